@@ -1,0 +1,203 @@
+#include "cli/commands.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+#include "cli/table_writer.h"
+#include "data/day_file.h"
+#include "data/food.h"
+#include "data/food_search.h"
+#include "data/food_table.h"
+#include "data/format.h"
+#include "data/personal_food_db.h"
+
+const char* const kUsage =
+    "usage: figurel-cli [--userfood PATH] COMMAND ...\n"
+    "  food N [GRAMS]                  one food for an amount (GRAMS omitted or 0: one serving)\n"
+    "  foods [--group G | --search TEXT]  foods with values per 100 g\n"
+    "  show FILE                       the foods and totals of a day file\n"
+    "  new FILE                        create an empty day file\n"
+    "  add FILE MEAL FOOD [GRAMS]      add a food to a meal (0..5 or its name)\n"
+    "  intake AGE IDEAL_WEIGHT ACTIVITY  recommended daily intake\n";
+
+namespace {
+
+long ParseNumber(const std::string& text, const char* what, long low, long high)
+{
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+        throw CliError(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " +
+                           std::to_string(high) + ": " + text,
+                       true);
+    return value;
+}
+
+void ExpectArguments(const std::vector<std::string>& args, std::size_t least, std::size_t most)
+{
+    if (args.size() < least + 1 || args.size() > most + 1)
+        throw CliError("wrong number of arguments for " + args[0], true);
+}
+
+bool FoodExists(std::uint16_t number)
+{
+    return IsBuiltInFood(number) || number - kFirstPersonalFood < PersonalFoods().Count();
+}
+
+std::uint16_t ParseFood(const std::string& text)
+{
+    const auto number = static_cast<std::uint16_t>(ParseNumber(text, "FOOD", 0, 65535));
+    if (!FoodExists(number))
+        throw CliError("there is no food " + text);
+    return number;
+}
+
+std::string NameOf(std::uint16_t number)
+{
+    return std::string(SplitFoodDisplayString(CFood::GetName(number)).name);
+}
+
+std::string ServingOf(std::uint16_t number)
+{
+    return std::string(SplitFoodDisplayString(CFood::GetName(number)).serving);
+}
+
+int ParseMeal(const std::string& text)
+{
+    for (int meal = 0; meal < kMealCount; ++meal)
+        if (LowerCase(text) == LowerCase(MealName(meal)) || text == std::to_string(meal))
+            return meal;
+    throw CliError("MEAL must be 0 to 5 or a meal name (BREAKFAST, \"SNACK - Morning\", LUNCH, "
+                   "\"SNACK - Afternoon\", DINNER, \"SNACK - Evening\"): " + text,
+                   true);
+}
+
+void ReadDay(const std::string& path, CDay& day)
+{
+    const DayFileStatus status = ReadDayFile(path, day);
+    if (!status.Ok())
+        throw CliError(status.Message(path));
+}
+
+void WriteDay(const std::string& path, const CDay& day)
+{
+    const DayFileStatus status = WriteDayFile(path, day);
+    if (!status.Ok())
+        throw CliError(status.Message(path));
+}
+
+void ShowFood(const std::vector<std::string>& args, std::ostream& out)
+{
+    ExpectArguments(args, 1, 2);
+    const std::uint16_t number = ParseFood(args[1]);
+    const auto grams = args.size() > 2 ? static_cast<std::uint16_t>(ParseNumber(args[2], "GRAMS", 0, 65535)) : 0;
+    const CNutrients values = CFood::GetValues(number, grams);
+    CTableWriter table(out, {"food", "name", "serving", "grams", "servings", "weight", "energy", "protein",
+                             "carbohydrate", "fat"});
+    table.Cell(number).Cell(NameOf(number)).Cell(ServingOf(number)).Cell(grams);
+    table.Cell(OneDecimalText(CFood::GetServings(number, static_cast<std::uint16_t>(values[kWeight]))));
+    table.Cells(values).EndRow();
+}
+
+void ListFoods(const std::vector<std::string>& args, std::ostream& out)
+{
+    std::vector<std::uint16_t> foods;
+    if (args.size() == 1) {
+        for (std::uint16_t n = 0; n < kBuiltInFoods + PersonalFoods().Count(); ++n)
+            foods.push_back(n);
+    } else if (args.size() == 3 && args[1] == "--group") {
+        const FoodGroup group = kFoodGroups[static_cast<std::size_t>(ParseNumber(args[2], "G", 0, kFoodGroupCount - 1))];
+        for (int i = 0; i < group.count; ++i)
+            foods.push_back(static_cast<std::uint16_t>(group.first + i));
+    } else if (args.size() == 3 && args[1] == "--search") {
+        const std::optional<CFoodMatcher> matcher = CFoodMatcher::FromSearchText(args[2]);
+        if (!matcher)
+            throw CliError("the search text is empty", true);
+        foods = SearchFoods(*matcher);
+    } else {
+        throw CliError("foods takes --group G or --search TEXT", true);
+    }
+    CTableWriter table(out, {"food", "name", "serving", "serving_g", "energy", "protein", "carbohydrate", "fat"});
+    for (std::uint16_t number : foods) {
+        table.Cell(number).Cell(NameOf(number)).Cell(ServingOf(number));
+        table.Cell(CFood::GetValues(number, 0)[kWeight]).NutrientCells(CFood::GetValues(number, 100)).EndRow();
+    }
+}
+
+void ShowDay(const std::vector<std::string>& args, std::ostream& out)
+{
+    ExpectArguments(args, 1, 1);
+    CDay day;
+    ReadDay(args[1], day);
+    CTableWriter table(out, {"meal", "food", "name", "amount", "weight", "energy", "protein", "carbohydrate", "fat"});
+    for (int meal = 0; meal < kMealCount; ++meal)
+        for (std::size_t i = 0; i < day[meal].GetSize(); ++i) {
+            const CFood& food = day[meal][i];
+            table.Cell(MealName(meal)).Cell(food.GetNumber()).Cell(NameOf(food.GetNumber())).Cell(food.GetAmount());
+            table.Cells(CFood::GetValues(food.GetNumber(), food.GetAmount())).EndRow();
+        }
+    for (int meal = 0; meal < kMealCount; ++meal)
+        if (!day[meal].IsEmpty())
+            table.Cell("total").Cell("").Cell(MealName(meal)).Cell("").Cells(day[meal].GetTotals()).EndRow();
+    const CNutrients totals = day.GetTotals();
+    table.Cell("day").Cell("").Cell("").Cell("").Cells(totals).EndRow();
+    table.Cell("percent").Cell("fat").Cell(totals.PercentFromFat()).Cell("protein");
+    table.Cell(totals.PercentFromProtein()).Cell("carbohydrate").Cell(totals.PercentFromCarbohydrate()).EndRow();
+}
+
+void NewDay(const std::vector<std::string>& args, std::ostream&)
+{
+    ExpectArguments(args, 1, 1);
+    std::error_code error;
+    if (std::filesystem::exists(args[1], error))
+        throw CliError(args[1] + " already exists; it was left as it is.");
+    WriteDay(args[1], CDay{});
+}
+
+void AddFood(const std::vector<std::string>& args, std::ostream&)
+{
+    ExpectArguments(args, 3, 4);
+    const int meal = ParseMeal(args[2]);
+    const std::uint16_t number = ParseFood(args[3]);
+    // Without an amount the food goes in as one serving, by its weight.
+    const auto grams = args.size() > 4 ? static_cast<std::uint16_t>(ParseNumber(args[4], "GRAMS", 0, 65535))
+                                       : static_cast<std::uint16_t>(CFood::GetValues(number, 0)[kWeight]);
+    CDay day;
+    ReadDay(args[1], day);
+    day[meal].Add(CFood(number, grams));
+    WriteDay(args[1], day);
+}
+
+void ShowIntake(const std::vector<std::string>& args, std::ostream& out)
+{
+    ExpectArguments(args, 3, 3);
+    const auto age = static_cast<std::uint16_t>(ParseNumber(args[1], "AGE", 1, 150));
+    const auto weight = static_cast<std::uint16_t>(ParseNumber(args[2], "IDEAL_WEIGHT", 1, 1000));
+    const auto activity = static_cast<std::uint16_t>(ParseNumber(args[3], "ACTIVITY", 1, 10));
+    CTableWriter table(out, {"energy", "protein", "carbohydrate", "fat"});
+    table.NutrientCells(ComputeReferenceIntake(age, weight, activity)).EndRow();
+}
+
+}  // namespace
+
+void RunCommand(const std::vector<std::string>& args, std::ostream& out)
+{
+    if (args.empty())
+        throw CliError("no command given", true);
+    const std::string& command = args[0];
+    if (command == "food")
+        ShowFood(args, out);
+    else if (command == "foods")
+        ListFoods(args, out);
+    else if (command == "show")
+        ShowDay(args, out);
+    else if (command == "new")
+        NewDay(args, out);
+    else if (command == "add")
+        AddFood(args, out);
+    else if (command == "intake")
+        ShowIntake(args, out);
+    else
+        throw CliError("unknown command: " + command, true);
+}

@@ -1,0 +1,18 @@
+// The commands of figurel-cli.
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A failure to report on stderr; usage errors also show how to call us.
+struct CliError : std::runtime_error {
+    CliError(const std::string& message, bool usage = false) : std::runtime_error(message), m_usage(usage) {}
+    bool m_usage;
+};
+
+// Runs one command (args without the program name and without --userfood).
+void RunCommand(const std::vector<std::string>& args, std::ostream& out);
+
+extern const char* const kUsage;

@@ -1,0 +1,144 @@
+#include "data/archive.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "data/food.h"
+
+namespace {
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint16_t kFoodSchema = 0;
+constexpr std::string_view kFoodClassName = "CFood";
+constexpr std::uint16_t kMaxClassNameLength = 64;
+}  // namespace
+
+CArchiveException::CArchiveException(Cause cause)
+    : std::runtime_error("day archive error"), m_cause(cause)
+{
+}
+
+CArchive::CArchive(CByteStream& stream, Mode mode, std::size_t bufferSize)
+    : m_stream(stream), m_mode(mode), m_buffer(std::max<std::size_t>(bufferSize, 2))
+{
+}
+
+void CArchive::WriteBytes(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    while (size > 0) {
+        if (m_position == m_buffer.size())
+            Flush();
+        const std::size_t n = std::min(size, m_buffer.size() - m_position);
+        std::memcpy(m_buffer.data() + m_position, bytes, n);
+        m_position += n;
+        bytes += n;
+        size -= n;
+    }
+}
+
+void CArchive::Flush()
+{
+    if (m_mode == store && m_position > 0) {
+        m_stream.Write(m_buffer.data(), m_position);
+        m_position = 0;
+    }
+}
+
+void CArchive::FillBuffer()
+{
+    m_filled = m_stream.Read(m_buffer.data(), m_buffer.size());
+    m_position = 0;
+    if (m_filled == 0)
+        throw CArchiveException(CArchiveException::endOfFile);
+}
+
+void CArchive::ReadBytes(void* data, std::size_t size)
+{
+    auto* bytes = static_cast<unsigned char*>(data);
+    while (size > 0) {
+        if (m_position == m_filled)
+            FillBuffer();
+        const std::size_t n = std::min(size, m_filled - m_position);
+        std::memcpy(bytes, m_buffer.data() + m_position, n);
+        m_position += n;
+        bytes += n;
+        size -= n;
+    }
+}
+
+CArchive& CArchive::operator<<(std::uint16_t word)
+{
+    const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF),
+                                    static_cast<unsigned char>(word >> 8)};
+    WriteBytes(bytes, 2);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint16_t& word)
+{
+    unsigned char bytes[2];
+    ReadBytes(bytes, 2);
+    word = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    return *this;
+}
+
+std::uint32_t CArchive::NextIndex(Entry kind)
+{
+    const auto index = static_cast<std::uint32_t>(m_map.size());
+    if (index >= kIndexLimit)
+        throw CArchiveException(CArchiveException::badIndex);
+    m_map.push_back(kind);
+    return index;
+}
+
+void CArchive::WriteObject(const CFood& food)
+{
+    if (m_foodClassIndex == 0) {
+        // The class takes its index before the object it describes.
+        const std::uint32_t classIndex = NextIndex(Entry::foodClass);
+        NextIndex(Entry::object);
+        m_foodClassIndex = classIndex;
+        *this << kNewClassTag << kFoodSchema << static_cast<std::uint16_t>(kFoodClassName.size());
+        WriteBytes(kFoodClassName.data(), kFoodClassName.size());
+    } else {
+        NextIndex(Entry::object);
+        *this << static_cast<std::uint16_t>(kClassTag | m_foodClassIndex);
+    }
+    *this << food.GetNumber() << food.GetAmount();
+}
+
+CFood CArchive::ReadObject()
+{
+    std::uint16_t tag = 0;
+    *this >> tag;
+    if (tag == kNewClassTag) {
+        std::uint16_t schema = 0;
+        std::uint16_t length = 0;
+        *this >> schema >> length;
+        if (length >= kMaxClassNameLength)
+            throw CArchiveException(CArchiveException::badClass);
+        char name[kMaxClassNameLength];
+        ReadBytes(name, length);
+        if (std::string_view(name, length) != kFoodClassName)
+            throw CArchiveException(CArchiveException::badClass);
+        if (schema != kFoodSchema)
+            throw CArchiveException(CArchiveException::badSchema);
+        m_foodClassIndex = NextIndex(Entry::foodClass);
+    } else if (tag & kClassTag) {
+        const std::uint32_t index = tag & ~kClassTag;
+        if (index >= m_map.size() || m_map[index] != Entry::foodClass)
+            throw CArchiveException(CArchiveException::badIndex);
+    } else {
+        // A reference to an earlier object or a null: never part of a day.
+        throw CArchiveException(CArchiveException::badIndex);
+    }
+    NextIndex(Entry::object);
+    std::uint16_t number = 0;
+    std::uint16_t amount = 0;
+    *this >> number >> amount;
+    CFood food;
+    food.Set(number, amount);
+    return food;
+}

@@ -1,0 +1,62 @@
+// The binary object archive of a day: 16-bit little-endian words and tagged
+// food records that name their class once and refer back to it afterwards.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "data/file.h"
+
+class CFood;
+
+class CArchiveException : public std::runtime_error {
+public:
+    enum Cause { generic, endOfFile, badClass, badSchema, badIndex };
+    explicit CArchiveException(Cause cause);
+    Cause m_cause;
+};
+
+class CArchive {
+public:
+    enum Mode { store, load };
+
+    // The largest index a reference tag can carry; indices stay below it.
+    static constexpr std::uint32_t kIndexLimit = 0x7FFF;
+
+    CArchive(CByteStream& stream, Mode mode, std::size_t bufferSize = 512);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+
+    CArchive& operator<<(std::uint16_t word);
+    CArchive& operator>>(std::uint16_t& word);
+
+    // A food record: the class description the first time, a reference after.
+    void WriteObject(const CFood& food);
+    // Reads a food record; throws CArchiveException on anything but a food.
+    CFood ReadObject();
+
+    // Writes out what the buffer holds (storing only).
+    void Flush();
+
+private:
+    enum class Entry : std::uint8_t { unused, foodClass, object };
+
+    void WriteBytes(const void* data, std::size_t size);
+    void ReadBytes(void* data, std::size_t size);
+    void FillBuffer();
+    std::uint32_t NextIndex(Entry kind);
+
+    CByteStream& m_stream;
+    Mode m_mode;
+    std::vector<unsigned char> m_buffer;
+    std::size_t m_position = 0;  // next byte in the buffer
+    std::size_t m_filled = 0;    // bytes of the buffer holding read data
+    // What each index stands for; index 0 is the null reference.
+    std::vector<Entry> m_map{Entry::unused};
+    std::uint32_t m_foodClassIndex = 0;  // 0 until the class is described
+};

@@ -1,0 +1,33 @@
+// Reading and saving day files (.fg3), with the messages users see.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/day.h"
+#include "data/file.h"
+#include "data/nutrients.h"
+
+// The outcome of reading or saving a day file.
+struct DayFileStatus {
+    unsigned messageId = 0;  // 0 when it worked, else the string of the message
+    bool Ok() const { return messageId == 0; }
+    // The message with the file's path filled in.
+    std::string Message(const std::string& path) const;
+};
+
+// Reads the six meals; on failure the day is left empty.
+DayFileStatus ReadDayFile(const std::string& path, CDay& day);
+
+// Saves the six meals. The old file is replaced only once the new one is
+// completely on disk, so a failed save never costs the saved day.
+DayFileStatus WriteDayFile(const std::string& path, const CDay& day);
+
+// Replaces path with what write puts out, atomically; write throws
+// CFileException or CArchiveException to fail.
+DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write);
+
+// The day totals of a file: all zeros when it cannot be opened, nothing
+// when it opens but does not hold a day.
+std::optional<CNutrients> LoadDayTotals(const std::string& path);

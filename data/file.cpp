@@ -1,0 +1,111 @@
+#include "data/file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+CFileException::CFileException(Cause cause, int osError)
+    : std::runtime_error(std::strerror(osError)), m_cause(cause), m_osError(osError)
+{
+}
+
+CFileException::Cause CFileException::CauseFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return badPath;
+    case EMFILE:
+    case ENFILE:
+        return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY:
+        return accessDenied;
+    case EISDIR:
+    case ENXIO:
+    case ENODEV:
+        return invalidFile;
+    case EIO:
+        return hardIO;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return diskFull;
+    default:
+        return generic;
+    }
+}
+
+std::size_t CMemoryFile::Read(void* buffer, std::size_t size)
+{
+    const std::size_t n = std::min(size, m_bytes.size() - m_position);
+    std::memcpy(buffer, m_bytes.data() + m_position, n);
+    m_position += n;
+    return n;
+}
+
+void CMemoryFile::Write(const void* buffer, std::size_t size)
+{
+    m_bytes.append(static_cast<const char*>(buffer), size);
+}
+
+CFile::~CFile()
+{
+    Close();
+}
+
+void CFile::OpenForReading(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw CFileException(CFileException::CauseFromErrno(errno), errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+        ::close(fd);
+        throw CFileException(CFileException::invalidFile, error);
+    }
+    m_fd = fd;
+}
+
+std::size_t CFile::Read(void* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, size);
+        if (n >= 0)
+            return static_cast<std::size_t>(n);
+        if (errno != EINTR)
+            throw CFileException(CFileException::CauseFromErrno(errno), errno);
+    }
+}
+
+void CFile::Write(const void* buffer, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(buffer);
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, bytes, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw CFileException(CFileException::CauseFromErrno(errno), errno);
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void CFile::Close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}

@@ -1,0 +1,77 @@
+#include "data/food.h"
+
+#include <optional>
+
+#include "data/food_table.h"
+#include "data/personal_food_db.h"
+#include "data/text_encoding.h"
+#include "res/strings/string_table.h"
+
+namespace {
+
+constexpr unsigned kFirstFoodString = 1000;
+constexpr unsigned kNameMissingString = 20045;
+constexpr unsigned kDeletedFoodString = 20046;
+
+// What a food's values are scaled from: the serving weight and the nutrients
+// of `grams` grams (100 g in the built-in table, one serving in the file).
+struct ValueBasis {
+    CNutrients values;
+    std::int32_t grams;
+};
+
+std::optional<std::uint16_t> PersonalIndex(std::uint16_t number)
+{
+    if (IsBuiltInFood(number) || number - kFirstPersonalFood >= PersonalFoods().Count())
+        return std::nullopt;
+    return static_cast<std::uint16_t>(number - kFirstPersonalFood);
+}
+
+// Nothing for a personal food that is no longer in the file.
+std::optional<ValueBasis> FindValueBasis(std::uint16_t number)
+{
+    if (IsBuiltInFood(number)) {
+        const auto& words = BuiltInFoodRow(number).words;
+        return ValueBasis{CNutrients(words[0], words[1], words[2], words[3], words[4]), 100};
+    }
+    if (const auto index = PersonalIndex(number)) {
+        const CNutrients& values = PersonalFoods().Values(*index);
+        return ValueBasis{values, values[kWeight]};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string CFood::GetName(std::uint16_t number)
+{
+    if (IsBuiltInFood(number)) {
+        std::string name = LoadString(kFirstFoodString + number);
+        return name.empty() ? LoadString(kNameMissingString) : name;
+    }
+    if (const auto index = PersonalIndex(number))
+        return std::to_string(number) + ";" + BytesToUtf8(PersonalFoods().Name(*index));
+    return LoadString(kDeletedFoodString);
+}
+
+double CFood::GetServings(std::uint16_t number, std::uint16_t amount)
+{
+    const auto basis = FindValueBasis(number);
+    if (!basis)
+        return 1.0;
+    return static_cast<double>(amount) / basis->values[kWeight];
+}
+
+CNutrients CFood::GetValues(std::uint16_t number, std::uint16_t amount)
+{
+    const auto basis = FindValueBasis(number);
+    if (!basis)
+        return CNutrients(1, 0, 0, 0, 0);
+    const std::int32_t weight = amount != 0 ? amount : basis->values[kWeight];
+    CNutrients values;
+    values[kWeight] = weight;
+    // Product first, then a truncating division, each value on its own.
+    for (int i = kEnergy; i < kNutrientCount; ++i)
+        values[i] = basis->values[i] * weight / basis->grams;
+    return values;
+}

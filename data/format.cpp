@@ -1,0 +1,82 @@
+#include "data/format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+std::string IntText(std::int16_t value)
+{
+    return std::to_string(value);
+}
+
+std::string LongText(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+namespace {
+std::int32_t TruncateToInt32(double value)
+{
+    constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < kLimit ? std::trunc(value) : kLimit);
+}
+}  // namespace
+
+std::string OneDecimalText(double value)
+{
+    value = std::fabs(value);
+    if (std::isnan(value) || value == 0.0)
+        return "0.0";
+    if (value >= 10.0)
+        return LongText(TruncateToInt32(value));
+
+    // Round half away from zero on the exact decimal expansion, as the
+    // runtime's fixed-point conversion did: 0.25 shows as 0.3.
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.40f", value);  // "d.ddd..."
+    int tenths = (digits[0] - '0') * 10 + (digits[2] - '0');
+    if (digits[3] >= '5')
+        ++tenths;
+    if (tenths >= 100)
+        return LongText(TruncateToInt32(value));  // 9.96 rounds to 10.0 and shows "9"
+    if (tenths == 0)
+        return ".0";
+    return {static_cast<char>('0' + tenths / 10), '.', static_cast<char>('0' + tenths % 10)};
+}
+
+std::string FourDigitText(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4g", static_cast<double>(value));
+    std::string result = text;
+    if (!result.empty() && result.back() == '.')
+        result.pop_back();
+    return result;
+}
+
+std::string FeetInchesText(std::uint16_t inches)
+{
+    const auto feet = static_cast<std::int16_t>(inches / 12);
+    const auto rest = static_cast<std::int16_t>(inches - 12 * feet);
+    return IntText(feet) + "'" + IntText(rest) + "\"";
+}
+
+float PoundsToKilograms(std::uint16_t pounds)
+{
+    return static_cast<float>(pounds * 453.592 * 0.001);
+}
+
+float InchesToMetres(std::uint16_t inches)
+{
+    return static_cast<float>(inches * 2.54 * 0.01);
+}
+
+namespace {
+std::int16_t g_fatWarningLevel = 0;
+std::int32_t g_selectedItemEnergy = -1;
+}  // namespace
+
+std::int16_t GetFatWarningLevel() { return g_fatWarningLevel; }
+void SetFatWarningLevel(std::int16_t percent) { g_fatWarningLevel = percent; }
+std::int32_t GetSelectedItemEnergy() { return g_selectedItemEnergy; }
+void SetSelectedItemEnergy(std::int32_t kcal) { g_selectedItemEnergy = kcal; }

@@ -1,0 +1,60 @@
+// The user's own foods, read from a plain text file of one food per line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/nutrients.h"
+#include "res/foods/food_rows.h"
+
+// Looked for in the current directory at start-up.
+inline constexpr const char* kPersonalFoodFileName = "userfood.txt";
+
+// Entry k of the file is food number kFirstPersonalFood + k.
+inline constexpr auto kFirstPersonalFood = static_cast<std::uint16_t>(figurel::res::kBuiltInFoodCount);
+// Food numbers are 16-bit, so entries past this many could never be reached.
+inline constexpr std::size_t kMaxPersonalFoods = 65536 - kFirstPersonalFood;
+// One read of the file takes at most this many characters, line end included.
+inline constexpr std::size_t kMaxPersonalFoodEntryLength = 118;
+
+struct PersonalFoodEntry {
+    std::string name;
+    // Serving weight in grams, then energy, protein, carbohydrate and fat of
+    // one serving.
+    CNutrients values;
+};
+
+// Reads one entry: a skipped first character, the name up to the next double
+// quote, then up to five comma-separated whole numbers (serving weight,
+// energy, protein, carbohydrate, fat). Never fails: what cannot be read is 0,
+// and a serving weight of 0 is 100.
+PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry);
+
+class CPersonalFoodDb {
+public:
+    // Reads every entry of the file, replacing what was read before. False
+    // when the file cannot be opened or read; the database is then empty.
+    bool Open(const std::string& path);
+
+    bool IsOpen() const { return m_open; }
+    // The number of entries; fixed until the next Open.
+    std::uint16_t Count() const { return static_cast<std::uint16_t>(m_entries.size()); }
+    // True when the file held more entries than food numbers can reach.
+    bool WasTruncated() const { return m_truncated; }
+
+    // The entry's name as the file's bytes; k must be below Count().
+    const std::string& Name(std::uint16_t k) const { return m_entries.at(k).name; }
+    // The entry's serving weight and per-serving values; k must be below Count().
+    const CNutrients& Values(std::uint16_t k) const { return m_entries.at(k).values; }
+
+private:
+    std::vector<PersonalFoodEntry> m_entries;
+    bool m_open = false;
+    bool m_truncated = false;
+};
+
+// The program's one personal food database.
+CPersonalFoodDb& PersonalFoods();

@@ -1,0 +1,89 @@
+// Every key of the settings file, read with its default and corrected into
+// its range, and written back as the program stores it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CProfileFile;
+
+// Integer keys with a fixed range. A key that is read with two different
+// defaults has one entry for each use.
+enum class Setting {
+    RecommendedHeight,
+    RecommendedFrame,
+    RecommendedSex,
+    // "Caloric Need" as its dialog shows it.
+    CaloricNeedAge,
+    CaloricNeedIdealWeight,
+    CaloricNeedActivity,
+    // "Caloric Need" for the reference intake and the day view: 0 when not stored.
+    ReferenceAge,
+    ReferenceIdealWeight,
+    ReferenceActivity,
+    PlanCurrentWeight,
+    PlanActivityLevel,
+    PlanDays,
+    // "CalExp" "Current Weight" as its dialog shows it.
+    CalExpCurrentWeight,
+    // The same key for the status line and the day view: -1 when not stored.
+    CalExpStoredWeight,
+    CalExpDuration,
+    BmiHeight,
+    BmiSex,
+    BmiWeight,
+    // The fat warning dialog's value, at most 99.
+    FatWarningPercent,
+    // The same key as the day view and the print-out take it, signed.
+    FatWarningLevel,
+    GraphNutrient,
+    ColorViewLW,
+    ColorViewHW,
+    PreviewPages,
+};
+
+// Keys that index the activity list, so their range depends on its length.
+enum class ActivitySetting {
+    // Beyond the last activity reads as the last.
+    CalExpActivity,
+    // Outside the list reads as -1, no favourite.
+    FavoriteActivity,
+};
+
+// Text keys numbered 1 to 4: "F1".."F4", "T1".."T4" (the number is the
+// nutrient index) and "File1".."File4".
+enum class NumberedSetting {
+    // Lower limits of the preferred intake: "0" in the intake preference
+    // dialog, "1" in the day view, "" to test whether any are stored.
+    NipLowerInDialog,
+    NipLowerInDayView,
+    NipLowerIfStored,
+    // Upper limits: "99999" in the dialog, "9999" in the day view.
+    NipUpperInDialog,
+    NipUpperInDayView,
+    RecentFile,
+};
+
+// Stored numbers count as their low 16 bits, signed or unsigned as the
+// key's readers hold them, before the range is applied.
+int ReadSetting(const CProfileFile& profile, Setting setting);
+int ReadSetting(const CProfileFile& profile, ActivitySetting setting, int activityCount);
+std::string ReadSetting(const CProfileFile& profile, NumberedSetting setting, int number);
+
+// Integers are stored as the signed decimal text of their low 16 bits.
+bool WriteSetting(CProfileFile& profile, Setting setting, int value);
+bool WriteSetting(CProfileFile& profile, ActivitySetting setting, int value);
+bool WriteSetting(CProfileFile& profile, NumberedSetting setting, int number, std::string_view text);
+
+// The window background colour, 0x00BBGGRR, is kept as two 16-bit halves:
+// "View LW" the low, "View HW" the high.
+struct WindowColourWords {
+    std::uint16_t low;
+    std::uint16_t high;
+};
+std::uint32_t ComposeWindowColour(WindowColourWords words);
+WindowColourWords DecomposeWindowColour(std::uint32_t colour);
+
+std::uint32_t ReadWindowColour(const CProfileFile& profile);
+bool WriteWindowColour(CProfileFile& profile, std::uint32_t colour);

@@ -1,0 +1,17 @@
+// The program's numbered texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace figurel::res {
+// The text with this number, or nothing when there is none.
+std::optional<std::string_view> FindString(unsigned id);
+}  // namespace figurel::res
+
+// The text with this number, or "" when there is none.
+std::string LoadString(unsigned id);
+
+// Replaces every "%1" of a message with the argument.
+std::string FormatMessage1(std::string_view message, std::string_view argument);

@@ -1,0 +1,287 @@
+#include "data/day_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+#include "data/archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CFood Food(std::uint16_t number, std::uint16_t amount)
+{
+    CFood food;
+    food.Set(number, amount);
+    return food;
+}
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int v : values)
+        out.push_back(static_cast<char>(v));
+    return out;
+}
+
+std::string Stored(const CDay& day)
+{
+    CMemoryFile memory;
+    CArchive archive(memory, CArchive::store);
+    day.Store(archive);
+    archive.Flush();
+    return memory.Bytes();
+}
+
+class DayFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("figurel-day-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+
+    std::string WriteRaw(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+        return PathOf(name);
+    }
+
+    static std::string ReadRaw(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::size_t EntriesInFolder() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(DayFile, EmptyDayIsTwelveZeroBytes)
+{
+    const std::string path = PathOf("empty.fg3");
+    ASSERT_TRUE(WriteDayFile(path, CDay{}).Ok());
+    EXPECT_EQ(ReadRaw(path), std::string(12, '\0'));
+
+    CDay day;
+    day[2].Add(Food(1, 1));
+    ASSERT_TRUE(ReadDayFile(path, day).Ok());
+    EXPECT_EQ(day.FoodCount(), 0u);
+}
+
+TEST_F(DayFile, WorkedExampleIsByteExact)
+{
+    CDay day;
+    day[0].Add(Food(0, 100));
+    day[0].Add(Food(27, 204));
+    const std::string expected = Bytes({0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x00,
+                                        0x00, 0x64, 0x00, 0x01, 0x80, 0x1B, 0x00, 0xCC, 0x00, 0, 0, 0, 0, 0, 0, 0, 0,
+                                        0, 0});
+    EXPECT_EQ(Stored(day), expected);
+
+    const std::string path = PathOf("example.fg3");
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+    EXPECT_EQ(ReadRaw(path), expected);
+}
+
+TEST_F(DayFile, ClassIsDescribedWhereTheFirstFoodFalls)
+{
+    CDay day;
+    day[4].Add(Food(5, 50));
+    day[5].Add(Food(6, 60));
+    const std::string expected = Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o',
+                                        'd', 5, 0, 50, 0, 0x01, 0x00, 0x01, 0x80, 6, 0, 60, 0});
+    EXPECT_EQ(Stored(day), expected);
+    EXPECT_EQ(expected.size(), 12u + 15u + 6u);
+}
+
+TEST_F(DayFile, FoodsRoundTripUnchanged)
+{
+    CDay day;
+    const CFood foods[] = {Food(0, 0), Food(690, 65535), Food(691, 12), Food(65535, 1), Food(355, 100)};
+    for (int meal = 0; meal < kMealCount; ++meal)
+        for (const CFood& food : foods)
+            day[meal].Add(food);
+    const std::string path = PathOf("round.fg3");
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+
+    CDay back;
+    ASSERT_TRUE(ReadDayFile(path, back).Ok());
+    for (int meal = 0; meal < kMealCount; ++meal) {
+        ASSERT_EQ(back[meal].GetSize(), std::size(foods));
+        for (std::size_t i = 0; i < std::size(foods); ++i) {
+            EXPECT_EQ(back[meal][i].GetNumber(), foods[i].GetNumber());
+            EXPECT_EQ(back[meal][i].GetAmount(), foods[i].GetAmount());
+        }
+    }
+}
+
+TEST_F(DayFile, TrailingBytesAreIgnored)
+{
+    const std::string path = WriteRaw("tail.fg3", std::string(12, '\0') + "garbage");
+    CDay day;
+    EXPECT_TRUE(ReadDayFile(path, day).Ok());
+}
+
+struct DamagedCase {
+    const char* what;
+    std::string bytes;
+};
+
+class DamagedDayFile : public DayFile, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedDayFile, IsAnUnexpectedFormatAndOpensNothing)
+{
+    const std::string path = WriteRaw("damaged.fg3", GetParam().bytes);
+    CDay day;
+    const DayFileStatus status = ReadDayFile(path, day);
+    EXPECT_EQ(status.messageId, 61728u) << GetParam().what;
+    EXPECT_EQ(status.Message(path), "Unexpected file format.");
+    EXPECT_EQ(day.FoodCount(), 0u);
+    EXPECT_EQ(LoadDayTotals(path), std::nullopt);
+}
+
+const std::string kClass = Bytes({0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o', 'd'});
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDayFile,
+    testing::Values(
+        DamagedCase{"empty file", ""},
+        DamagedCase{"ends inside the counts", std::string(11, '\0')},
+        DamagedCase{"reference before any class", Bytes({1, 0, 0x01, 0x80, 0, 0, 100, 0}) + std::string(10, '\0')},
+        DamagedCase{"schema 1", Bytes({1, 0, 0xFF, 0xFF, 1, 0, 5, 0, 'C', 'F', 'o', 'o', 'd', 0, 0, 100, 0}) +
+                                    std::string(10, '\0')},
+        DamagedCase{"another class", Bytes({1, 0, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'M', 'e', 'a', 'l', 0, 0, 100, 0}) +
+                                         std::string(10, '\0')},
+        DamagedCase{"class name in other case",
+                    Bytes({1, 0, 0xFF, 0xFF, 0, 0, 5, 0, 'c', 'f', 'o', 'o', 'd', 0, 0, 100, 0}) +
+                        std::string(10, '\0')},
+        DamagedCase{"class name of 64 characters", Bytes({1, 0, 0xFF, 0xFF, 0, 0, 64, 0}) + std::string(80, 'C')},
+        DamagedCase{"truncated inside a food", Bytes({1, 0}) + kClass + Bytes({0, 0, 100})},
+        DamagedCase{"meal counts more foods than the file holds", Bytes({3, 0}) + kClass + Bytes({0, 0, 100, 0})},
+        DamagedCase{"null tag", Bytes({1, 0, 0, 0, 0, 0, 100, 0}) + std::string(10, '\0')},
+        DamagedCase{"reference to an object", Bytes({2, 0}) + kClass + Bytes({0, 0, 100, 0, 0x02, 0x00, 0, 0}) +
+                                                  std::string(10, '\0')},
+        DamagedCase{"class reference to an object's index",
+                    Bytes({2, 0}) + kClass + Bytes({0, 0, 100, 0, 0x02, 0x80, 0, 0, 0, 0}) + std::string(10, '\0')},
+        DamagedCase{"class reference beyond the table",
+                    Bytes({2, 0}) + kClass + Bytes({0, 0, 100, 0, 0x09, 0x80, 0, 0, 0, 0}) + std::string(10, '\0')}));
+
+TEST_F(DayFile, OpeningErrorsNameThePath)
+{
+    CDay day;
+    const std::string missing = PathOf("missing.fg3");
+    const DayFileStatus notFound = ReadDayFile(missing, day);
+    EXPECT_EQ(notFound.messageId, 61729u);
+    EXPECT_EQ(notFound.Message(missing),
+              missing + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+
+    EXPECT_EQ(ReadDayFile(PathOf("missing-folder/day.fg3"), day).messageId, 61729u);
+    EXPECT_EQ(ReadDayFile(m_dir.string(), day).messageId, 61733u);  // a folder is no day
+
+    const std::string pipe = PathOf("pipe.fg3");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadDayFile(pipe, day).messageId, 61733u);  // and must not hang
+}
+
+TEST_F(DayFile, SavingErrors)
+{
+    EXPECT_EQ(WriteDayFile(PathOf("missing-folder/day.fg3"), CDay{}).messageId, 61729u);
+    fs::create_directory(PathOf("folder.fg3"));
+    EXPECT_EQ(WriteDayFile(PathOf("folder.fg3"), CDay{}).messageId, 61732u);
+}
+
+TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)
+{
+    CDay day;
+    day[0].Add(Food(0, 100));
+    const std::string path = PathOf("day.fg3");
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+    const std::string before = ReadRaw(path);
+
+    const DayFileStatus status = WriteFileAtomically(path, [](CByteStream& stream) {
+        stream.Write("\x01\x00", 2);
+        throw CFileException(CFileException::diskFull, ENOSPC);
+    });
+    EXPECT_EQ(status.messageId, 61730u);
+    EXPECT_EQ(status.Message(path), "Destination disk drive is full.");
+    EXPECT_EQ(ReadRaw(path), before);
+    EXPECT_EQ(EntriesInFolder(), 1u);  // no temporary file left behind
+
+    const DayFileStatus ioError = WriteFileAtomically(path, [](CByteStream&) {
+        throw CFileException(CFileException::hardIO, EIO);
+    });
+    EXPECT_EQ(ioError.Message(path), "An unexpected error occured while writing " + path + ".");
+    EXPECT_EQ(ReadRaw(path), before);
+}
+
+TEST_F(DayFile, SaveKeepsPermissionsAndLinks)
+{
+    const std::string real = PathOf("real.fg3");
+    ASSERT_TRUE(WriteDayFile(real, CDay{}).Ok());
+    ::chmod(real.c_str(), 0640);
+    const std::string link = PathOf("link.fg3");
+    fs::create_symlink(real, link);
+
+    CDay day;
+    day[1].Add(Food(3, 30));
+    ASSERT_TRUE(WriteDayFile(link, day).Ok());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadRaw(real), Stored(day));
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(DayFile, IndexLimit)
+{
+    // Class 1, foods 2 .. 0x7FFE: the largest day a file can hold.
+    constexpr std::size_t kMostFoods = CArchive::kIndexLimit - 2;
+    CDay day;
+    for (std::size_t i = 0; i < kMostFoods; ++i)
+        day[static_cast<int>(i % kMealCount)].Add(Food(1, 2));
+    const std::string path = PathOf("full.fg3");
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+    CDay back;
+    ASSERT_TRUE(ReadDayFile(path, back).Ok());
+    EXPECT_EQ(back.FoodCount(), kMostFoods);
+
+    const std::string before = ReadRaw(path);
+    day[0].Add(Food(1, 2));
+    EXPECT_EQ(WriteDayFile(path, day).messageId, 61728u);
+    EXPECT_EQ(ReadRaw(path), before);
+
+    // The same day written by hand, one food past the limit, fails to read.
+    std::string oversized = before;
+    oversized[0] = static_cast<char>(static_cast<unsigned char>(oversized[0]) + 1);
+    oversized.insert(2 + 15, Bytes({0x01, 0x80, 1, 0, 2, 0}));
+    const std::string tooBig = WriteRaw("toobig.fg3", oversized);
+    EXPECT_EQ(ReadDayFile(tooBig, back).messageId, 61728u);
+}
+
+TEST_F(DayFile, LoadDayTotals)
+{
+    EXPECT_EQ(LoadDayTotals(PathOf("missing.fg3")), CNutrients{});
+
+    CDay day;
+    day[0].Add(Food(0, 100));
+    day[3].Add(Food(0, 150));
+    const std::string path = PathOf("totals.fg3");
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+    EXPECT_EQ(LoadDayTotals(path), (CNutrients{250, 175, 2, 17, 10}));
+}
+
+}  // namespace

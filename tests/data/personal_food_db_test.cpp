@@ -1,0 +1,220 @@
+#include "data/personal_food_db.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/text_encoding.h"
+#include "tests/data/food_test_support.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Values = std::array<std::int32_t, kNutrientCount>;
+
+struct EntryCase {
+    const char* label;
+    std::string entry;
+    std::string name;
+    Values values;
+};
+
+TEST(PersonalFoodDbEntry, ReadsNameAndServingValues)
+{
+    const EntryCase cases[] = {
+        {"comma inside the name", "\"Oatmeal cookie, home-made\",30,135,2,20,6\n",
+         "Oatmeal cookie, home-made", {30, 135, 2, 20, 6}},
+        {"name only", "\"Green salad\"\n", "Green salad", {100, 0, 0, 0, 0}},
+        {"blanks after commas", "\"Trail mix\", 50, 230, 7, 22, 14\n", "Trail mix", {50, 230, 7, 22, 14}},
+        {"serving 0 is 100", "\"Soup\",0,300\n", "Soup", {100, 300, 0, 0, 0}},
+        {"negative is 0", "\"Tea\",100,-50,5\n", "Tea", {100, 0, 5, 0, 0}},
+        {"whole part of a decimal", "\"Rice\",12.5,130.9\n", "Rice", {12, 130, 0, 0, 0}},
+        {"runs of commas are one separator", "\"Jam\",,20,,,50,\n", "Jam", {20, 50, 0, 0, 0}},
+        {"text before the first comma is the first number", "\"Nut\"28,160\n", "Nut", {28, 160, 0, 0, 0}},
+        {"unreadable first number", "\"Nut\" g,160\n", "Nut", {100, 160, 0, 0, 0}},
+        {"sign and tab", "\"Egg\",\t+50,-0,6\n", "Egg", {50, 0, 6, 0, 0}},
+        {"beyond five numbers", "\"Pie\",1,2,3,4,5,6,7\n", "Pie", {1, 2, 3, 4, 5}},
+        {"16-bit values wrap", "\"Big\",40000,70000,32767\n", "Big", {100, 4464, 32767, 0, 0}},
+        {"missing closing quote", "\"Bread,30,80\n", "Bread,30,80", {100, 0, 0, 0, 0}},
+        {"first character skipped whatever it is", "XCheese\",20,80\n", "Cheese", {20, 80, 0, 0, 0}},
+        {"empty quotes", "\"\",10\n", "", {10, 0, 0, 0, 0}},
+        {"empty line", "\n", "", {100, 0, 0, 0, 0}},
+        {"nothing", "", "", {100, 0, 0, 0, 0}},
+        {"NUL ends the text", "\"Ab\0c\",30,40\n"s, "Ab", {100, 0, 0, 0, 0}},
+        {"NUL first", "\0\"Ab\",30\n"s, "", {100, 0, 0, 0, 0}},
+        {"line feed ends the last number", "\"Oil\",14,124,0,0,14\n", "Oil", {14, 124, 0, 0, 14}},
+    };
+    for (const auto& c : cases) {
+        const PersonalFoodEntry parsed = ParsePersonalFoodEntry(c.entry);
+        EXPECT_EQ(parsed.name, c.name) << c.label;
+        EXPECT_EQ(ValuesOf(parsed.values), c.values) << c.label;
+    }
+}
+
+struct EncodingCase {
+    const char* label;
+    std::string bytes;
+    std::string utf8;
+};
+
+TEST(PersonalFoodDbNames, ShowLatin1BytesAsUtf8)
+{
+    const EncodingCase cases[] = {
+        {"ASCII", "Milk, skim", "Milk, skim"},
+        {"valid UTF-8 kept", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9e", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9e"},
+        {"four-byte sequence kept", "Tea \xF0\x9F\x8D\xB5", "Tea \xF0\x9F\x8D\xB5"},
+        {"Latin-1", "Cr\xE8me", "Cr\xC3\xA8me"},
+        {"mixed: every byte Latin-1", "\xC3\xA8 \xE8", "\xC3\x83\xC2\xA8 \xC3\xA8"},
+        {"cut sequence at the end", "Caf\xC3", "Caf\xC3\x83"},
+        {"overlong slash", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
+        {"lone continuation byte", "a\x80z", "a\xC2\x80z"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BytesToUtf8(c.bytes), c.utf8) << c.label;
+}
+
+TEST(PersonalFoodDbNames, AlwaysGiveValidUtf8)
+{
+    // Valid UTF-8 comes back unchanged, so a second conversion must not alter
+    // the first one's output.
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(random() % 16, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random() % 2 ? 0x80 + random() % 0x80 : random() % 0x100);
+        const std::string once = BytesToUtf8(bytes);
+        EXPECT_EQ(BytesToUtf8(once), once);
+    }
+}
+
+struct FileCase {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> names;
+};
+
+std::vector<std::string> NamesOf(const CPersonalFoodDb& db)
+{
+    std::vector<std::string> names;
+    for (std::uint16_t k = 0; k < db.Count(); ++k)
+        names.push_back(db.Name(k));
+    return names;
+}
+
+TEST(PersonalFoodDb, CountsEntriesAsBoundedLineReads)
+{
+    const std::string x116(116, 'x');
+    const FileCase cases[] = {
+        {"empty file", "", {}},
+        {"last line without a line feed", "\"Apple\"\n\"Pear\"\n\"Plum\"", {"Apple", "Pear", "Plum"}},
+        {"118 characters with the line feed", "\"" + x116 + "\n\"Fig\"\n", {x116, "Fig"}},
+        {"119 characters shift later entries", "\"" + x116 + "x\n\"Fig\"\n", {x116 + "x", "", "Fig"}},
+        {"a long line splits every 118", std::string(300, 'y') + "\n", {std::string(117, 'y'), std::string(117, 'y'), std::string(63, 'y')}},
+        {"CR LF is one character", "\"" + x116 + "\r\n\"Fig\"\r\n", {x116, "Fig"}},
+        {"CR alone is kept", "\"A\rB\"\r\"C\"\r", {"A\rB"}},
+        {"blank lines are entries", "\n\n\"Fig\"\n", {"", "", "Fig"}},
+        {"NUL ends the name, not the line", "\"Ab\0cd\",30\n\"Fig\"\n"s, {"Ab", "Fig"}},
+        {"NUL does not stop a long read", "\0"s + std::string(200, 'z') + "\n", {"", std::string(82, 'z')}},
+    };
+    for (const auto& c : cases) {
+        const CScratchFile file(c.bytes);
+        CPersonalFoodDb db;
+        ASSERT_TRUE(db.Open(file.Path())) << c.label;
+        EXPECT_TRUE(db.IsOpen()) << c.label;
+        EXPECT_FALSE(db.WasTruncated()) << c.label;
+        EXPECT_EQ(NamesOf(db), c.names) << c.label;
+    }
+}
+
+TEST(PersonalFoodDb, FileEntriesReadLikeSingleEntries)
+{
+    const CScratchFile file("\"Oatmeal cookie, home-made\",30,135,2,20,6\r\n"
+                            "\"Green salad\"\r\n"
+                            "\"Trail mix\", 50, 230, 7, 22, 14");
+    CPersonalFoodDb db;
+    ASSERT_TRUE(db.Open(file.Path()));
+    ASSERT_EQ(db.Count(), 3);
+    EXPECT_EQ(ValuesOf(db.Values(0)), (Values{30, 135, 2, 20, 6}));
+    EXPECT_EQ(ValuesOf(db.Values(1)), (Values{100, 0, 0, 0, 0}));
+    EXPECT_EQ(ValuesOf(db.Values(2)), (Values{50, 230, 7, 22, 14}));
+}
+
+TEST(PersonalFoodDb, WithoutAReadableFileIsClosedAndEmpty)
+{
+    const CScratchFile folder("");
+    for (const std::string& path : {folder.Folder() + "/missing.txt", folder.Folder()}) {
+        CPersonalFoodDb db;
+        EXPECT_FALSE(db.Open(path)) << path;
+        EXPECT_FALSE(db.IsOpen()) << path;
+        EXPECT_EQ(db.Count(), 0) << path;
+    }
+}
+
+TEST(PersonalFoodDb, OpeningAgainReplacesTheEntries)
+{
+    const CScratchFile three("\"A\"\n\"B\"\n\"C\"\n");
+    const CScratchFile one("\"D\",20\n");
+    CPersonalFoodDb db;
+    ASSERT_TRUE(db.Open(three.Path()));
+    ASSERT_TRUE(db.Open(one.Path()));
+    EXPECT_EQ(NamesOf(db), std::vector<std::string>{"D"});
+    EXPECT_EQ(ValuesOf(db.Values(0)), (Values{20, 0, 0, 0, 0}));
+
+    EXPECT_FALSE(db.Open(one.Folder() + "/gone.txt"));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(db.Count(), 0);
+}
+
+std::string NumberedLines(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "\"Food " + std::to_string(i) + "\",100,50\n";
+    return text;
+}
+
+TEST(PersonalFoodDb, StopsAtTheLastReachableFoodNumber)
+{
+    struct LimitCase {
+        const char* label;
+        std::string bytes;
+        bool truncated;
+    };
+    const LimitCase cases[] = {
+        {"exactly as many lines as numbers", NumberedLines(64845), false},
+        {"one character more", NumberedLines(64845) + "\"", true},
+        {"a million lines", NumberedLines(1000000), true},
+    };
+    for (const auto& c : cases) {
+        const CScratchFile file(c.bytes);
+        CPersonalFoodDb db;
+        ASSERT_TRUE(db.Open(file.Path())) << c.label;
+        EXPECT_EQ(db.Count(), 64845) << c.label;
+        EXPECT_EQ(db.WasTruncated(), c.truncated) << c.label;
+        EXPECT_EQ(db.Name(64844), "Food 64844") << c.label;
+        EXPECT_EQ(ValuesOf(db.Values(64844)), (Values{100, 50, 0, 0, 0})) << c.label;
+    }
+}
+
+TEST(PersonalFoodDb, SurvivesBinaryData)
+{
+    std::mt19937 random(11);
+    std::string bytes(8 << 20, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    const CScratchFile file(bytes);
+    CPersonalFoodDb db;
+    ASSERT_TRUE(db.Open(file.Path()));
+    EXPECT_EQ(db.Count(), 64845);
+    EXPECT_TRUE(db.WasTruncated());
+    for (std::uint16_t k = 0; k < db.Count(); ++k) {
+        ASSERT_LE(db.Name(k).size(), 117u);
+        ASSERT_GE(db.Values(k)[kWeight], 1);
+    }
+}
+
+}  // namespace
