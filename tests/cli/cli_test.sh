@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Drives figurel-cli as a user would: builds a day file, reads it back,
+# and checks the failures users see.
+set -euo pipefail
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() {  # expect WHAT EXPECTED ACTUAL
+  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
+}
+
+"$cli" new day.fg3
+expect "an empty day is twelve zero bytes" "000000000000000000000000" "$(od -An -tx1 day.fg3 | tr -d ' \n')"
+"$cli" add day.fg3 breakfast 0 100
+"$cli" add day.fg3 0 27
+expect "the worked example" \
+  "0200ffff000005004346"'6f6f640000640001801b00cc0000000000000000000000' \
+  "$(od -An -tx1 day.fg3 | tr -d ' \n')"
+
+printf '"Oatmeal cookie, home-made",30,135,2,20,6\n"Green salad"\n' > foods.txt
+"$cli" --userfood foods.txt add day.fg3 "snack - evening" 691 45
+"$cli" add day.fg3 dinner 688 150
+out=$("$cli" --userfood foods.txt show day.fg3)
+expect "show lists foods, meal totals, the day and its percents" "$(printf '%s\n' \
+  $'meal\tfood\tname\tamount\tweight\tenergy\tprotein\tcarbohydrate\tfat' \
+  $'BREAKFAST\t0\tMilk, human\t100\t100\t70\t1\t7\t4' \
+  $'BREAKFAST\t27\tBeef steak, lean & fat eaten\t204\t204\t518\t57\t0\t30' \
+  $'DINNER\t688\tGin\t150\t150\t394\t0\t0\t0' \
+  $'SNACK - Evening\t691\tOatmeal cookie, home-made\t45\t45\t202\t3\t30\t9' \
+  $'total\t\tBREAKFAST\t\t304\t588\t58\t7\t34' \
+  $'total\t\tDINNER\t\t150\t394\t0\t0\t0' \
+  $'total\t\tSNACK - Evening\t\t45\t202\t3\t30\t9' \
+  $'day\t\t\t\t499\t1184\t61\t37\t43' \
+  $'percent\tfat\t32\tprotein\t42\tcarbohydrate\t26')" "$out"
+
+out=$("$cli" show day.fg3 | grep '^SNACK')
+expect "a personal food without its file is a deleted food" \
+  $'SNACK - Evening\t691\tFood has been deleted from personal database!\t45\t1\t0\t0\t0\t0' "$out"
+
+expect "one food for one serving" \
+  $'food\tname\tserving\tgrams\tservings\tweight\tenergy\tprotein\tcarbohydrate\tfat\n9\tSpinach dip, sour cream base\t1 tbsp\t0\t1.0\t15\t26\t0\t1\t2' \
+  "$("$cli" food 9)"
+expect "servings of an amount" "0.6" "$("$cli" food 0 150 | tail -1 | cut -f5)"
+expect "intake" $'energy\tprotein\tcarbohydrate\tfat\n2649\t65\t331\t88' "$("$cli" intake 40 180 5)"
+expect "an empty group" "1" "$("$cli" foods --group 30 | wc -l)"
+expect "a group lists its run" "14" "$("$cli" foods --group 10 | tail -n +2 | wc -l)"
+expect "search includes personal foods" $'691\tOatmeal cookie, home-made\t\t30\t450\t6\t66\t20' \
+  "$("$cli" --userfood foods.txt foods --search COOKIE | grep '^691')"
+
+# Failures: the message on stderr, a non-zero exit, nothing written.
+before=$(od -An -tx1 day.fg3)
+if "$cli" new day.fg3 2>err; then fail "new overwrote a day"; fi
+if "$cli" add day.fg3 lunch 9999 2>err; then fail "added a food that does not exist"; fi
+expect "the day is unchanged" "$before" "$(od -An -tx1 day.fg3)"
+if "$cli" show missing.fg3 2>err; then fail "showed a missing file"; fi
+expect "missing file message" "figurel-cli: missing.fg3
+Cannot find this file.
+Please verify that the correct path and file name are given." "$(cat err)"
+printf '\x01\x00\x01\x80\x00\x00' > bad.fg3
+if "$cli" show bad.fg3 2>err; then fail "showed a damaged file"; fi
+expect "damaged file message" "figurel-cli: Unexpected file format." "$(cat err)"
+if "$cli" add bad.fg3 lunch 1 2>err; then fail "added to a damaged file"; fi
+expect "a damaged file is left as it was" "010001800000" "$(od -An -tx1 bad.fg3 | tr -d ' \n')"
+echo "figurel-cli: all checks passed"
