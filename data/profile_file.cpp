@@ -237,7 +237,7 @@ bool CProfileFile::Write(std::string_view section, std::string_view key, std::st
                          CanBeWritten(section, key, text) &&
                          ReplaceProfileBytes(m_path, WithKey(file.bytes, section, key, text));
     if (!written)
-        ++m_failedWrites;
+        ++s_failedWrites;
     return written;
 }
 

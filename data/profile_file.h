@@ -33,9 +33,11 @@ public:
     // "=" or starting with "[" or ";".
     bool WriteProfileString(std::string_view section, std::string_view key, std::string_view text);
 
-    // How many writes have failed so far; lets a caller that keeps asking the
-    // user for a value notice that the answers cannot be stored.
-    unsigned FailedWriteCount() const { return m_failedWrites; }
+    // How many writes have failed so far in this process, through any
+    // CProfileFile: lets a caller that keeps asking the user for a value
+    // (through a dialog with its own CProfileFile) notice that the answers
+    // cannot be stored.
+    static unsigned FailedWriteCount() { return s_failedWrites; }
 
     static constexpr std::size_t kMaxProfileString = 259;
 
@@ -43,7 +45,7 @@ private:
     bool Write(std::string_view section, std::string_view key, std::string_view text);
 
     std::string m_path;
-    unsigned m_failedWrites = 0;
+    static inline unsigned s_failedWrites = 0;
 };
 
 // $FIGUREL_INI when set; otherwise figurel.INI in $XDG_CONFIG_HOME when that

@@ -83,12 +83,12 @@ TEST(FoodPersonal, ScalesTheServingOfItsEntry)
 TEST(FoodPersonal, IsNamedByNumberAndEntryNameInUtf8)
 {
     OpenPersonalFoods("\"Oatmeal cookie, home-made\",30\n"
-                      "\"Cr\xE8me fra\xEE\x63he\",30\n"
-                      "\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65\",30\n"
+                      "\"Cr\xE8me fra\xEE" "che\",30\n"
+                      "\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\",30\n"
                       "\"No closing quote\n");
     EXPECT_EQ(CFood::GetName(691), "691;Oatmeal cookie, home-made");
-    EXPECT_EQ(CFood::GetName(692), "692;Cr\xC3\xA8me fra\xC3\xAE\x63he");
-    EXPECT_EQ(CFood::GetName(693), "693;Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9\x65");
+    EXPECT_EQ(CFood::GetName(692), "692;Cr\xC3\xA8me fra\xC3\xAE" "che");
+    EXPECT_EQ(CFood::GetName(693), "693;Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e");
     EXPECT_EQ(CFood::GetName(694), "694;No closing quote");
 }
 

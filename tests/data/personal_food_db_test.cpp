@@ -63,7 +63,7 @@ TEST(PersonalFoodDbNames, ShowLatin1BytesAsUtf8)
 {
     const EncodingCase cases[] = {
         {"ASCII", "Milk, skim", "Milk, skim"},
-        {"valid UTF-8 kept", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9e", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9e"},
+        {"valid UTF-8 kept", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"},
         {"four-byte sequence kept", "Tea \xF0\x9F\x8D\xB5", "Tea \xF0\x9F\x8D\xB5"},
         {"Latin-1", "Cr\xE8me", "Cr\xC3\xA8me"},
         {"mixed: every byte Latin-1", "\xC3\xA8 \xE8", "\xC3\x83\xC2\xA8 \xC3\xA8"},

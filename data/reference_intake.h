@@ -1,0 +1,16 @@
+// The reference daily intake from the user's stored caloric need answers.
+#pragma once
+
+#include "data/nutrients.h"
+
+#include <functional>
+
+class CProfileFile;
+
+// Reads "Caloric Need" Age, Ideal Weight and Activity, calling
+// askForCaloricNeed (the caloric need dialog) until age and ideal weight are
+// stored. When the answers cannot be stored (the settings file refuses
+// writes), asking again could never end; the intake then comes from the
+// values the dialog itself shows. An activity of 0, which only a hand-edited
+// file holds, counts as level 1.
+CNutrients GetReferenceIntake(CProfileFile& profile, const std::function<void()>& askForCaloricNeed);

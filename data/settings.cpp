@@ -1,0 +1,234 @@
+#include "data/settings.h"
+
+#include "data/profile_file.h"
+#include "res/strings/string_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+// A section or key name: a string resource, or a fixed text when id is 0.
+struct Name {
+    unsigned id;
+    std::string_view text;
+};
+
+constexpr Name Resource(unsigned id) { return {id, {}}; }
+constexpr Name Fixed(std::string_view text) { return {0, text}; }
+
+std::string Resolve(Name name) { return name.id != 0 ? LoadString(name.id) : std::string(name.text); }
+
+constexpr Name kRecommendedWeight = Resource(20065);
+constexpr Name kCaloricNeed = Resource(20032);
+constexpr Name kWeightControlPlan = Resource(20064);
+constexpr Name kCalExp = Resource(20063);
+constexpr Name kBmi = Resource(20066);
+constexpr Name kNip = Resource(20031);
+constexpr Name kGraph = Resource(20020);
+constexpr Name kFatWarning = Fixed("Fat Warning");
+constexpr Name kColor = Fixed("Color");
+
+constexpr Name kHeight = Resource(20035);
+constexpr Name kFrame = Resource(20036);
+constexpr Name kSex = Resource(20037);
+constexpr Name kAge = Resource(20033);
+constexpr Name kIdealWeight = Resource(20067);
+constexpr Name kActivity = Resource(20049);
+constexpr Name kCurrentWeight = Resource(20041);
+constexpr Name kActivityLevel = Resource(20042);
+constexpr Name kDays = Resource(20043);
+constexpr Name kDuration = Resource(20061);
+constexpr Name kFavoriteActivity = Resource(20062);
+constexpr Name kWeight = Resource(20048);
+constexpr Name kNutrient = Resource(20019);
+
+enum class Bits { kUnsigned, kSigned };
+
+enum class Range {
+    kNone,
+    kClamp,              // below low -> low, above high -> high
+    kNonZeroIsOne,       // a selection of two: 0, or anything else as 1
+    kOutsideIsFallback,  // outside low..high -> fallback
+};
+
+struct IntKey {
+    Name section;
+    Name key;
+    int readDefault;
+    Bits bits;
+    Range range = Range::kNone;
+    int low = 0;
+    int high = 0;
+    int fallback = 0;
+};
+
+struct IntEntry {
+    Setting setting;
+    IntKey key;
+};
+
+constexpr IntEntry kIntKeys[] = {
+    {Setting::RecommendedHeight, {kRecommendedWeight, kHeight, 66, Bits::kUnsigned, Range::kClamp, 57, 75}},
+    {Setting::RecommendedFrame, {kRecommendedWeight, kFrame, 1, Bits::kUnsigned, Range::kClamp, 0, 2}},
+    {Setting::RecommendedSex, {kRecommendedWeight, kSex, 0, Bits::kUnsigned, Range::kNonZeroIsOne}},
+    {Setting::CaloricNeedAge, {kCaloricNeed, kAge, 40, Bits::kUnsigned, Range::kClamp, 20, 65}},
+    {Setting::CaloricNeedIdealWeight, {kCaloricNeed, kIdealWeight, 180, Bits::kUnsigned, Range::kClamp, 100, 300}},
+    {Setting::CaloricNeedActivity, {kCaloricNeed, kActivity, 5, Bits::kUnsigned, Range::kClamp, 1, 10}},
+    {Setting::ReferenceAge, {kCaloricNeed, kAge, 0, Bits::kUnsigned}},
+    {Setting::ReferenceIdealWeight, {kCaloricNeed, kIdealWeight, 0, Bits::kUnsigned}},
+    {Setting::ReferenceActivity, {kCaloricNeed, kActivity, 0, Bits::kUnsigned}},
+    {Setting::PlanCurrentWeight, {kWeightControlPlan, kCurrentWeight, 180, Bits::kUnsigned, Range::kClamp, 100, 400}},
+    {Setting::PlanActivityLevel, {kWeightControlPlan, kActivityLevel, 5, Bits::kUnsigned, Range::kClamp, 1, 10}},
+    {Setting::PlanDays, {kWeightControlPlan, kDays, 60, Bits::kUnsigned, Range::kClamp, 7, 365}},
+    {Setting::CalExpCurrentWeight, {kCalExp, kCurrentWeight, 200, Bits::kUnsigned, Range::kClamp, 100, 300}},
+    {Setting::CalExpStoredWeight, {kCalExp, kCurrentWeight, -1, Bits::kSigned}},
+    {Setting::CalExpDuration, {kCalExp, kDuration, 45, Bits::kUnsigned, Range::kClamp, 10, 180}},
+    {Setting::BmiHeight, {kBmi, kHeight, 66, Bits::kUnsigned, Range::kClamp, 48, 85}},
+    {Setting::BmiSex, {kBmi, kSex, 1, Bits::kSigned}},
+    {Setting::BmiWeight, {kBmi, kWeight, 225, Bits::kUnsigned, Range::kClamp, 50, 400}},
+    {Setting::FatWarningPercent, {kFatWarning, Fixed("Percent"), 30, Bits::kUnsigned, Range::kClamp, 0, 99}},
+    {Setting::FatWarningLevel, {kFatWarning, Fixed("Percent"), 30, Bits::kSigned}},
+    {Setting::GraphNutrient, {kGraph, kNutrient, 1, Bits::kUnsigned, Range::kOutsideIsFallback, 0, 4, 1}},
+    {Setting::ColorViewLW, {kColor, Fixed("View LW"), -1, Bits::kUnsigned}},
+    {Setting::ColorViewHW, {kColor, Fixed("View HW"), 0, Bits::kUnsigned}},
+    {Setting::PreviewPages, {Fixed("Settings"), Fixed("PreviewPages"), 0, Bits::kUnsigned}},
+};
+
+// The upper bound of these is the last activity, known only when reading.
+struct ActivityEntry {
+    ActivitySetting setting;
+    IntKey key;
+};
+
+constexpr ActivityEntry kActivityKeys[] = {
+    {ActivitySetting::CalExpActivity, {kCalExp, kActivity, 0, Bits::kUnsigned, Range::kClamp}},
+    {ActivitySetting::FavoriteActivity, {kCalExp, kFavoriteActivity, -1, Bits::kSigned, Range::kOutsideIsFallback, 0, 0, -1}},
+};
+
+struct TextEntry {
+    NumberedSetting setting;
+    Name section;
+    std::string_view keyPrefix;
+    std::string_view readDefault;
+};
+
+constexpr TextEntry kTextKeys[] = {
+    {NumberedSetting::NipLowerInDialog, kNip, "F", "0"},
+    {NumberedSetting::NipLowerInDayView, kNip, "F", "1"},
+    {NumberedSetting::NipLowerIfStored, kNip, "F", ""},
+    {NumberedSetting::NipUpperInDialog, kNip, "T", "99999"},
+    {NumberedSetting::NipUpperInDayView, kNip, "T", "9999"},
+    {NumberedSetting::RecentFile, Fixed("Recent File List"), "File", ""},
+};
+
+// Each table is indexed by its enum, so its rows must stay in enum order.
+template <class Entry, std::size_t Size>
+constexpr bool InEnumOrder(const Entry (&table)[Size])
+{
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (static_cast<std::size_t>(table[i].setting) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(InEnumOrder(kIntKeys) && std::size(kIntKeys) == static_cast<std::size_t>(Setting::PreviewPages) + 1);
+static_assert(InEnumOrder(kActivityKeys) &&
+              std::size(kActivityKeys) == static_cast<std::size_t>(ActivitySetting::FavoriteActivity) + 1);
+static_assert(InEnumOrder(kTextKeys) && std::size(kTextKeys) == static_cast<std::size_t>(NumberedSetting::RecentFile) + 1);
+
+template <class Entry, std::size_t Size, class Enum>
+const Entry& EntryOf(const Entry (&table)[Size], Enum setting)
+{
+    return table[static_cast<std::size_t>(setting)];
+}
+
+int ApplyRange(const IntKey& key, int value)
+{
+    switch (key.range) {
+    case Range::kNone:
+        return value;
+    case Range::kClamp:
+        return value < key.low ? key.low : value > key.high ? key.high : value;
+    case Range::kNonZeroIsOne:
+        return value != 0 ? 1 : 0;
+    case Range::kOutsideIsFallback:
+        return value < key.low || value > key.high ? key.fallback : value;
+    }
+    return value;
+}
+
+int Read(const CProfileFile& profile, const IntKey& key)
+{
+    const int stored = profile.GetProfileInt(Resolve(key.section), Resolve(key.key), key.readDefault);
+    const int value = key.bits == Bits::kSigned ? static_cast<std::int16_t>(stored) : static_cast<std::uint16_t>(stored);
+    return ApplyRange(key, value);
+}
+
+bool Write(CProfileFile& profile, const IntKey& key, int value)
+{
+    return profile.WriteProfileInt(Resolve(key.section), Resolve(key.key), value);
+}
+
+std::string NumberedKey(const TextEntry& entry, int number) { return std::string(entry.keyPrefix) + std::to_string(number); }
+
+}  // namespace
+
+int ReadSetting(const CProfileFile& profile, Setting setting)
+{
+    return Read(profile, EntryOf(kIntKeys, setting).key);
+}
+
+int ReadSetting(const CProfileFile& profile, ActivitySetting setting, int activityCount)
+{
+    IntKey key = EntryOf(kActivityKeys, setting).key;
+    key.high = activityCount - 1;
+    return Read(profile, key);
+}
+
+std::string ReadSetting(const CProfileFile& profile, NumberedSetting setting, int number)
+{
+    const TextEntry& entry = EntryOf(kTextKeys, setting);
+    return profile.GetProfileString(Resolve(entry.section), NumberedKey(entry, number), entry.readDefault);
+}
+
+bool WriteSetting(CProfileFile& profile, Setting setting, int value)
+{
+    return Write(profile, EntryOf(kIntKeys, setting).key, value);
+}
+
+bool WriteSetting(CProfileFile& profile, ActivitySetting setting, int value)
+{
+    return Write(profile, EntryOf(kActivityKeys, setting).key, value);
+}
+
+bool WriteSetting(CProfileFile& profile, NumberedSetting setting, int number, std::string_view text)
+{
+    const TextEntry& entry = EntryOf(kTextKeys, setting);
+    return profile.WriteProfileString(Resolve(entry.section), NumberedKey(entry, number), text);
+}
+
+std::uint32_t ComposeWindowColour(WindowColourWords words)
+{
+    return static_cast<std::uint32_t>(words.high) << 16 | words.low;
+}
+
+WindowColourWords DecomposeWindowColour(std::uint32_t colour)
+{
+    return {static_cast<std::uint16_t>(colour & 0xFFFF), static_cast<std::uint16_t>(colour >> 16)};
+}
+
+std::uint32_t ReadWindowColour(const CProfileFile& profile)
+{
+    return ComposeWindowColour({static_cast<std::uint16_t>(ReadSetting(profile, Setting::ColorViewLW)),
+                                static_cast<std::uint16_t>(ReadSetting(profile, Setting::ColorViewHW))});
+}
+
+bool WriteWindowColour(CProfileFile& profile, std::uint32_t colour)
+{
+    const WindowColourWords words = DecomposeWindowColour(colour);
+    const bool high = WriteSetting(profile, Setting::ColorViewHW, words.high);
+    const bool low = WriteSetting(profile, Setting::ColorViewLW, words.low);
+    return high && low;
+}
