@@ -1,20 +1,14 @@
 #include "data/day_file.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "data/archive.h"
+#include "data/atomic_file.h"
 #include "res/strings/string_table.h"
 
 namespace {
 
 enum : unsigned {
-    kInvalidFilename = 61696,
     kFailedToOpen = 61697,
     kFailedToSave = 61698,
     kUnexpectedFormat = 61728,
@@ -58,64 +52,6 @@ void ReadDay(CByteStream& stream, CDay& day)
     day.Serialize(archive);
 }
 
-// The file a save replaces: the target of a link, so the link survives.
-std::string ResolveTarget(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::realpath(path.c_str(), resolved))
-        return resolved;
-    return path;
-}
-
-std::string DirectoryOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-[[noreturn]] void ThrowErrno()
-{
-    const int error = errno;
-    throw CFileException(CFileException::CauseFromErrno(error), error);
-}
-
-// Creates the temporary file beside the target, with the target's
-// permissions, or those a new file would get.
-int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath)
-{
-    struct stat info {};
-    mode_t mode = 0;
-    if (::stat(target.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            throw CFileException(CFileException::accessDenied, EISDIR);
-        // Replacing by rename would bypass the file's own protection.
-        if (::access(target.c_str(), W_OK) != 0)
-            ThrowErrno();
-        mode = info.st_mode & 07777;
-    } else {
-        if (errno != ENOENT)
-            ThrowErrno();
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    temporaryPath = DirectoryOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
-    const int fd = ::mkstemp(temporaryPath.data());
-    if (fd < 0)
-        ThrowErrno();
-    ::fchmod(fd, mode);
-    return fd;
-}
-
 }  // namespace
 
 std::string DayFileStatus::Message(const std::string& path) const
@@ -145,36 +81,15 @@ DayFileStatus ReadDayFile(const std::string& path, CDay& day)
 DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write)
 {
     DayFileStatus status;
-    const std::string target = ResolveTarget(path);
-    std::string temporary;
-    CFile file;
-    bool created = false;
     try {
-        file.Attach(CreateTemporaryBeside(target, temporary));
-        created = true;
-        write(file);
-        if (::fsync(file.Descriptor()) != 0)
-            ThrowErrno();
-        if (::close(file.Descriptor()) != 0) {
-            file.Attach(-1);
-            ThrowErrno();
-        }
-        file.Attach(-1);
-        if (::rename(temporary.c_str(), target.c_str()) != 0)
-            ThrowErrno();
-        return status;
+        ReplaceFileAtomically(path, write);
     } catch (const CFileException& e) {
         status.messageId = MessageFor(e, Direction::writing);
-        if (!created && e.m_cause == CFileException::generic)
-            status.messageId = kInvalidFilename;
     } catch (const CArchiveException& e) {
         status.messageId = MessageFor(e, kFailedToSave);
     } catch (const std::bad_alloc&) {
         status.messageId = kFailedToSave;
     }
-    file.Close();
-    if (created)
-        ::unlink(temporary.c_str());
     return status;
 }
 

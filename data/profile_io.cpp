@@ -1,5 +1,7 @@
 #include "data/profile_io.h"
 
+#include "data/atomic_file.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -35,41 +37,6 @@ private:
     int m_fd;
 };
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A fresh name beside the target; O_EXCL makes a clash with a stale file fail
-// instead of writing into it.
-CDescriptor CreateTemporary(const std::string& target, std::string& name)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return CDescriptor(fd);
-    }
-    return CDescriptor(-1);
-}
-
-void SyncFolder(const std::filesystem::path& folder)
-{
-    const std::string name = folder.empty() ? std::string(".") : folder.string();
-    CDescriptor fd(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.IsOpen())
-        ::fsync(fd.Get());  // the rename is done; this only hastens its way to disk
-}
-
 }  // namespace
 
 ProfileBytes ReadProfileBytes(const std::string& path)
@@ -104,42 +71,17 @@ ProfileBytes ReadProfileBytes(const std::string& path)
 
 bool ReplaceProfileBytes(const std::string& path, const std::string& bytes)
 {
-    namespace fs = std::filesystem;
     std::error_code error;
-    // Renaming over a symbolic link would replace the link, not the file it names.
-    fs::path target = fs::weakly_canonical(fs::path(path), error);
-    if (error)
-        target = path;
-
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), error);
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, error);
         if (error)
             return false;
     }
-
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    if (exists) {
-        // rename() would replace a read-only file as readily as any other; the
-        // mode bits are checked too because access() grants everything to root.
-        if (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0 ||
-            (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            return false;
-    }
-
-    std::string temporaryName;
-    CDescriptor temporary = CreateTemporary(target.string(), temporaryName);
-    if (!temporary.IsOpen())
-        return false;
-    const bool written = WriteAll(temporary.Get(), bytes) &&
-                         (!exists || ::fchmod(temporary.Get(), old.st_mode & 07777) == 0) &&
-                         ::fsync(temporary.Get()) == 0;
-    if (!temporary.Close() || !written || ::rename(temporaryName.c_str(), target.c_str()) != 0) {
-        ::unlink(temporaryName.c_str());
+    try {
+        ReplaceFileAtomically(path, [&bytes](CByteStream& stream) { stream.Write(bytes.data(), bytes.size()); });
+    } catch (const CFileException&) {
         return false;
     }
-    SyncFolder(target.parent_path());
     return true;
 }
