@@ -256,3 +256,8 @@ std::string DefaultProfilePath()
         home = ".";
     return home + "/.config/figurel.INI";
 }
+
+CProfileFile ProgramProfile()
+{
+    return CProfileFile(DefaultProfilePath());
+}

@@ -51,3 +51,6 @@ private:
 // $FIGUREL_INI when set; otherwise figurel.INI in $XDG_CONFIG_HOME when that
 // is an absolute path, else in ~/.config.
 std::string DefaultProfilePath();
+
+// The program's settings file, at DefaultProfilePath() as it is now.
+CProfileFile ProgramProfile();

@@ -1,0 +1,14 @@
+// Opens one dialog by name, for trying the dialogs out from a shell:
+// figurel --dialog NAME [--screenshot FILE.png]
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class CDialog;
+
+std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent = nullptr);
+QStringList DialogNames();

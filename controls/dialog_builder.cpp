@@ -1,0 +1,168 @@
+#include "controls/dialog_builder.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/command_3d.h"
+#include "controls/graph_control.h"
+#include "controls/spin_button.h"
+
+using figurel::res::ControlKind;
+using figurel::res::ControlTemplate;
+using figurel::res::DialogTemplate;
+
+namespace {
+
+int MulDiv(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+}
+
+QString ControlName(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The caption of a 3-D button: what follows the last ';' of its name.
+QString Command3DCaption(const char* text)
+{
+    const QString name = QString::fromUtf8(text);
+    return name.mid(name.lastIndexOf(';') + 1);
+}
+
+QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const ControlTemplate& control)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Text:
+        return new QLabel(text, &parent);
+    case ControlKind::RightText: {
+        auto* label = new QLabel(text, &parent);
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(text, &parent);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        return button;
+    }
+    case ControlKind::OwnerDrawButton: {
+        auto* button = new QPushButton(&parent);
+        button->setEnabled(false);
+        button->setFlat(true);
+        return button;
+    }
+    case ControlKind::AutoRadioButton:
+        return new QRadioButton(text, &parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, &parent);
+    case ControlKind::Edit:
+        return new QLineEdit(text, &parent);
+    case ControlKind::ListBox:
+    case ControlKind::SortedListBox: {
+        auto* list = new QListWidget(&parent);
+        list->setSortingEnabled(control.kind == ControlKind::SortedListBox);
+        return list;
+    }
+    case ControlKind::DropDownList:
+        return new QComboBox(&parent);
+    case ControlKind::BlackRule: {
+        auto* rule = new QFrame(&parent);
+        rule->setAutoFillBackground(true);
+        QPalette palette = rule->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        rule->setPalette(palette);
+        return rule;
+    }
+    case ControlKind::SpinButton: {
+        auto* spin = new CSpinButton(&parent);
+        spin->setObjectName(ControlName(control.text));
+        if (const std::uint32_t colour = figurel::res::SpinInitialColour(dialog.id, control.id))
+            spin->SetInitialColour(ColourFromRef(colour));
+        return spin;
+    }
+    case ControlKind::Graph: {
+        auto* graph = new CGraphControl(&parent);
+        graph->setObjectName(ControlName(control.text));
+        return graph;
+    }
+    case ControlKind::Command3D: {
+        auto* button = new CCommand3D(Command3DCaption(control.text), &parent);
+        button->setObjectName(ControlName(control.text));
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CDialogUnits::CDialogUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_baseWidth = (width + 26) / 52;
+    m_baseHeight = metrics.height();
+}
+
+QRect CDialogUnits::ToPixels(int x, int y, int cx, int cy) const
+{
+    const int left = MulDiv(x, m_baseWidth, 4);
+    const int top = MulDiv(y, m_baseHeight, 8);
+    const int right = MulDiv(x + cx, m_baseWidth, 4);
+    const int bottom = MulDiv(y + cy, m_baseHeight, 8);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QFont DialogFont(const DialogTemplate& dialog)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(dialog.pointSize);
+    return font;
+}
+
+QColor ColourFromRef(std::uint32_t colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+void ApplyDialogColours(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dialog, const CDialogUnits& units)
+{
+    std::map<int, QWidget*> items;
+    for (const ControlTemplate& control : dialog.controls) {
+        QWidget* widget = CreateControl(parent, dialog, control);
+        QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
+        if (control.kind == ControlKind::DropDownList)
+            rect.setHeight(widget->sizeHint().height());  // the template's height includes the list
+        if (control.kind == ControlKind::BlackRule)
+            rect.setHeight(std::max(rect.height(), 1));
+        widget->setGeometry(rect);
+        if (control.kind == ControlKind::GroupBox)
+            widget->lower();  // a frame behind the controls it surrounds
+        if (control.id != figurel::res::kNoId)
+            items[control.id] = widget;
+    }
+    return items;
+}

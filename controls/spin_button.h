@@ -1,0 +1,61 @@
+// A pair of arrow buttons that tells its dialog to step a value up or down.
+// It holds no value: the dialog keeps the number and its bounds.
+#pragma once
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+
+#include <string_view>
+
+class CSpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit CSpinButton(QWidget* parent = nullptr);
+
+    // "Delay" (ms before and between repeats while held), "SpinOrientation"
+    // (0 up/down arrows, 1 left/right), "ForeColor" (arrow colour,
+    // 0x00BBGGRR), "BorderThickness" and "TdThickness" (outline and bevel
+    // widths in pixels). Other names are ignored.
+    void SetProperty(std::string_view name, int value);
+    // The colour its dialog gives it when the dialog is created.
+    void SetInitialColour(const QColor& colour) { m_foreColour = colour; update(); }
+
+    int Delay() const { return m_delay; }
+    int Orientation() const { return m_orientation; }
+    QColor ForeColour() const { return m_foreColour; }
+    int BorderThickness() const { return m_borderThickness; }
+    int BevelThickness() const { return m_bevelThickness; }
+
+    QSize sizeHint() const override { return {24, 24}; }
+
+signals:
+    void SpinUp();
+    void SpinDown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    enum class Half { none, down, up };
+
+    Half HalfAt(const QPoint& point) const;
+    QRect HalfRect(Half half) const;
+    void Fire(Half half);
+    void Repeat();
+    void Release();
+
+    int m_delay = 250;
+    int m_orientation = 0;
+    QColor m_foreColour = Qt::black;
+    int m_borderThickness = 1;
+    int m_bevelThickness = 2;
+    Half m_pressed = Half::none;
+    bool m_pointerOnPressed = false;
+    QTimer m_repeat;
+};
