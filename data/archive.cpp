@@ -70,16 +70,22 @@ void CArchive::ReadBytes(void* data, std::size_t size)
 
 CArchive& CArchive::operator<<(std::uint16_t word)
 {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFF),
-                                    static_cast<unsigned char>(word >> 8)};
-    WriteBytes(bytes, 2);
+    if (m_buffer.size() - m_position < 2)
+        Flush();
+    m_buffer[m_position++] = static_cast<unsigned char>(word & 0xFF);
+    m_buffer[m_position++] = static_cast<unsigned char>(word >> 8);
     return *this;
 }
 
 CArchive& CArchive::operator>>(std::uint16_t& word)
 {
     unsigned char bytes[2];
-    ReadBytes(bytes, 2);
+    if (m_filled - m_position >= 2) {
+        bytes[0] = m_buffer[m_position++];
+        bytes[1] = m_buffer[m_position++];
+    } else {
+        ReadBytes(bytes, 2);
+    }
     word = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
     return *this;
 }

@@ -25,7 +25,10 @@ public:
     // The largest index a reference tag can carry; indices stay below it.
     static constexpr std::uint32_t kIndexLimit = 0x7FFF;
 
-    CArchive(CByteStream& stream, Mode mode, std::size_t bufferSize = 512);
+    // The buffer only decides how often the stream is called, never the bytes.
+    static constexpr std::size_t kDefaultBufferSize = 16 * 1024;
+
+    CArchive(CByteStream& stream, Mode mode, std::size_t bufferSize = kDefaultBufferSize);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 

@@ -1,16 +1,27 @@
 #include "data/nutrients.h"
 
+#include <cstdint>
+
+namespace {
+// Totals wrap around as 32-bit sums do, without the undefined behaviour of
+// signed overflow; only absurd days (millions of grams) ever get there.
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+}  // namespace
+
 CNutrients& CNutrients::operator+=(const CNutrients& other)
 {
     for (int i = 0; i < kNutrientCount; ++i)
-        (*this)[i] += other[i];
+        (*this)[i] = WrappingAdd((*this)[i], other[i]);
     return *this;
 }
 
 CNutrients& CNutrients::operator-=(const CNutrients& other)
 {
     for (int i = 0; i < kNutrientCount; ++i)
-        (*this)[i] -= other[i];
+        (*this)[i] = WrappingAdd((*this)[i], static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(other[i])));
     return *this;
 }
 
@@ -36,8 +47,9 @@ std::int32_t CNutrients::PercentFromFat() const
         return 100;
     if (IsEnergyZero())
         return 99;
-    const std::int32_t q = m_values[kFat] * 900 / m_values[kEnergy];
-    return q < 100 ? q : 99;
+    // Products in 64 bits, so that a huge day still gives a true percent.
+    const std::int64_t q = std::int64_t{m_values[kFat]} * 900 / m_values[kEnergy];
+    return q < 100 ? static_cast<std::int32_t>(q) : 99;
 }
 
 std::int32_t CNutrients::PercentFromProtein() const
@@ -47,7 +59,10 @@ std::int32_t CNutrients::PercentFromProtein() const
         return 0;
     if (IsCarbohydrateZero())
         return rest;
-    return m_values[kProtein] * rest / (m_values[kProtein] + m_values[kCarbohydrate]);
+    const std::int64_t grams = std::int64_t{m_values[kProtein]} + m_values[kCarbohydrate];
+    if (grams == 0)
+        return 0;
+    return static_cast<std::int32_t>(std::int64_t{m_values[kProtein]} * rest / grams);
 }
 
 std::int32_t CNutrients::PercentFromCarbohydrate() const

@@ -49,23 +49,23 @@ ProfileBytes ReadProfileBytes(const std::string& path)
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {ProfileReadStatus::kUnreadable, {}};
 
-    std::string bytes(kMaxProfileBytes + 1, '\0');
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const ssize_t n = ::read(fd.Get(), bytes.data() + size, bytes.size() - size);
+    // Read in pieces: a settings file is small, and every read starts afresh.
+    std::string bytes;
+    char chunk[4096];
+    while (bytes.size() <= kMaxProfileBytes) {
+        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return {ProfileReadStatus::kUnreadable, {}};
         if (n == 0)
             break;
-        size += static_cast<std::size_t>(n);
+        bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    if (size > kMaxProfileBytes) {
+    if (bytes.size() > kMaxProfileBytes) {
         bytes.resize(kMaxProfileBytes);
         return {ProfileReadStatus::kTruncated, std::move(bytes)};
     }
-    bytes.resize(size);
     return {ProfileReadStatus::kComplete, std::move(bytes)};
 }
 

@@ -27,7 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PercentCase{"fat and protein, no energy", {0, 0, 5, 0, 10}, 99, 1, 0},
                     PercentCase{"mixed", {0, 200, 10, 30, 10}, 45, 13, 42},
                     PercentCase{"fat above energy", {0, 100, 5, 5, 20}, 99, 0, 1},
-                    PercentCase{"no fat, protein only", {0, 40, 10, 0, 0}, 0, 100, 0}));
+                    PercentCase{"no fat, protein only", {0, 40, 10, 0, 0}, 0, 100, 0},
+                    // Days of absurd weights must not overflow the products.
+                    PercentCase{"huge fat", {0, 1000, 10, 10, 2424799}, 99, 0, 1},
+                    PercentCase{"huge protein", {0, 2000000000, 2000000000, 2000000000, 1}, 0, 50, 50}));
 
 TEST(Nutrients, ArithmeticIsValueByValue)
 {
@@ -43,6 +46,13 @@ TEST(Nutrients, ArithmeticIsValueByValue)
     EXPECT_EQ(filled, (CNutrients{-1, -1, -1, -1, -1}));
 
     EXPECT_EQ((CNutrients{7, -7, 100, 65535, 3}).DividedBy(2), (CNutrients{3, -3, 50, 32767, 1}));
+
+    // Sums wrap like 32-bit registers instead of overflowing.
+    CNutrients big{2147483647, 0, 0, 0, 0};
+    big += CNutrients{1, 0, 0, 0, 0};
+    EXPECT_EQ(big[kWeight], -2147483647 - 1);
+    big -= CNutrients{1, 0, 0, 0, 0};
+    EXPECT_EQ(big[kWeight], 2147483647);
 }
 
 struct IntakeCase {
