@@ -20,7 +20,7 @@ CArchiveException::CArchiveException(Cause cause)
 }
 
 CArchive::CArchive(CByteStream& stream, Mode mode, std::size_t bufferSize)
-    : m_stream(stream), m_mode(mode), m_buffer(std::max<std::size_t>(bufferSize, 2))
+    : m_stream(stream), m_mode(mode), m_buffer(new unsigned char[std::max<std::size_t>(bufferSize, 2)]), m_size(std::max<std::size_t>(bufferSize, 2))
 {
 }
 
@@ -28,10 +28,10 @@ void CArchive::WriteBytes(const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (size > 0) {
-        if (m_position == m_buffer.size())
+        if (m_position == m_size)
             Flush();
-        const std::size_t n = std::min(size, m_buffer.size() - m_position);
-        std::memcpy(m_buffer.data() + m_position, bytes, n);
+        const std::size_t n = std::min(size, m_size - m_position);
+        std::memcpy(m_buffer.get() + m_position, bytes, n);
         m_position += n;
         bytes += n;
         size -= n;
@@ -41,14 +41,14 @@ void CArchive::WriteBytes(const void* data, std::size_t size)
 void CArchive::Flush()
 {
     if (m_mode == store && m_position > 0) {
-        m_stream.Write(m_buffer.data(), m_position);
+        m_stream.Write(m_buffer.get(), m_position);
         m_position = 0;
     }
 }
 
 void CArchive::FillBuffer()
 {
-    m_filled = m_stream.Read(m_buffer.data(), m_buffer.size());
+    m_filled = m_stream.Read(m_buffer.get(), m_size);
     m_position = 0;
     if (m_filled == 0)
         throw CArchiveException(CArchiveException::endOfFile);
@@ -61,7 +61,7 @@ void CArchive::ReadBytes(void* data, std::size_t size)
         if (m_position == m_filled)
             FillBuffer();
         const std::size_t n = std::min(size, m_filled - m_position);
-        std::memcpy(bytes, m_buffer.data() + m_position, n);
+        std::memcpy(bytes, m_buffer.get() + m_position, n);
         m_position += n;
         bytes += n;
         size -= n;
@@ -70,46 +70,37 @@ void CArchive::ReadBytes(void* data, std::size_t size)
 
 CArchive& CArchive::operator<<(std::uint16_t word)
 {
-    if (m_buffer.size() - m_position < 2)
+    if (m_size - m_position < 2)
         Flush();
     m_buffer[m_position++] = static_cast<unsigned char>(word & 0xFF);
     m_buffer[m_position++] = static_cast<unsigned char>(word >> 8);
     return *this;
 }
 
-CArchive& CArchive::operator>>(std::uint16_t& word)
+std::uint16_t CArchive::ReadWordAcrossBuffers()
 {
     unsigned char bytes[2];
-    if (m_filled - m_position >= 2) {
-        bytes[0] = m_buffer[m_position++];
-        bytes[1] = m_buffer[m_position++];
-    } else {
-        ReadBytes(bytes, 2);
-    }
-    word = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-    return *this;
+    ReadBytes(bytes, 2);
+    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
-std::uint32_t CArchive::NextIndex(Entry kind)
+std::uint32_t CArchive::NextIndex()
 {
-    const auto index = static_cast<std::uint32_t>(m_map.size());
-    if (index >= kIndexLimit)
+    if (m_nextIndex >= kIndexLimit)
         throw CArchiveException(CArchiveException::badIndex);
-    m_map.push_back(kind);
-    return index;
+    return m_nextIndex++;
 }
 
 void CArchive::WriteObject(const CFood& food)
 {
     if (m_foodClassIndex == 0) {
         // The class takes its index before the object it describes.
-        const std::uint32_t classIndex = NextIndex(Entry::foodClass);
-        NextIndex(Entry::object);
-        m_foodClassIndex = classIndex;
+        m_foodClassIndex = NextIndex();
+        NextIndex();
         *this << kNewClassTag << kFoodSchema << static_cast<std::uint16_t>(kFoodClassName.size());
         WriteBytes(kFoodClassName.data(), kFoodClassName.size());
     } else {
-        NextIndex(Entry::object);
+        NextIndex();
         *this << static_cast<std::uint16_t>(kClassTag | m_foodClassIndex);
     }
     *this << food.GetNumber() << food.GetAmount();
@@ -131,16 +122,17 @@ CFood CArchive::ReadObject()
             throw CArchiveException(CArchiveException::badClass);
         if (schema != kFoodSchema)
             throw CArchiveException(CArchiveException::badSchema);
-        m_foodClassIndex = NextIndex(Entry::foodClass);
+        m_foodClassIndex = NextIndex();
+        m_classIndices.push_back(m_foodClassIndex);
     } else if (tag & kClassTag) {
         const std::uint32_t index = tag & ~kClassTag;
-        if (index >= m_map.size() || m_map[index] != Entry::foodClass)
+        if (std::find(m_classIndices.begin(), m_classIndices.end(), index) == m_classIndices.end())
             throw CArchiveException(CArchiveException::badIndex);
     } else {
         // A reference to an earlier object or a null: never part of a day.
         throw CArchiveException(CArchiveException::badIndex);
     }
-    NextIndex(Entry::object);
+    NextIndex();
     std::uint16_t number = 0;
     std::uint16_t amount = 0;
     *this >> number >> amount;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -36,7 +37,18 @@ public:
     bool IsLoading() const { return m_mode == load; }
 
     CArchive& operator<<(std::uint16_t word);
-    CArchive& operator>>(std::uint16_t& word);
+    CArchive& operator>>(std::uint16_t& word)
+    {
+        // Straight from the buffer where it can: this is the hot path of
+        // every read, and a byte array in between costs a stall per word.
+        if (m_filled - m_position >= 2) {
+            word = static_cast<std::uint16_t>(m_buffer[m_position] | (m_buffer[m_position + 1] << 8));
+            m_position += 2;
+        } else {
+            word = ReadWordAcrossBuffers();
+        }
+        return *this;
+    }
 
     // A food record: the class description the first time, a reference after.
     void WriteObject(const CFood& food);
@@ -47,19 +59,21 @@ public:
     void Flush();
 
 private:
-    enum class Entry : std::uint8_t { unused, foodClass, object };
-
     void WriteBytes(const void* data, std::size_t size);
     void ReadBytes(void* data, std::size_t size);
     void FillBuffer();
-    std::uint32_t NextIndex(Entry kind);
+    std::uint16_t ReadWordAcrossBuffers();
+    // Takes the next free index; classes are remembered, objects only counted.
+    std::uint32_t NextIndex();
 
     CByteStream& m_stream;
     Mode m_mode;
-    std::vector<unsigned char> m_buffer;
+    // Left uninitialised: only bytes read or written are ever looked at.
+    std::unique_ptr<unsigned char[]> m_buffer;
+    std::size_t m_size;
     std::size_t m_position = 0;  // next byte in the buffer
     std::size_t m_filled = 0;    // bytes of the buffer holding read data
-    // What each index stands for; index 0 is the null reference.
-    std::vector<Entry> m_map{Entry::unused};
+    std::uint32_t m_nextIndex = 1;  // index 0 is the null reference
+    std::vector<std::uint32_t> m_classIndices;
     std::uint32_t m_foodClassIndex = 0;  // 0 until the class is described
 };
