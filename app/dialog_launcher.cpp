@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "controls/dialog.h"
+#include "prefs/fat_warning_dlg.h"
+#include "prefs/intake_preference_dlg.h"
+#include "tools/body_mass_index_dlg.h"
+#include "tools/caloric_expenditure_dlg.h"
+#include "tools/caloric_need_dlg.h"
+#include "tools/desirable_weight_dlg.h"
+#include "tools/reference_intake_prompt.h"
 
 namespace {
 
@@ -20,6 +27,14 @@ Factory Make()
 const std::vector<std::pair<const char*, Factory>>& Dialogs()
 {
     static const std::vector<std::pair<const char*, Factory>> dialogs = {
+        {"desirable-weight", Make<CDesirableWeightDlg>()},
+        {"body-mass-index", Make<CBodyMassIndexDlg>()},
+        {"caloric-need", Make<CCaloricNeedDlg>()},
+        {"caloric-expenditure", Make<CCaloricExpenditureDlg>()},
+        {"fat-warning", Make<CFatWarningDlg>()},
+        // As the day view opens it: asking for the caloric need answers first.
+        {"intake-preference",
+         [](QWidget* parent) { return std::make_unique<CIntakePreferenceDlg>(parent, AskReferenceIntake); }},
     };
     return dialogs;
 }

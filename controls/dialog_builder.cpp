@@ -66,8 +66,15 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
     }
     case ControlKind::AutoRadioButton:
         return new QRadioButton(text, &parent);
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, &parent);
+    case ControlKind::GroupBox: {
+        // The classic look: a thin frame with the title set into its top line.
+        auto* box = new QGroupBox(text, &parent);
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid #808080; margin-top: 0.5em; background: transparent; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: #0000ff;"
+            " background: #ffffff; }"));
+        return box;
+    }
     case ControlKind::Edit:
         return new QLineEdit(text, &parent);
     case ControlKind::ListBox:

@@ -302,6 +302,9 @@ constexpr NumberedString kStrings[] = {
     {61696, "Invalid filename."},
     {61697, "Failed to open document."},
     {61698, "Failed to save document."},
+    // Data exchange errors
+    {61712, "Please enter an integer."},
+    {61713, "Please enter an integer between %1 and %2."},
     {61728, "Unexpected file format."},
     {61729, "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."},
     {61730, "Destination disk drive is full."},

@@ -50,7 +50,9 @@ void DialogTemplatesTest::templatesAreWellFormed()
             ids.insert(control.id);
         }
         QVERIFY2(control.x >= 0 && control.y >= 0 && control.cx > 0 && control.cy > 0, qPrintable(where));
-        QVERIFY2(control.x + control.cx <= dialog->cx && control.y + control.cy <= dialog->cy,
+        // A drop-down list's height includes its list, which may drop past the dialog.
+        const int bottom = control.kind == ControlKind::DropDownList ? control.y + 1 : control.y + control.cy;
+        QVERIFY2(control.x + control.cx <= dialog->cx && bottom <= dialog->cy,
                  qPrintable(where + " lies outside the dialog"));
     }
 }

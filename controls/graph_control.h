@@ -1,0 +1,110 @@
+// A chart its dialog fills through named properties, one value at a time.
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "controls/graph_chart.h"
+
+class QPrinter;
+
+// Properties, by name:
+//   "GraphTitle"  text drawn bold above the chart.
+//   "NumPoints"   number of points (0..kMaxPoints). Shrinking drops the last
+//                 points; growing adds empty ones; the rest are kept.
+//   "GraphData", "LabelText", "LegendText", "ColorData"
+//                 fill the points in order. A run is an unbroken series of
+//                 assignments of one of these four: the first goes to point 0,
+//                 each next one to the following point, and a run that goes
+//                 past the last point adds points. Any other SetProperty call,
+//                 including another of the four, ends the run, so the next
+//                 assignment starts at point 0 again.
+//                 "GraphData" is the value (a value that is not finite counts
+//                 as 0), "LabelText" the text under its bar, "LegendText" its
+//                 entry in the legend (drawn only when some point has one),
+//                 "ColorData" an index into the classic 16 colours (0 black,
+//                 1 dark blue, ... 15 white); a point without a valid index
+//                 takes a default colour for its position.
+//   "DataReset"   1 sets every value to 0 and, like any other call, ends the
+//                 run. Labels, legends and colours stay: a dialog sets those
+//                 once and then refreshes the values after each DataReset.
+//   "GraphType"   2 (the default) and every value but 1: bar chart with a
+//                 value scale; 1: pie chart.
+//   "GraphStyle"  4: the points as slices of a pie, each labelled with its
+//                 percent of the total, whatever "GraphType" says.
+//   "DrawMode"    3 redraws; 5 offers the print dialog and prints.
+//   "PrintStyle"  accepted; every print is in colour, which is the style 1
+//                 the program asks for.
+// Every assignment schedules a repaint, so the chart on screen never lags
+// its data; "DrawMode" 3 asks for the same. Unknown names, and a text given
+// to a numeric property or a number to a text one, change nothing but end a
+// run. A float given to an integer property counts by its whole part.
+class CGraphControl : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxPoints = 256;
+
+    explicit CGraphControl(QWidget* parent = nullptr);
+    ~CGraphControl() override;
+
+    void SetProperty(std::string_view name, int value);
+    void SetProperty(std::string_view name, float value);
+    void SetProperty(std::string_view name, const QString& text);
+
+    // The printer "DrawMode" 5 offers in the print dialog; without one the
+    // control uses a high-resolution printer of its own. Not owned.
+    void SetPrinter(QPrinter* printer) { m_printer = printer; }
+    // Paints the chart across the page's printable width, keeping the shape
+    // it has on screen. False when the printer cannot be opened.
+    bool PrintTo(QPrinter& printer) const;
+    // The chart in the control's font; screen, printer and images all draw
+    // through here.
+    void Paint(QPainter& painter, const QRectF& rect) const;
+
+    int PointCount() const { return static_cast<int>(m_points.size()); }
+    float Data(int i) const { return Point(i).value; }
+    QString Label(int i) const { return Point(i).label; }
+    QString Legend(int i) const { return Point(i).legend; }
+    QColor Colour(int i) const;
+    QString Title() const { return m_title; }
+    int Type() const { return m_type; }
+    int Style() const { return m_style; }
+
+    QSize sizeHint() const override { return {230, 170}; }
+
+signals:
+    // The user clicked the chart: left button pressed and released on it.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Fill { none, data, label, legend, colour };
+
+    const CGraphPoint& Point(int i) const;
+    // The point the next value of this fill goes to; null past kMaxPoints.
+    CGraphPoint* NextPoint(Fill fill);
+    void EndRun() { m_run = Fill::none; }
+    GraphKind Kind() const;
+    // Offers the print dialog and prints when the user confirms it.
+    void Print();
+
+    QString m_title;
+    std::vector<CGraphPoint> m_points;
+    int m_type = 2;
+    int m_style = 0;
+    Fill m_run = Fill::none;
+    std::size_t m_next = 0;
+    QPrinter* m_printer = nullptr;
+    std::unique_ptr<QPrinter> m_ownPrinter;
+    bool m_pressed = false;
+};

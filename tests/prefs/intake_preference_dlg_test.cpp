@@ -1,0 +1,330 @@
+// The nutrient intake preference dialog as the user drives it: what it opens
+// with, the "Use RDA" buttons, the checks on OK, and what OK and Esc leave in
+// the settings and the shared preferred intake bounds.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "controls/command_3d.h"
+#include "data/intake_bounds.h"
+#include "prefs/intake_preference_dlg.h"
+#include "tests/tools/calculator_test_support.h"
+
+namespace {
+
+// Tab order: from and to of energy, protein, carbohydrate, fat.
+constexpr int kFields[] = {224, 231, 225, 232, 226, 233, 227, 234};
+constexpr int kUseRdaButtons[] = {238, 239, 240, 241};
+
+// The reference intake of age 40, 180 lb, level 1.
+const CNutrients kReference(0, 2010, 65, 251, 67);
+const char* const kRdaShown = "1809 2211 58 71 251 376 33 67";
+
+QStringList Numbers(const char* spaced)
+{
+    return QString::fromLatin1(spaced).split(u' ');
+}
+
+// The eight fields in tab order.
+QStringList Shown(const CIntakePreferenceDlg& dialog)
+{
+    QStringList texts;
+    for (int id : kFields)
+        texts << dialog.GetDlgItemText(id);
+    return texts;
+}
+
+std::unique_ptr<CIntakePreferenceDlg> OpenDialog(CIntakePreferenceDlg::ReferenceIntakeSource reference)
+{
+    auto dialog = std::make_unique<CIntakePreferenceDlg>(nullptr, std::move(reference));
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        qWarning("dialog window not exposed");
+    return dialog;
+}
+
+std::unique_ptr<CIntakePreferenceDlg> OpenDialog()
+{
+    return OpenDialog([] { return kReference; });
+}
+
+void Type(CIntakePreferenceDlg& dialog, int field, const QString& text)
+{
+    auto* edit = dialog.Item<QLineEdit>(field);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void PressOk(CIntakePreferenceDlg& dialog)
+{
+    QTest::mouseClick(dialog.Item<QPushButton>(CDialog::IDOK), Qt::LeftButton);
+}
+
+// Closes every message box that comes up and keeps its text.
+class MessageCatcher {
+public:
+    MessageCatcher()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_poll.start();
+    }
+    QStringList Texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
+
+// Stands for bounds that only the dialog's OK may replace.
+const IntakeBounds kUntouchedBounds{CNutrients(0, 11, 12, 13, 14), CNutrients(0, 21, 22, 23, 24)};
+
+const QByteArray kStored = "[NIP]\nF1=1500\nF2=40\nF3=200\nF4=20\nT1=2500\nT2=90\nT3=300\nT4=60\n";
+
+}  // namespace
+
+// What QCOMPARE prints for bounds that differ: from and to of energy to fat.
+// Found by QCOMPARE through the argument type, so outside the unnamed namespace.
+char* toString(const IntakeBounds& bounds)
+{
+    QStringList numbers;
+    for (int i = kEnergy; i <= kFat; ++i)
+        numbers << QString::number(bounds.from[i]) << QString::number(bounds.to[i]);
+    return QTest::toString(numbers.join(u' '));
+}
+
+class IntakePreferenceDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_settings.Install(); }
+    void init()
+    {
+        m_settings.Remove();
+        SetPreferredIntakeBounds(kUntouchedBounds);
+    }
+
+    void opensWithTheStoredOrRdaBounds_data();
+    void opensWithTheStoredOrRdaBounds();
+    void storedReferenceIntakeNeverAsks_data();
+    void storedReferenceIntakeNeverAsks();
+    void useRdaFillsItsRowAndRewritesEveryField_data();
+    void useRdaFillsItsRowAndRewritesEveryField();
+    void okOrdersEachPairStoresAndSharesIt();
+    void okAcceptsWholeNumbersFrom0To999999_data();
+    void okAcceptsWholeNumbersFrom0To999999();
+    void okRefusesTheFirstWrongFieldAndStoresNothing_data();
+    void okRefusesTheFirstWrongFieldAndStoresNothing();
+    void escStoresNothing();
+
+private:
+    TestSettingsFile m_settings;
+};
+
+void IntakePreferenceDlgTest::opensWithTheStoredOrRdaBounds_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no settings: the Use RDA ranges") << QByteArray() << Numbers(kRdaShown);
+    QTest::newRow("an empty F1 counts as none stored")
+        << QByteArray("[NIP]\nF1=\nF2=5\nT2=6\n") << Numbers(kRdaShown);
+    QTest::newRow("all stored") << kStored << Numbers("1500 2500 40 90 200 300 20 60");
+    QTest::newRow("absent keys read as 0 and 99999")
+        << QByteArray("[NIP]\nF1=1500\nT1=2500\nF3=200\n") << Numbers("1500 2500 0 99999 200 99999 0 99999");
+    QTest::newRow("read like atol") << QByteArray("[nip]\nf1=12abc\nT1=abc\nF2=-7\nT2=+8\n")
+                                    << Numbers("12 0 -7 8 0 99999 0 99999");
+    QTest::newRow("beyond 32 bits is held at the end")
+        << QByteArray("[NIP]\nF1=99999999999\nT1=-99999999999\n")
+        << Numbers("2147483647 -2147483648 0 99999 0 99999 0 99999");
+}
+
+void IntakePreferenceDlgTest::opensWithTheStoredOrRdaBounds()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, shown);
+    if (!stored.isEmpty())
+        m_settings.Store(stored);
+    const auto dialog = OpenDialog();
+    QCOMPARE(Shown(*dialog), shown);
+    for (int id : kUseRdaButtons)
+        QCOMPARE(dialog->GetDlgItemText(id), QStringLiteral("Use RDA"));
+    QCOMPARE(m_settings.Text(), stored);
+}
+
+void IntakePreferenceDlgTest::storedReferenceIntakeNeverAsks_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("stored answers") << QByteArray("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=1\n")
+                                    << Numbers(kRdaShown);
+    // Asking nobody until answers are stored would never end; the caloric
+    // need dialog's opening values, 40 years, 180 lb, level 5, stand in.
+    QTest::newRow("no answers") << QByteArray() << Numbers("2384 2913 58 71 331 496 44 88");
+    QTest::newRow("no ideal weight") << QByteArray("[Caloric Need]\nAge=30\nActivity=1\n")
+                                     << Numbers("1899 2321 58 71 263 394 35 70");
+}
+
+void IntakePreferenceDlgTest::storedReferenceIntakeNeverAsks()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, shown);
+    if (!stored.isEmpty())
+        m_settings.Store(stored);
+    const auto dialog = OpenDialog(StoredReferenceIntake);
+    QCOMPARE(Shown(*dialog), shown);
+    QCOMPARE(m_settings.Text(), stored);
+}
+
+void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("energy") << 238 << Numbers("1809 2211 40 90 200 300 20 60");
+    QTest::newRow("protein") << 239 << Numbers("1500 2500 58 71 200 300 20 60");
+    QTest::newRow("carbohydrate") << 240 << Numbers("1500 2500 40 90 251 376 20 60");
+    QTest::newRow("fat") << 241 << Numbers("1500 2500 40 90 200 300 33 67");
+}
+
+void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField()
+{
+    QFETCH(int, button);
+    QFETCH(QStringList, shown);
+    m_settings.Store(kStored);
+    const auto dialog = OpenDialog();
+    for (int id : kFields)
+        Type(*dialog, id, QStringLiteral("555"));  // lost: the fields show the values held
+    QTest::mouseClick(dialog->Item<CCommand3D>(button), Qt::LeftButton);
+    QCOMPARE(Shown(*dialog), shown);
+    QCOMPARE(m_settings.Text(), kStored);
+
+    PressOk(*dialog);
+    QVERIFY(!dialog->isVisible());
+    const IntakeBounds stored = ReadIntakeBounds(CProfileFile(m_settings.Path().toStdString()), IntakeBoundsReader::kDialog);
+    QCOMPARE(stored, GetPreferredIntakeBounds());
+    QStringList storedShown;
+    for (int i = kEnergy; i <= kFat; ++i)
+        storedShown << QString::number(stored.from[i]) << QString::number(stored.to[i]);
+    QCOMPARE(storedShown, shown);
+}
+
+void IntakePreferenceDlgTest::okOrdersEachPairStoresAndSharesIt()
+{
+    const auto dialog = OpenDialog();
+    Type(*dialog, 224, QStringLiteral("2500"));
+    Type(*dialog, 231, QStringLiteral("2000"));
+    Type(*dialog, 226, QStringLiteral("300"));  // equal pairs stay as they are
+    Type(*dialog, 233, QStringLiteral("300"));
+    Type(*dialog, 227, QStringLiteral("90"));
+    Type(*dialog, 234, QStringLiteral("0"));
+    MessageCatcher messages;
+    PressOk(*dialog);
+    QVERIFY(messages.Texts().isEmpty());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(CDialog::IDOK));
+    QCOMPARE(m_settings.Text(), QByteArray("[NIP]\nF1=2000\nF2=58\nF3=300\nF4=0\nT1=2500\nT2=71\nT3=300\nT4=90\n"));
+    QCOMPARE(GetPreferredIntakeBounds(),
+             (IntakeBounds{CNutrients(0, 2000, 58, 300, 0), CNutrients(0, 2500, 71, 300, 90)}));
+}
+
+void IntakePreferenceDlgTest::okAcceptsWholeNumbersFrom0To999999_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("999999") << "999999" << 999999;
+    QTest::newRow("blanks around it") << " 42 " << 42;
+    QTest::newRow("plus sign") << "+42" << 42;
+    QTest::newRow("minus zero") << "-0" << 0;
+    QTest::newRow("leading zeros") << "000042" << 42;
+}
+
+void IntakePreferenceDlgTest::okAcceptsWholeNumbersFrom0To999999()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    const auto dialog = OpenDialog();
+    Type(*dialog, 232, typed);  // protein, to
+    Type(*dialog, 225, QStringLiteral("0"));
+    MessageCatcher messages;
+    PressOk(*dialog);
+    QCOMPARE(messages.Texts(), QStringList());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_settings.Int("NIP", "T2"), stored);
+    QCOMPARE(GetPreferredIntakeBounds().to[kProtein], stored);
+}
+
+void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing_data()
+{
+    const QString notAnInteger = QStringLiteral("Please enter an integer.");
+    const QString outOfRange = QStringLiteral("Please enter an integer between 0 and 999999.");
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QList<int>{224} << QStringList{""} << 224 << notAnInteger;
+    QTest::newRow("blanks only") << QList<int>{231} << QStringList{"   "} << 231 << notAnInteger;
+    QTest::newRow("letters") << QList<int>{225} << QStringList{"abc"} << 225 << notAnInteger;
+    QTest::newRow("digits then letters") << QList<int>{232} << QStringList{"12abc"} << 232 << notAnInteger;
+    QTest::newRow("decimal") << QList<int>{226} << QStringList{"12.5"} << 226 << notAnInteger;
+    QTest::newRow("exponent") << QList<int>{233} << QStringList{"1e3"} << 233 << notAnInteger;
+    QTest::newRow("sign alone") << QList<int>{227} << QStringList{"-"} << 227 << notAnInteger;
+    QTest::newRow("negative") << QList<int>{234} << QStringList{"-1"} << 234 << outOfRange;
+    QTest::newRow("one million") << QList<int>{224} << QStringList{"1000000"} << 224 << outOfRange;
+    QTest::newRow("beyond 64 bits") << QList<int>{231} << QStringList{"99999999999999999999999"} << 231 << outOfRange;
+    QTest::newRow("the first wrong one in tab order")
+        << QList<int>{227, 232, 231} << QStringList{"x", "-5", "y"} << 231 << notAnInteger;
+}
+
+void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing()
+{
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, typed);
+    QFETCH(int, refused);
+    QFETCH(QString, message);
+    m_settings.Store(kStored);
+    const auto dialog = OpenDialog();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        Type(*dialog, fields[i], typed[i]);
+    MessageCatcher messages;
+    PressOk(*dialog);
+    QCOMPARE(messages.Texts(), QStringList{message});
+    QVERIFY(dialog->isVisible());
+    auto* field = dialog->Item<QLineEdit>(refused);
+    QCOMPARE(dialog->focusWidget(), field);
+    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(m_settings.Text(), kStored);
+    QCOMPARE(GetPreferredIntakeBounds(), kUntouchedBounds);
+
+    // Corrected, the same OK goes through.
+    for (int id : fields)
+        Type(*dialog, id, QStringLiteral("7"));
+    PressOk(*dialog);
+    QCOMPARE(messages.Texts(), QStringList{message});
+    QVERIFY(!dialog->isVisible());
+    for (int id : fields)
+        QCOMPARE(dialog->GetDlgItemText(id), QStringLiteral("7"));
+    QCOMPARE(GetPreferredIntakeBounds(), ReadIntakeBounds(CProfileFile(m_settings.Path().toStdString()),
+                                                          IntakeBoundsReader::kDialog));
+}
+
+void IntakePreferenceDlgTest::escStoresNothing()
+{
+    const auto dialog = OpenDialog();
+    Type(*dialog, 224, QStringLiteral("100"));
+    QTest::mouseClick(dialog->Item<CCommand3D>(241), Qt::LeftButton);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(CDialog::IDCANCEL));
+    QVERIFY(m_settings.Text().isEmpty());
+    QCOMPARE(GetPreferredIntakeBounds(), kUntouchedBounds);
+}
+
+QTEST_MAIN(IntakePreferenceDlgTest)
+#include "intake_preference_dlg_test.moc"

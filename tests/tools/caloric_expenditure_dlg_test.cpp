@@ -1,0 +1,251 @@
+// The caloric expenditure dialog as the user sees and drives it, and the
+// activity table it reads.
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "calculator_test_support.h"
+#include "tools/activity_table.h"
+#include "tools/caloric_expenditure_dlg.h"
+
+namespace {
+
+constexpr int kTextWeight = 167, kTextDuration = 254, kEnergy = 255, kRepeatCount = 147;
+constexpr int kSpinWeight = 154, kSpinDuration = 155, kActivities = 261, kSetFavorite = 253;
+
+QByteArray CalExp(int weight, int duration, int activity)
+{
+    return QStringLiteral("[CalExp]\nCurrent Weight=%1\nDuration=%2\nActivity=%3\n")
+        .arg(weight)
+        .arg(duration)
+        .arg(activity)
+        .toLatin1();
+}
+
+QListWidget* Activities(const CCaloricExpenditureDlg& dialog)
+{
+    return dialog.Item<QListWidget>(kActivities);
+}
+
+void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QListWidgetItem* item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+}
+
+void Press(const CCaloricExpenditureDlg& dialog, int button)
+{
+    QTest::mouseClick(dialog.Item<QPushButton>(button), Qt::LeftButton);
+}
+
+}  // namespace
+
+class CaloricExpenditureDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_settings.Install(); }
+    void init() { m_settings.Remove(); }
+
+    void energyAndRepeatCount_data();
+    void energyAndRepeatCount();
+    void opensWithTheStoredValuesInRange_data();
+    void opensWithTheStoredValuesInRange();
+    void listHoldsEveryActivityInTableOrder();
+    void spinsStepWithinBounds_data();
+    void spinsStepWithinBounds();
+    void choosingARowRecomputes();
+    void okWritesTheThreeValues();
+    void favoriteIsWrittenAtOnceAndOutlivesEsc();
+    void noSelectedRow();
+    void activityTableRejectsRowsOutsideIt();
+
+private:
+    TestSettingsFile m_settings;
+};
+
+void CaloricExpenditureDlgTest::energyAndRepeatCount_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("aerobic dance") << 200 << 45 << 0 << "548" << "5.8 times.";
+    QTest::newRow("running, 6 min mile") << 150 << 30 << 79 << "515" << "6.2 times.";
+    QTest::newRow("bowling") << 180 << 60 << 9 << "392" << "8.2 times.";
+    QTest::newRow("smallest energy: lying still") << 100 << 10 << 63 << "7" << "457 times.";
+    QTest::newRow("largest energy needs 32 bits") << 300 << 180 << 3 << "7265" << "0.4 times.";
+    QTest::newRow("9.96 rounds to 10.0, shows 9") << 200 << 59 << 12 << "321" << "9 times.";
+}
+
+void CaloricExpenditureDlgTest::energyAndRepeatCount()
+{
+    QFETCH(int, weight);
+    QFETCH(int, minutes);
+    QFETCH(int, row);
+    QFETCH(QString, energy);
+    QFETCH(QString, count);
+    m_settings.Store(CalExp(weight, minutes, row));
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
+    QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
+    QCOMPARE(Activities(*dialog)->currentRow(), row);
+    QCOMPARE(dialog->GetDlgItemText(kEnergy), energy);
+    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), count);
+}
+
+void CaloricExpenditureDlgTest::opensWithTheStoredValuesInRange_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("activity");
+    QTest::newRow("no settings") << QByteArray() << 200 << 45 << "Aerobic dance, intense";
+    QTest::newRow("below the bounds") << CalExp(99, 9, 0) << 100 << 10 << "Aerobic dance, intense";
+    QTest::newRow("above the bounds") << CalExp(301, 181, 129) << 300 << 180 << "Writing, sitting";
+    QTest::newRow("activity 500 is the last row") << CalExp(150, 30, 500) << 150 << 30 << "Writing, sitting";
+    QTest::newRow("-1 is 65535: the last row, weight 300")
+        << QByteArray("[calexp]\ncurrent weight=-1\nactivity=-1\n") << 300 << 45 << "Writing, sitting";
+}
+
+void CaloricExpenditureDlgTest::opensWithTheStoredValuesInRange()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, weight);
+    QFETCH(int, minutes);
+    QFETCH(QString, activity);
+    if (!stored.isEmpty())
+        m_settings.Store(stored);
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
+    QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
+    const QList<QListWidgetItem*> selected = Activities(*dialog)->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->text(), activity);
+    QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
+}
+
+void CaloricExpenditureDlgTest::listHoldsEveryActivityInTableOrder()
+{
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    const QListWidget* list = Activities(*dialog);
+    QCOMPARE(list->count(), kActivityCount);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Aerobic dance, medium"));
+    QCOMPARE(list->item(57)->text(), QStringLiteral("Jumping rope,  70 jumps per minute"));
+    QCOMPARE(list->item(129)->text(), QStringLiteral("Writing, sitting"));
+    for (int row = 0; row < kActivityCount; ++row) {
+        QVERIFY2(!list->item(row)->text().isEmpty(), qPrintable(QString::number(row)));
+        QVERIFY2(ActivityFactor(row) > 0, qPrintable(QString::number(row)));
+    }
+}
+
+void CaloricExpenditureDlgTest::spinsStepWithinBounds_data()
+{
+    QTest::addColumn<int>("spin");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("energy");
+    QTest::newRow("one pound more") << kSpinWeight << true << 1 << 201 << 45 << "550";
+    QTest::newRow("weight up stops at 300") << kSpinWeight << true << 105 << 300 << 45 << "822";
+    QTest::newRow("weight down stops at 100") << kSpinWeight << false << 105 << 100 << 45 << "274";
+    QTest::newRow("one minute less") << kSpinDuration << false << 1 << 200 << 44 << "536";
+    QTest::newRow("duration up stops at 180") << kSpinDuration << true << 140 << 200 << 180 << "2192";
+    QTest::newRow("duration down stops at 10") << kSpinDuration << false << 40 << 200 << 10 << "121";
+}
+
+void CaloricExpenditureDlgTest::spinsStepWithinBounds()
+{
+    QFETCH(int, spin);
+    QFETCH(bool, up);
+    QFETCH(int, clicks);
+    QFETCH(int, weight);
+    QFETCH(int, minutes);
+    QFETCH(QString, energy);
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    ClickSpin(dialog->Item<CSpinButton>(spin), up, clicks);
+    QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
+    QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
+    QCOMPARE(dialog->GetDlgItemText(kEnergy), energy);
+    QVERIFY(m_settings.Text().isEmpty());  // nothing is written before OK
+}
+
+void CaloricExpenditureDlgTest::choosingARowRecomputes()
+{
+    m_settings.Store(CalExp(100, 10, 0));
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    ClickRow(Activities(*dialog), 63);  // "Lying still"
+    QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("7"));
+    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("457 times."));
+    QTest::keyClick(Activities(*dialog), Qt::Key_Up);  // "Lawn mowing", 56
+    QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("50"));
+    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("64 times."));
+}
+
+void CaloricExpenditureDlgTest::okWritesTheThreeValues()
+{
+    m_settings.Store(CalExp(400, 5, 900));
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    ClickRow(Activities(*dialog), 79);
+    ClickSpin(dialog->Item<CSpinButton>(kSpinDuration), true, 2);
+    Press(*dialog, CDialog::IDOK);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 300);
+    QCOMPARE(m_settings.Int("CalExp", "Duration"), 12);
+    QCOMPARE(m_settings.Int("CalExp", "Activity"), 79);
+    QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), TestSettingsFile::kAbsent);
+}
+
+void CaloricExpenditureDlgTest::favoriteIsWrittenAtOnceAndOutlivesEsc()
+{
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    ClickRow(Activities(*dialog), 101);
+    Press(*dialog, kSetFavorite);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 101);
+    ClickRow(Activities(*dialog), 5);
+    Press(*dialog, kSetFavorite);
+    QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 5);
+
+    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 5);
+    QCOMPARE(m_settings.Int("CalExp", "Current Weight"), TestSettingsFile::kAbsent);
+    QCOMPARE(m_settings.Int("CalExp", "Duration"), TestSettingsFile::kAbsent);
+    QCOMPARE(m_settings.Int("CalExp", "Activity"), TestSettingsFile::kAbsent);
+}
+
+void CaloricExpenditureDlgTest::noSelectedRow()
+{
+    m_settings.Store("[CalExp]\nActivity=7\nFavorite Activity=3\n");
+    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    ClickRow(Activities(*dialog), 7, Qt::ControlModifier);  // takes the selection away
+    QVERIFY(Activities(*dialog)->selectedItems().isEmpty());
+    QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("0"));
+    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("? times."));
+    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
+    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("? times."));
+
+    Press(*dialog, kSetFavorite);  // no favourite, which is what -1 means
+    QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), -1);
+    Press(*dialog, CDialog::IDOK);
+    QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 201);
+    QCOMPARE(m_settings.Int("CalExp", "Activity"), 7);  // -1 would reopen on the last row
+}
+
+void CaloricExpenditureDlgTest::activityTableRejectsRowsOutsideIt()
+{
+    QCOMPARE(ActivityName(-1), std::string());
+    QCOMPARE(ActivityName(kActivityCount), std::string());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ActivityFactor(-1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ActivityFactor(kActivityCount));
+}
+
+QTEST_MAIN(CaloricExpenditureDlgTest)
+#include "caloric_expenditure_dlg_test.moc"

@@ -1,0 +1,193 @@
+// The desirable weight dialog as the user sees and drives it.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "calculator_test_support.h"
+#include "tools/desirable_weight_dlg.h"
+
+namespace {
+
+constexpr int kTextHeight = 160, kTextFrame = 179, kRecommended = 167;
+constexpr int kSpinHeight = 161, kSpinFrame = 180;
+constexpr int kMale = 162, kFemale = 163;
+
+// Height, sex, frame word and recommended weight, as shown.
+QStringList Shown(const CDesirableWeightDlg& dialog)
+{
+    const bool female = dialog.Item<QRadioButton>(kFemale)->isChecked();
+    if (female == dialog.Item<QRadioButton>(kMale)->isChecked())
+        return {QStringLiteral("not exactly one sex checked")};
+    return {dialog.GetDlgItemText(kTextHeight), female ? QStringLiteral("female") : QStringLiteral("male"),
+            dialog.GetDlgItemText(kTextFrame), dialog.GetDlgItemText(kRecommended)};
+}
+
+QByteArray Stored(int height, int sex, int frame)
+{
+    const QString text = QStringLiteral("[Recommended Weight]\nHeight=%1\nSex=%2\nFrame=%3\n");
+    return text.arg(height).arg(sex).arg(frame).toLatin1();
+}
+
+// These spins lie on their side: the left half steps down, the right half up.
+void ClickSideways(CSpinButton* spin, bool up, int times = 1)
+{
+    QVERIFY(spin);
+    QCOMPARE(spin->Orientation(), 1);
+    const QPoint point(up ? spin->width() * 3 / 4 : spin->width() / 4, spin->height() / 2);
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(spin, Qt::LeftButton, {}, point);
+}
+
+}  // namespace
+
+class DesirableWeightDlgTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_settings.Install(); }
+    void init() { m_settings.Remove(); }
+
+    void opensWithTheStoredValues_data();
+    void opensWithTheStoredValues();
+    void tableEndsAtShortestAndTallest_data();
+    void tableEndsAtShortestAndTallest();
+    void spinsAndSexRecompute_data();
+    void spinsAndSexRecompute();
+    void spinsGetTheirLook();
+    void okWritesHeightFrameAndSex();
+    void escWritesNothing();
+
+private:
+    TestSettingsFile m_settings;
+};
+
+void DesirableWeightDlgTest::opensWithTheStoredValues_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no settings") << QByteArray() << QStringList{"5'6\"", "male", "medium", "142"};
+    QTest::newRow("female small 63") << Stored(63, 1, 0) << QStringList{"5'3\"", "female", "small", "115"};
+    QTest::newRow("male large 60") << Stored(60, 0, 2) << QStringList{"5'0\"", "male", "large", "133"};
+    QTest::newRow("height 0 opens as 57, frame 7 as large")
+        << Stored(0, 0, 7) << QStringList{"4'9\"", "male", "large", "125"};
+    QTest::newRow("height 90 opens as 75") << Stored(90, 1, 1) << QStringList{"6'3\"", "female", "medium", "157"};
+    QTest::newRow("any sex but 0 is female") << Stored(66, 5, 1) << QStringList{"5'6\"", "female", "medium", "131"};
+    QTest::newRow("height -1 is 65535, frame -1 is 65535")
+        << Stored(-1, 0, -1) << QStringList{"6'3\"", "male", "large", "176"};
+}
+
+void DesirableWeightDlgTest::opensWithTheStoredValues()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, shown);
+    if (!stored.isEmpty())
+        m_settings.Store(stored);
+    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    QCOMPARE(Shown(*dialog), shown);
+    QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
+}
+
+void DesirableWeightDlgTest::tableEndsAtShortestAndTallest_data()
+{
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QString>("at57");
+    QTest::addColumn<QString>("at75");
+    QTest::newRow("male small") << 0 << 0 << "115" << "157";
+    QTest::newRow("male medium") << 0 << 1 << "118" << "166";
+    QTest::newRow("male large") << 0 << 2 << "125" << "176";
+    QTest::newRow("female small") << 1 << 0 << "99" << "147";
+    QTest::newRow("female medium") << 1 << 1 << "106" << "157";
+    QTest::newRow("female large") << 1 << 2 << "115" << "167";
+}
+
+void DesirableWeightDlgTest::tableEndsAtShortestAndTallest()
+{
+    QFETCH(int, sex);
+    QFETCH(int, frame);
+    QFETCH(QString, at57);
+    QFETCH(QString, at75);
+    m_settings.Store(Stored(57, sex, frame));
+    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    QCOMPARE(dialog->GetDlgItemText(kRecommended), at57);
+    ClickSideways(dialog->Item<CSpinButton>(kSpinHeight), true, 18);
+    QCOMPARE(dialog->GetDlgItemText(kTextHeight), QStringLiteral("6'3\""));
+    QCOMPARE(dialog->GetDlgItemText(kRecommended), at75);
+}
+
+void DesirableWeightDlgTest::spinsAndSexRecompute_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("height up one") << kSpinHeight << true << 1 << QStringList{"5'7\"", "male", "medium", "144"};
+    QTest::newRow("height down to 57 and no further")
+        << kSpinHeight << false << 12 << QStringList{"4'9\"", "male", "medium", "118"};
+    QTest::newRow("height up to 75 and no further")
+        << kSpinHeight << true << 12 << QStringList{"6'3\"", "male", "medium", "166"};
+    QTest::newRow("frame down to small and no further")
+        << kSpinFrame << false << 3 << QStringList{"5'6\"", "male", "small", "136"};
+    QTest::newRow("frame up to large and no further")
+        << kSpinFrame << true << 3 << QStringList{"5'6\"", "male", "large", "150"};
+    QTest::newRow("female") << kFemale << true << 1 << QStringList{"5'6\"", "female", "medium", "131"};
+    QTest::newRow("female, then male again") << kMale << true << 1 << QStringList{"5'6\"", "male", "medium", "142"};
+}
+
+void DesirableWeightDlgTest::spinsAndSexRecompute()
+{
+    QFETCH(int, control);
+    QFETCH(bool, up);
+    QFETCH(int, clicks);
+    QFETCH(QStringList, shown);
+    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    if (auto* spin = dialog->Item<CSpinButton>(control)) {
+        ClickSideways(spin, up, clicks);
+    } else {
+        QTest::mouseClick(dialog->Item<QRadioButton>(kFemale), Qt::LeftButton);
+        if (control == kMale)
+            QTest::mouseClick(dialog->Item<QRadioButton>(kMale), Qt::LeftButton);
+    }
+    QCOMPARE(Shown(*dialog), shown);
+    QVERIFY(m_settings.Text().isEmpty());  // nothing is written before OK
+}
+
+void DesirableWeightDlgTest::spinsGetTheirLook()
+{
+    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    for (int id : {kSpinHeight, kSpinFrame}) {
+        const CSpinButton* spin = dialog->Item<CSpinButton>(id);
+        QCOMPARE(spin->Delay(), 150);
+        QCOMPARE(spin->Orientation(), 1);
+        QCOMPARE(spin->ForeColour(), QColor(255, 0, 255));
+        QCOMPARE(spin->BorderThickness(), 1);
+        QCOMPARE(spin->BevelThickness(), 2);
+    }
+}
+
+void DesirableWeightDlgTest::okWritesHeightFrameAndSex()
+{
+    m_settings.Store("; kept as it is\n[Recommended Weight]\nHeight=90\nFrame=7\nSex=9\n");
+    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    ClickSideways(dialog->Item<CSpinButton>(kSpinHeight), false, 2);
+    ClickSideways(dialog->Item<CSpinButton>(kSpinFrame), false);
+    QTest::mouseClick(dialog->Item<QPushButton>(CDialog::IDOK), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(CDialog::IDOK));
+    QCOMPARE(m_settings.Text(), QByteArray("; kept as it is\n[Recommended Weight]\nHeight=73\nFrame=1\nSex=1\n"));
+}
+
+void DesirableWeightDlgTest::escWritesNothing()
+{
+    const QByteArray stored = Stored(90, 0, 7);
+    m_settings.Store(stored);
+    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    ClickSideways(dialog->Item<CSpinButton>(kSpinHeight), false, 3);
+    QTest::mouseClick(dialog->Item<QRadioButton>(kFemale), Qt::LeftButton);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(CDialog::IDCANCEL));
+    QCOMPARE(m_settings.Text(), stored);
+}
+
+QTEST_MAIN(DesirableWeightDlgTest)
+#include "desirable_weight_dlg_test.moc"

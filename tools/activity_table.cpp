@@ -1,0 +1,47 @@
+#include "tools/activity_table.h"
+
+#include <array>
+
+#include "res/strings/string_table.h"
+
+namespace {
+
+constexpr unsigned kFirstActivityString = 500;
+
+constexpr std::array<std::uint16_t, kActivityCount> kFactors = {
+    67,  51,  32, 148, 48,  36,  69,  21, 19,  40,   // 500
+    111, 69,  30, 22,  12,  26,  93,  20, 29,  64,   // 510
+    70,  73,  60, 19,  24,  41,  45,  29, 50,  32,   // 520
+    84,  25,  63, 72,  18,  12,  18,  11, 66,  30,   // 530
+    67,  31,  17, 31,  66,  69,  21,  42, 33,  45,   // 540
+    14,  68,  55, 20,  38,  18,  97,  81, 82,  88,   // 550
+    98,  11,  56, 8,   71,  27,  11,  31, 26,  20,   // 560
+    54,  39,  33, 89,  27,  35,  30,  72, 84,  126,  // 570
+    114, 104, 96, 67,  61,  37,  31,  54, 16,  22,   // 580
+    18,  54,  42, 10,  59,  137, 71,  49, 138, 83,   // 590
+    35,  106, 44, 13,  84,  81,  78,  64, 61,  34,   // 600
+    54,  85,  31, 15,  13,  15,  12,  22, 25,  40,   // 610
+    41,  40,  24, 48,  36,  46,  26,  29, 16,  14,   // 620
+};
+
+}  // namespace
+
+std::string ActivityName(int row)
+{
+    if (row < 0 || row >= kActivityCount)
+        return {};
+    return LoadString(kFirstActivityString + static_cast<unsigned>(row));
+}
+
+std::uint16_t ActivityFactor(int row)
+{
+    return kFactors.at(static_cast<std::size_t>(row));
+}
+
+std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::uint16_t factor)
+{
+    // Wraps like the 32-bit long it always was, without signed overflow;
+    // the dialog's ranges stay far below the wrap.
+    const std::uint32_t product = std::uint32_t{pounds} * minutes * factor;
+    return static_cast<std::int32_t>(product) / 1100;
+}

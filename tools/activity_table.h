@@ -1,0 +1,19 @@
+// The activities of the caloric expenditure dialog, in list order, and the
+// energy they spend. The status bar's caloric equivalence uses them too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int kActivityCount = 130;
+
+// The name of activity row 0..kActivityCount-1 (string 500 + row); "" for
+// any other row.
+std::string ActivityName(int row);
+
+// Kilocalories one pound of body weight spends in one minute of the
+// activity, times 1100. Throws std::out_of_range for a row outside the table.
+std::uint16_t ActivityFactor(int row);
+
+// (weight × minutes × factor) ÷ 1100 in 32-bit integers, truncated.
+std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::uint16_t factor);

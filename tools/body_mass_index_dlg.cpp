@@ -1,0 +1,160 @@
+#include "tools/body_mass_index_dlg.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
+
+#include "controls/graph_control.h"
+#include "controls/spin_button.h"
+#include "data/format.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
+#include "res/strings/string_table.h"
+#include "tools/spin_binding.h"
+
+namespace {
+
+enum : int {
+    IDC_GRAPHBMI = 138,
+    IDC_SPINWEIGHT = 154,
+    IDC_TEXTHEIGHT = 160,
+    IDC_SPINHEIGHT = 161,
+    IDC_MALE = 162,
+    IDC_FEMALE = 163,
+    IDC_TEXTWEIGHT = 167,
+    IDC_TEXTBMI = 173,
+    IDC_PRINT = 222,
+};
+
+constexpr int kMinWeight = 50, kMaxWeight = 400, kWeightStep = 5;
+constexpr int kMinHeight = 48, kMaxHeight = 85;
+constexpr int kMale = 1, kFemale = 0;
+
+// Graph property names.
+constexpr unsigned kGraphTitle = 20003, kNumPoints = 20005, kLabelText = 20006, kGraphData = 20007;
+constexpr unsigned kDrawMode = 20008, kLegendText = 20015, kDataReset = 20016, kPrintStyle = 20018;
+constexpr std::string_view kColorData = "ColorData";
+constexpr int kRedraw = 3, kPrint = 5;
+
+// The chart's points: the average and the obese index of the sex, then the user's.
+const char* const kPointNames[] = {"Avg.", "Obese", "You"};
+constexpr int kPointColours[] = {1, 8, 4};
+constexpr float kMaleIndexes[] = {22.7f, 26.1f};
+constexpr float kFemaleIndexes[] = {22.1f, 25.2f};
+
+float BodyMassIndex(std::uint16_t pounds, std::uint16_t inches)
+{
+    const float kilograms = PoundsToKilograms(pounds);
+    const float metres = InchesToMetres(inches);
+    return kilograms / (metres * metres);
+}
+
+}  // namespace
+
+CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CDialog(113, parent) {}
+
+bool CBodyMassIndexDlg::OnInitDialog()
+{
+    // The title the graph is created with, before the dialog fills it.
+    SetGraphProperty(LoadString(kGraphTitle), QStringLiteral("Comparison BMI Values"));
+    CenterWindow();
+
+    const CProfileFile profile = ProgramProfile();
+    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiWeight));
+    m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiHeight));
+    // Only 0 is female; any other stored value counts as male, the default,
+    // so the chart never looks up a sex it has no values for.
+    m_sex = ReadSetting(profile, Setting::BmiSex) == kFemale ? kFemale : kMale;
+    Item<QRadioButton>(m_sex == kMale ? IDC_MALE : IDC_FEMALE)->setChecked(true);
+    ShowMeasurements();
+
+    auto* weightSpin = Item<CSpinButton>(IDC_SPINWEIGHT);
+    auto* heightSpin = Item<CSpinButton>(IDC_SPINHEIGHT);
+    for (CSpinButton* spin : {weightSpin, heightSpin}) {
+        spin->SetProperty(LoadString(20034), 50);          // Delay
+        spin->SetProperty(LoadString(20029), 0x00FF00FF);  // ForeColor
+    }
+    SetUpChart();
+
+    connect(weightSpin, &CSpinButton::SpinUp, this, [this] { OnWeightStep(+kWeightStep); });
+    connect(weightSpin, &CSpinButton::SpinDown, this, [this] { OnWeightStep(-kWeightStep); });
+    BindSpinToValue(*heightSpin, m_height, kMinHeight, kMaxHeight, [this] { ShowMeasurements(); });
+    connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kMale); });
+    connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kFemale); });
+    connect(Item<QAbstractButton>(IDC_PRINT), &QAbstractButton::clicked, this, &CBodyMassIndexDlg::OnPrint);
+    return true;
+}
+
+void CBodyMassIndexDlg::SetUpChart()
+{
+    SetGraphProperty(LoadString(kNumPoints), static_cast<int>(std::size(kPointNames)));
+    for (const char* name : kPointNames)
+        SetGraphProperty(LoadString(kLabelText), QString::fromLatin1(name));
+    for (const char* name : kPointNames)
+        SetGraphProperty(LoadString(kLegendText), QString::fromLatin1(name));
+    for (int colour : kPointColours)
+        SetGraphProperty(kColorData, colour);
+    SetGraphProperty(LoadString(kDrawMode), kRedraw);
+}
+
+void CBodyMassIndexDlg::OnWeightStep(int delta)
+{
+    m_weight = static_cast<std::uint16_t>(std::clamp(m_weight + delta, kMinWeight, kMaxWeight));
+    ShowMeasurements();
+}
+
+void CBodyMassIndexDlg::OnSexChosen(std::int16_t sex)
+{
+    m_sex = sex;
+    RefreshChart();  // the index itself does not depend on sex
+}
+
+void CBodyMassIndexDlg::OnPrint()
+{
+    SetGraphProperty(LoadString(kPrintStyle), 1);
+    SetGraphProperty(LoadString(kDrawMode), kPrint);
+}
+
+void CBodyMassIndexDlg::ShowMeasurements()
+{
+    SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
+    SetDlgItemText(IDC_TEXTHEIGHT, QString::fromStdString(FeetInchesText(m_height)));
+    m_bmi = BodyMassIndex(m_weight, m_height);
+    SetDlgItemText(IDC_TEXTBMI, QString::fromStdString(FourDigitText(m_bmi)));
+    RefreshChart();
+}
+
+void CBodyMassIndexDlg::RefreshChart()
+{
+    const float* reference = m_sex == kFemale ? kMaleIndexes : kFemaleIndexes;
+    SetGraphProperty(LoadString(kDataReset), 1);
+    SetGraphProperty(LoadString(kGraphData), reference[0]);
+    SetGraphProperty(LoadString(kGraphData), reference[1]);
+    SetGraphProperty(LoadString(kGraphData), m_bmi);
+    SetGraphProperty(LoadString(kDrawMode), kRedraw);
+}
+
+void CBodyMassIndexDlg::SetGraphProperty(std::string_view name, int value)
+{
+    Item<CGraphControl>(IDC_GRAPHBMI)->SetProperty(name, value);
+}
+
+void CBodyMassIndexDlg::SetGraphProperty(std::string_view name, float value)
+{
+    Item<CGraphControl>(IDC_GRAPHBMI)->SetProperty(name, value);
+}
+
+void CBodyMassIndexDlg::SetGraphProperty(std::string_view name, const QString& text)
+{
+    Item<CGraphControl>(IDC_GRAPHBMI)->SetProperty(name, text);
+}
+
+void CBodyMassIndexDlg::OnOK()
+{
+    CProfileFile profile = ProgramProfile();
+    WriteSetting(profile, Setting::BmiWeight, m_weight);
+    WriteSetting(profile, Setting::BmiHeight, m_height);
+    CDialog::OnOK();
+}

@@ -1,0 +1,100 @@
+#include "tools/caloric_expenditure_dlg.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include "controls/spin_button.h"
+#include "data/format.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
+#include "tools/activity_table.h"
+#include "tools/spin_binding.h"
+
+namespace {
+
+enum : int {
+    IDC_REPEATCOUNT = 147,
+    IDC_SPINWEIGHT = 154,
+    IDC_SPINDURATION = 155,
+    IDC_TEXTWEIGHT = 167,
+    IDC_SETFAVORITE = 253,
+    IDC_TEXTDURATION = 254,
+    IDC_ENERGY = 255,
+    IDC_ACTIVITIES = 261,
+};
+
+constexpr int kMinWeight = 100, kMaxWeight = 300;
+constexpr int kMinDuration = 10, kMaxDuration = 180;
+
+// Kilocalories in a pound of body weight.
+constexpr double kCaloriesPerPound = 3200.0;
+
+}  // namespace
+
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CDialog(260, parent) {}
+
+bool CCaloricExpenditureDlg::OnInitDialog()
+{
+    CenterWindow();
+    const CProfileFile profile = ProgramProfile();
+    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CalExpCurrentWeight));
+    m_duration = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CalExpDuration));
+
+    auto* list = Item<QListWidget>(IDC_ACTIVITIES);
+    for (int row = 0; row < kActivityCount; ++row)
+        list->addItem(QString::fromStdString(ActivityName(row)));
+    m_activity = static_cast<std::int16_t>(ReadSetting(profile, ActivitySetting::CalExpActivity, kActivityCount));
+    list->setCurrentRow(m_activity);
+
+    connect(list, &QListWidget::itemSelectionChanged, this, &CCaloricExpenditureDlg::OnActivityChanged);
+    connect(Item<QAbstractButton>(IDC_SETFAVORITE), &QAbstractButton::clicked, this,
+            &CCaloricExpenditureDlg::OnSetFavoriteActivity);
+    const auto show = [this] { ShowValues(); };
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_weight, kMinWeight, kMaxWeight, show);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINDURATION), m_duration, kMinDuration, kMaxDuration, show);
+    ShowValues();
+    return true;
+}
+
+void CCaloricExpenditureDlg::OnActivityChanged()
+{
+    // Ctrl+click can leave the list with no row selected.
+    const auto* list = Item<QListWidget>(IDC_ACTIVITIES);
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    m_activity = selected.isEmpty() ? kNoActivity : static_cast<std::int16_t>(list->row(selected.first()));
+    ShowValues();
+}
+
+void CCaloricExpenditureDlg::OnSetFavoriteActivity()
+{
+    // With no row selected this stores -1, which reads back as no favourite.
+    CProfileFile profile = ProgramProfile();
+    WriteSetting(profile, ActivitySetting::FavoriteActivity, m_activity);
+}
+
+void CCaloricExpenditureDlg::ShowValues()
+{
+    SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
+    SetDlgItemText(IDC_TEXTDURATION, QString::number(m_duration));
+    if (m_activity == kNoActivity) {
+        SetDlgItemText(IDC_ENERGY, QStringLiteral("0"));
+        SetDlgItemText(IDC_REPEATCOUNT, QStringLiteral("? times."));
+        return;
+    }
+    // Never 0 within the weight and duration bounds, so the count is defined.
+    const std::int32_t energy = ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
+    SetDlgItemText(IDC_ENERGY, QString::fromStdString(LongText(energy)));
+    SetDlgItemText(IDC_REPEATCOUNT, QString::fromStdString(OneDecimalText(kCaloriesPerPound / energy) + " times."));
+}
+
+void CCaloricExpenditureDlg::OnOK()
+{
+    CProfileFile profile = ProgramProfile();
+    WriteSetting(profile, Setting::CalExpCurrentWeight, m_weight);
+    WriteSetting(profile, Setting::CalExpDuration, m_duration);
+    // "Activity" has no value for none: -1 would read back as the last row,
+    // so without a selection the stored row stays as it was.
+    if (m_activity != kNoActivity)
+        WriteSetting(profile, ActivitySetting::CalExpActivity, m_activity);
+    CDialog::OnOK();
+}

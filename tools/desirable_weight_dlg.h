@@ -1,0 +1,25 @@
+// Recommended weight in pounds from height, sex and body frame.
+#pragma once
+
+#include <cstdint>
+
+#include "controls/dialog.h"
+
+class CDesirableWeightDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CDesirableWeightDlg(QWidget* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void ShowHeight();
+    void ShowFrame();
+    void ShowRecommendedWeight();
+
+    std::uint16_t m_height = 0;  // inches
+    std::uint16_t m_frame = 0;   // 0 small, 1 medium, 2 large
+    std::int16_t m_sex = 0;      // 0 male, 1 female
+};
