@@ -68,7 +68,8 @@ float PoundsToKilograms(std::uint16_t pounds)
 
 float InchesToMetres(std::uint16_t inches)
 {
-    return static_cast<float>(inches * 2.54 * 0.01);
+    // The hundredth is the single-precision one, which the index has always used.
+    return static_cast<float>(inches * 2.54 * 0.01f);
 }
 
 namespace {

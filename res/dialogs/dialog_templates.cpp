@@ -70,7 +70,7 @@ constexpr ControlTemplate kControls111[] = {
 };
 
 constexpr ControlTemplate kControls101[] = {
-    {160, K::RightText, "— (replaced on opening)", 60, 10, 30, 8},
+    {160, K::RightText, "", 60, 10, 30, 8},
     {kNoId, K::Label, "Sex:", 14, 30, 30, 8},
     {162, K::AutoRadioButton, "&Male", 56, 28, 35, 10},
     {163, K::AutoRadioButton, "&Female", 99, 28, 35, 10},

@@ -134,8 +134,6 @@ void BodyMassIndexDlgTest::opensWithTheStoredValues()
     if (!stored.isEmpty())
         m_settings.Store(stored);
     const auto dialog = OpenDialog<CBodyMassIndexDlg>();
-    // Metres need 0.01 in single precision; in double this index reads 45.52.
-    QEXPECT_FAIL("257 lb, 63 in", "InchesToMetres multiplies by a double 0.01", Continue);
     QCOMPARE(Shown(*dialog), shown);
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
 }
