@@ -1,0 +1,49 @@
+// A document: what a window shows and the file it came from or goes to.
+#pragma once
+
+#include <string>
+
+#include "data/day_file.h"
+
+class CDocument {
+public:
+    virtual ~CDocument() = default;
+
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(std::string title) { m_title = std::move(title); }
+    // Empty until the document is saved or opened.
+    const std::string& GetPathName() const { return m_path; }
+    void SetPathName(const std::string& path);
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    // Empties the document for File New.
+    virtual bool OnNewDocument();
+    // Reads the file; on failure the document is left empty.
+    virtual DayFileStatus OnOpenDocument(const std::string& path) = 0;
+    // Writes the file; the old one stays intact on failure.
+    virtual DayFileStatus OnSaveDocument(const std::string& path) = 0;
+    virtual void DeleteContents() = 0;
+
+private:
+    std::string m_title;
+    std::string m_path;
+    bool m_modified = false;
+};
+
+// The day document: six meals, saved as a day file.
+class CKesDoc : public CDocument {
+public:
+    CMeal& Meal(int meal) { return m_day[meal]; }
+    const CMeal& Meal(int meal) const { return m_day[meal]; }
+    CDay& Day() { return m_day; }
+    const CDay& Day() const { return m_day; }
+
+    DayFileStatus OnOpenDocument(const std::string& path) override;
+    DayFileStatus OnSaveDocument(const std::string& path) override;
+    void DeleteContents() override { m_day.DeleteContents(); }
+
+private:
+    CDay m_day;
+};

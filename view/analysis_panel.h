@@ -1,0 +1,36 @@
+// The analysis panel at the bottom of a day view: the selected food, the
+// current meal and the day against the reference intake.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "data/nutrients.h"
+#include "view/view_layout.h"
+
+struct CPanelState {
+    bool hasSelection = false;  // a meal food is selected: the Food Item column shows
+    QString servingsText;       // the Food Item cell of row 0
+    CNutrients item;            // the selected food, or the one added last
+    CNutrients meal;            // the current meal
+    CNutrients day;
+    CNutrients reference;       // the reference daily intake
+    std::array<std::int32_t, kNutrientCount> lower{};  // preferred intake, indexes 1 to 4
+    std::array<std::int32_t, kNutrientCount> upper{};
+    bool highResolution = false;  // which of the two label sets to use
+};
+
+// Paints the whole panel: background, column heads, values, labels, units, bars.
+void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state);
+
+// The % RDA bars.
+std::int32_t RdaPercent(std::int32_t day, std::int32_t reference);
+QColor RdaBarColour(std::int32_t day, std::int32_t lower, std::int32_t upper);
+int RdaBarRight(int left, int right, std::int32_t percent);
+
+// Whether a food draws at least the warning level's share of its energy from fat.
+bool ShowsFatAlert(const CNutrients& values, std::int16_t level);
