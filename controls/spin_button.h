@@ -11,6 +11,16 @@
 class CSpinButton : public QWidget {
     Q_OBJECT
 public:
+    // The numbers of the strings that name the properties: dialogs load the
+    // name, then set the property by it.
+    enum : unsigned {
+        IDS_FORECOLOR = 20029,
+        IDS_DELAY = 20034,
+        IDS_SPINORIENTATION = 20038,
+        IDS_BORDERTHICKNESS = 20039,
+        IDS_TDTHICKNESS = 20040,
+    };
+
     explicit CSpinButton(QWidget* parent = nullptr);
 
     // "Delay" (ms before and between repeats while held), "SpinOrientation"

@@ -1,7 +1,6 @@
 #include "prefs/fat_warning_dlg.h"
 
-#include <algorithm>
-
+#include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
 #include "data/profile_file.h"
@@ -16,7 +15,6 @@ enum : int {
 };
 
 constexpr int kMinLevel = 0, kMaxLevel = 99;
-constexpr unsigned IDS_DELAY = 20034;
 constexpr int kSpinDelay = 50;
 
 }  // namespace
@@ -27,19 +25,12 @@ bool CFatWarningDlg::OnInitDialog()
 {
     CenterWindow();
     auto* spin = Item<CSpinButton>(IDC_SPINFAT);
-    spin->SetProperty(LoadString(IDS_DELAY), kSpinDelay);
-    connect(spin, &CSpinButton::SpinUp, this, [this] { Step(+1); });
-    connect(spin, &CSpinButton::SpinDown, this, [this] { Step(-1); });
+    spin->SetProperty(LoadString(CSpinButton::IDS_DELAY), kSpinDelay);
+    BindSpinToValue(*spin, m_level, kMinLevel, kMaxLevel, [this] { ShowLevel(); });
 
     m_level = static_cast<std::uint16_t>(ReadSetting(ProgramProfile(), Setting::FatWarningPercent));
     ShowLevel();
     return true;
-}
-
-void CFatWarningDlg::Step(int step)
-{
-    m_level = static_cast<std::uint16_t>(std::clamp(m_level + step, kMinLevel, kMaxLevel));
-    ShowLevel();
 }
 
 void CFatWarningDlg::ShowLevel()

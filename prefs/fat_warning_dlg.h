@@ -17,7 +17,6 @@ protected:
     void OnOK() override;
 
 private:
-    void Step(int step);
     void ShowLevel();
 
     std::uint16_t m_level = 0;

@@ -3,16 +3,15 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <iterator>
 
 #include "controls/graph_control.h"
+#include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/strings/string_table.h"
-#include "tools/spin_binding.h"
 
 namespace {
 
@@ -73,14 +72,14 @@ bool CBodyMassIndexDlg::OnInitDialog()
     auto* weightSpin = Item<CSpinButton>(IDC_SPINWEIGHT);
     auto* heightSpin = Item<CSpinButton>(IDC_SPINHEIGHT);
     for (CSpinButton* spin : {weightSpin, heightSpin}) {
-        spin->SetProperty(LoadString(20034), 50);          // Delay
-        spin->SetProperty(LoadString(20029), 0x00FF00FF);  // ForeColor
+        spin->SetProperty(LoadString(CSpinButton::IDS_DELAY), 50);
+        spin->SetProperty(LoadString(CSpinButton::IDS_FORECOLOR), 0x00FF00FF);
     }
     SetUpChart();
 
-    connect(weightSpin, &CSpinButton::SpinUp, this, [this] { OnWeightStep(+kWeightStep); });
-    connect(weightSpin, &CSpinButton::SpinDown, this, [this] { OnWeightStep(-kWeightStep); });
-    BindSpinToValue(*heightSpin, m_height, kMinHeight, kMaxHeight, [this] { ShowMeasurements(); });
+    const auto show = [this] { ShowMeasurements(); };
+    BindSpinToValue(*weightSpin, m_weight, kMinWeight, kMaxWeight, show, kWeightStep);
+    BindSpinToValue(*heightSpin, m_height, kMinHeight, kMaxHeight, show);
     connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kMale); });
     connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kFemale); });
     connect(Item<QAbstractButton>(IDC_PRINT), &QAbstractButton::clicked, this, &CBodyMassIndexDlg::OnPrint);
@@ -97,12 +96,6 @@ void CBodyMassIndexDlg::SetUpChart()
     for (int colour : kPointColours)
         SetGraphProperty(kColorData, colour);
     SetGraphProperty(LoadString(kDrawMode), kRedraw);
-}
-
-void CBodyMassIndexDlg::OnWeightStep(int delta)
-{
-    m_weight = static_cast<std::uint16_t>(std::clamp(m_weight + delta, kMinWeight, kMaxWeight));
-    ShowMeasurements();
 }
 
 void CBodyMassIndexDlg::OnSexChosen(std::int16_t sex)
@@ -128,7 +121,7 @@ void CBodyMassIndexDlg::ShowMeasurements()
 
 void CBodyMassIndexDlg::RefreshChart()
 {
-    const float* reference = m_sex == kFemale ? kMaleIndexes : kFemaleIndexes;
+    const float* reference = m_sex == kMale ? kMaleIndexes : kFemaleIndexes;
     SetGraphProperty(LoadString(kDataReset), 1);
     SetGraphProperty(LoadString(kGraphData), reference[0]);
     SetGraphProperty(LoadString(kGraphData), reference[1]);

@@ -27,8 +27,6 @@ protected:
 
 private:
     void SetUpChart();
-    // Weight steps by 5 pounds, so it has no one-step spin binding.
-    void OnWeightStep(int delta);
     void OnSexChosen(std::int16_t sex);
     void OnPrint();
     // Shows weight, height and index, and charts the index.

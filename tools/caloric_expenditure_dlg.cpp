@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
+#include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "tools/activity_table.h"
-#include "tools/spin_binding.h"
 
 namespace {
 

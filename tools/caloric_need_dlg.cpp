@@ -1,10 +1,10 @@
 #include "tools/caloric_need_dlg.h"
 
+#include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/nutrients.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "tools/spin_binding.h"
 
 namespace {
 

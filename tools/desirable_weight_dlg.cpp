@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 
+#include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/strings/string_table.h"
-#include "tools/spin_binding.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ int RecommendedWeight(int height, int sex, int frame)
 
 void SetUpSpin(CSpinButton& spin)
 {
-    spin.SetProperty(LoadString(20034), 150);         // Delay
-    spin.SetProperty(LoadString(20038), 1);           // SpinOrientation
-    spin.SetProperty(LoadString(20029), 0x00FF00FF);  // ForeColor
-    spin.SetProperty(LoadString(20039), 1);           // BorderThickness
-    spin.SetProperty(LoadString(20040), 2);           // TdThickness
+    spin.SetProperty(LoadString(CSpinButton::IDS_DELAY), 150);
+    spin.SetProperty(LoadString(CSpinButton::IDS_SPINORIENTATION), 1);
+    spin.SetProperty(LoadString(CSpinButton::IDS_FORECOLOR), 0x00FF00FF);
+    spin.SetProperty(LoadString(CSpinButton::IDS_BORDERTHICKNESS), 1);
+    spin.SetProperty(LoadString(CSpinButton::IDS_TDTHICKNESS), 2);
 }
 
 }  // namespace

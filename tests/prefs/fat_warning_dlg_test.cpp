@@ -1,11 +1,11 @@
 // The fat warning dialog as the user drives it: the level it opens with, its
 // spin, and what OK and Esc leave in the settings and the shared level.
-#include <QPushButton>
 #include <QtTest>
 
+#include "controls/spin_button.h"
 #include "data/format.h"
 #include "prefs/fat_warning_dlg.h"
-#include "tests/tools/calculator_test_support.h"
+#include "tests/support/dialog_test_support.h"
 
 namespace {
 
@@ -13,13 +13,12 @@ constexpr int kTextFat = 174, kSpinFat = 175;
 
 }  // namespace
 
-class FatWarningDlgTest : public QObject {
+class FatWarningDlgTest : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_settings.Install(); }
     void init()
     {
-        m_settings.Remove();
+        DialogTestCase::init();
         SetFatWarningLevel(kUnchangedLevel);
     }
 
@@ -32,7 +31,6 @@ private slots:
 
 private:
     static constexpr std::int16_t kUnchangedLevel = 77;
-    TestSettingsFile m_settings;
 };
 
 void FatWarningDlgTest::opensWithTheStoredLevelInRange_data()
@@ -53,9 +51,7 @@ void FatWarningDlgTest::opensWithTheStoredLevelInRange()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QString, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog<CFatWarningDlg>();
+    const auto dialog = OpenWith<CFatWarningDlg>(stored);
     QCOMPARE(dialog->GetDlgItemText(kTextFat), shown);
     QCOMPARE(dialog->Item<CSpinButton>(kSpinFat)->Delay(), 50);
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
@@ -81,9 +77,7 @@ void FatWarningDlgTest::spinStepsWithin0To99()
     QFETCH(bool, up);
     QFETCH(int, clicks);
     QFETCH(QString, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog<CFatWarningDlg>();
+    const auto dialog = OpenWith<CFatWarningDlg>(stored);
     ClickSpin(dialog->Item<CSpinButton>(kSpinFat), up, clicks);
     QCOMPARE(dialog->GetDlgItemText(kTextFat), shown);
     QCOMPARE(m_settings.Text(), stored);
@@ -92,12 +86,9 @@ void FatWarningDlgTest::spinStepsWithin0To99()
 
 void FatWarningDlgTest::okStoresTheLevelAndSharesItAtOnce()
 {
-    m_settings.Store("[Color]\nView LW=255\n[Fat Warning]\nPercent=250\n");
-    const auto dialog = OpenDialog<CFatWarningDlg>();
+    const auto dialog = OpenWith<CFatWarningDlg>("[Color]\nView LW=255\n[Fat Warning]\nPercent=250\n");
     ClickSpin(dialog->Item<CSpinButton>(kSpinFat), false, 2);
-    QTest::mouseClick(dialog->Item<QPushButton>(CDialog::IDOK), Qt::LeftButton);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDOK));
+    CloseWithOk(*dialog);
     QCOMPARE(m_settings.Text(), QByteArray("[Color]\nView LW=255\n[Fat Warning]\nPercent=97\n"));
     QCOMPARE(GetFatWarningLevel(), std::int16_t{97});
 }
@@ -105,12 +96,9 @@ void FatWarningDlgTest::okStoresTheLevelAndSharesItAtOnce()
 void FatWarningDlgTest::escChangesNothing()
 {
     const QByteArray stored = "[Fat Warning]\nPercent=40\n";
-    m_settings.Store(stored);
-    const auto dialog = OpenDialog<CFatWarningDlg>();
+    const auto dialog = OpenWith<CFatWarningDlg>(stored);
     ClickSpin(dialog->Item<CSpinButton>(kSpinFat), true, 3);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDCANCEL));
+    CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
     QCOMPARE(GetFatWarningLevel(), kUnchangedLevel);
 }

@@ -1,17 +1,13 @@
 // The nutrient intake preference dialog as the user drives it: what it opens
 // with, the "Use RDA" buttons, the checks on OK, and what OK and Esc leave in
 // the settings and the shared preferred intake bounds.
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include "controls/command_3d.h"
 #include "data/intake_bounds.h"
 #include "prefs/intake_preference_dlg.h"
-#include "tests/tools/calculator_test_support.h"
+#include "tests/support/dialog_test_support.h"
 
 namespace {
 
@@ -23,11 +19,6 @@ constexpr int kUseRdaButtons[] = {238, 239, 240, 241};
 const CNutrients kReference(0, 2010, 65, 251, 67);
 const char* const kRdaShown = "1809 2211 58 71 251 376 33 67";
 
-QStringList Numbers(const char* spaced)
-{
-    return QString::fromLatin1(spaced).split(u' ');
-}
-
 // The eight fields in tab order.
 QStringList Shown(const CIntakePreferenceDlg& dialog)
 {
@@ -37,20 +28,6 @@ QStringList Shown(const CIntakePreferenceDlg& dialog)
     return texts;
 }
 
-std::unique_ptr<CIntakePreferenceDlg> OpenDialog(CIntakePreferenceDlg::ReferenceIntakeSource reference)
-{
-    auto dialog = std::make_unique<CIntakePreferenceDlg>(nullptr, std::move(reference));
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get()))
-        qWarning("dialog window not exposed");
-    return dialog;
-}
-
-std::unique_ptr<CIntakePreferenceDlg> OpenDialog()
-{
-    return OpenDialog([] { return kReference; });
-}
-
 void Type(CIntakePreferenceDlg& dialog, int field, const QString& text)
 {
     auto* edit = dialog.Item<QLineEdit>(field);
@@ -58,30 +35,17 @@ void Type(CIntakePreferenceDlg& dialog, int field, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-void PressOk(CIntakePreferenceDlg& dialog)
-{
-    QTest::mouseClick(dialog.Item<QPushButton>(CDialog::IDOK), Qt::LeftButton);
-}
-
 // Closes every message box that comes up and keeps its text.
 class MessageCatcher {
 public:
-    MessageCatcher()
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                m_texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_poll.start();
-    }
     QStringList Texts() const { return m_texts; }
 
 private:
-    QTimer m_poll;
     QStringList m_texts;
+    ModalAnswerer<QMessageBox> m_answerer{[this](QMessageBox& box, int) {
+        m_texts << box.text();
+        box.done(QMessageBox::Ok);
+    }};
 };
 
 // Stands for bounds that only the dialog's OK may replace.
@@ -101,13 +65,12 @@ char* toString(const IntakeBounds& bounds)
     return QTest::toString(numbers.join(u' '));
 }
 
-class IntakePreferenceDlgTest : public QObject {
+class IntakePreferenceDlgTest : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_settings.Install(); }
     void init()
     {
-        m_settings.Remove();
+        DialogTestCase::init();
         SetPreferredIntakeBounds(kUntouchedBounds);
     }
 
@@ -125,33 +88,35 @@ private slots:
     void escStoresNothing();
 
 private:
-    TestSettingsFile m_settings;
+    // The dialog over stored, with kReference behind "Use RDA".
+    std::unique_ptr<CIntakePreferenceDlg> Open(const QByteArray& stored = {})
+    {
+        return OpenWith<CIntakePreferenceDlg>(stored, nullptr, [] { return kReference; });
+    }
 };
 
 void IntakePreferenceDlgTest::opensWithTheStoredOrRdaBounds_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("no settings: the Use RDA ranges") << QByteArray() << Numbers(kRdaShown);
+    QTest::newRow("no settings: the Use RDA ranges") << QByteArray() << Words(kRdaShown);
     QTest::newRow("an empty F1 counts as none stored")
-        << QByteArray("[NIP]\nF1=\nF2=5\nT2=6\n") << Numbers(kRdaShown);
-    QTest::newRow("all stored") << kStored << Numbers("1500 2500 40 90 200 300 20 60");
+        << QByteArray("[NIP]\nF1=\nF2=5\nT2=6\n") << Words(kRdaShown);
+    QTest::newRow("all stored") << kStored << Words("1500 2500 40 90 200 300 20 60");
     QTest::newRow("absent keys read as 0 and 99999")
-        << QByteArray("[NIP]\nF1=1500\nT1=2500\nF3=200\n") << Numbers("1500 2500 0 99999 200 99999 0 99999");
+        << QByteArray("[NIP]\nF1=1500\nT1=2500\nF3=200\n") << Words("1500 2500 0 99999 200 99999 0 99999");
     QTest::newRow("read like atol") << QByteArray("[nip]\nf1=12abc\nT1=abc\nF2=-7\nT2=+8\n")
-                                    << Numbers("12 0 -7 8 0 99999 0 99999");
+                                    << Words("12 0 -7 8 0 99999 0 99999");
     QTest::newRow("beyond 32 bits is held at the end")
         << QByteArray("[NIP]\nF1=99999999999\nT1=-99999999999\n")
-        << Numbers("2147483647 -2147483648 0 99999 0 99999 0 99999");
+        << Words("2147483647 -2147483648 0 99999 0 99999 0 99999");
 }
 
 void IntakePreferenceDlgTest::opensWithTheStoredOrRdaBounds()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog();
+    const auto dialog = Open(stored);
     QCOMPARE(Shown(*dialog), shown);
     for (int id : kUseRdaButtons)
         QCOMPARE(dialog->GetDlgItemText(id), QStringLiteral("Use RDA"));
@@ -163,21 +128,19 @@ void IntakePreferenceDlgTest::storedReferenceIntakeNeverAsks_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("stored answers") << QByteArray("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=1\n")
-                                    << Numbers(kRdaShown);
+                                    << Words(kRdaShown);
     // Asking nobody until answers are stored would never end; the caloric
     // need dialog's opening values, 40 years, 180 lb, level 5, stand in.
-    QTest::newRow("no answers") << QByteArray() << Numbers("2384 2913 58 71 331 496 44 88");
+    QTest::newRow("no answers") << QByteArray() << Words("2384 2913 58 71 331 496 44 88");
     QTest::newRow("no ideal weight") << QByteArray("[Caloric Need]\nAge=30\nActivity=1\n")
-                                     << Numbers("1899 2321 58 71 263 394 35 70");
+                                     << Words("1899 2321 58 71 263 394 35 70");
 }
 
 void IntakePreferenceDlgTest::storedReferenceIntakeNeverAsks()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog(StoredReferenceIntake);
+    const auto dialog = OpenWith<CIntakePreferenceDlg>(stored, nullptr, StoredReferenceIntake);
     QCOMPARE(Shown(*dialog), shown);
     QCOMPARE(m_settings.Text(), stored);
 }
@@ -186,27 +149,25 @@ void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("energy") << 238 << Numbers("1809 2211 40 90 200 300 20 60");
-    QTest::newRow("protein") << 239 << Numbers("1500 2500 58 71 200 300 20 60");
-    QTest::newRow("carbohydrate") << 240 << Numbers("1500 2500 40 90 251 376 20 60");
-    QTest::newRow("fat") << 241 << Numbers("1500 2500 40 90 200 300 33 67");
+    QTest::newRow("energy") << 238 << Words("1809 2211 40 90 200 300 20 60");
+    QTest::newRow("protein") << 239 << Words("1500 2500 58 71 200 300 20 60");
+    QTest::newRow("carbohydrate") << 240 << Words("1500 2500 40 90 251 376 20 60");
+    QTest::newRow("fat") << 241 << Words("1500 2500 40 90 200 300 33 67");
 }
 
 void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField()
 {
     QFETCH(int, button);
     QFETCH(QStringList, shown);
-    m_settings.Store(kStored);
-    const auto dialog = OpenDialog();
+    const auto dialog = Open(kStored);
     for (int id : kFields)
         Type(*dialog, id, QStringLiteral("555"));  // lost: the fields show the values held
-    QTest::mouseClick(dialog->Item<CCommand3D>(button), Qt::LeftButton);
+    ClickButton(*dialog, button);
     QCOMPARE(Shown(*dialog), shown);
     QCOMPARE(m_settings.Text(), kStored);
 
-    PressOk(*dialog);
-    QVERIFY(!dialog->isVisible());
-    const IntakeBounds stored = ReadIntakeBounds(CProfileFile(m_settings.Path().toStdString()), IntakeBoundsReader::kDialog);
+    CloseWithOk(*dialog);
+    const IntakeBounds stored = ReadIntakeBounds(m_settings.Profile(), IntakeBoundsReader::kDialog);
     QCOMPARE(stored, GetPreferredIntakeBounds());
     QStringList storedShown;
     for (int i = kEnergy; i <= kFat; ++i)
@@ -216,7 +177,7 @@ void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField()
 
 void IntakePreferenceDlgTest::okOrdersEachPairStoresAndSharesIt()
 {
-    const auto dialog = OpenDialog();
+    const auto dialog = Open();
     Type(*dialog, 224, QStringLiteral("2500"));
     Type(*dialog, 231, QStringLiteral("2000"));
     Type(*dialog, 226, QStringLiteral("300"));  // equal pairs stay as they are
@@ -224,7 +185,7 @@ void IntakePreferenceDlgTest::okOrdersEachPairStoresAndSharesIt()
     Type(*dialog, 227, QStringLiteral("90"));
     Type(*dialog, 234, QStringLiteral("0"));
     MessageCatcher messages;
-    PressOk(*dialog);
+    ClickButton(*dialog, CDialog::IDOK);
     QVERIFY(messages.Texts().isEmpty());
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(CDialog::IDOK));
@@ -249,11 +210,11 @@ void IntakePreferenceDlgTest::okAcceptsWholeNumbersFrom0To999999()
 {
     QFETCH(QString, typed);
     QFETCH(int, stored);
-    const auto dialog = OpenDialog();
+    const auto dialog = Open();
     Type(*dialog, 232, typed);  // protein, to
     Type(*dialog, 225, QStringLiteral("0"));
     MessageCatcher messages;
-    PressOk(*dialog);
+    ClickButton(*dialog, CDialog::IDOK);
     QCOMPARE(messages.Texts(), QStringList());
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_settings.Int("NIP", "T2"), stored);
@@ -288,12 +249,11 @@ void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing()
     QFETCH(QStringList, typed);
     QFETCH(int, refused);
     QFETCH(QString, message);
-    m_settings.Store(kStored);
-    const auto dialog = OpenDialog();
+    const auto dialog = Open(kStored);
     for (qsizetype i = 0; i < fields.size(); ++i)
         Type(*dialog, fields[i], typed[i]);
     MessageCatcher messages;
-    PressOk(*dialog);
+    ClickButton(*dialog, CDialog::IDOK);
     QCOMPARE(messages.Texts(), QStringList{message});
     QVERIFY(dialog->isVisible());
     auto* field = dialog->Item<QLineEdit>(refused);
@@ -305,23 +265,20 @@ void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing()
     // Corrected, the same OK goes through.
     for (int id : fields)
         Type(*dialog, id, QStringLiteral("7"));
-    PressOk(*dialog);
+    ClickButton(*dialog, CDialog::IDOK);
     QCOMPARE(messages.Texts(), QStringList{message});
     QVERIFY(!dialog->isVisible());
     for (int id : fields)
         QCOMPARE(dialog->GetDlgItemText(id), QStringLiteral("7"));
-    QCOMPARE(GetPreferredIntakeBounds(), ReadIntakeBounds(CProfileFile(m_settings.Path().toStdString()),
-                                                          IntakeBoundsReader::kDialog));
+    QCOMPARE(GetPreferredIntakeBounds(), ReadIntakeBounds(m_settings.Profile(), IntakeBoundsReader::kDialog));
 }
 
 void IntakePreferenceDlgTest::escStoresNothing()
 {
-    const auto dialog = OpenDialog();
+    const auto dialog = Open();
     Type(*dialog, 224, QStringLiteral("100"));
-    QTest::mouseClick(dialog->Item<CCommand3D>(241), Qt::LeftButton);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDCANCEL));
+    ClickButton(*dialog, 241);
+    CloseWithEsc(*dialog);
     QVERIFY(m_settings.Text().isEmpty());
     QCOMPARE(GetPreferredIntakeBounds(), kUntouchedBounds);
 }

@@ -1,16 +1,16 @@
 // The body mass index dialog as the user sees and drives it, and what it
 // tells its chart.
-#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include <string>
 #include <utility>
 
-#include "calculator_test_support.h"
 #include "controls/graph_chart.h"
 #include "controls/graph_control.h"
+#include "controls/spin_button.h"
 #include "data/format.h"
+#include "tests/support/dialog_test_support.h"
 #include "tools/body_mass_index_dlg.h"
 
 namespace {
@@ -36,11 +36,6 @@ QStringList Shown(const CBodyMassIndexDlg& dialog)
     for (int i = 0; i < graph->PointCount(); ++i)
         shown << Four(graph->Data(i));
     return shown;
-}
-
-QStringList Words(const char* spaced)
-{
-    return QString::fromUtf8(spaced).split(u' ');
 }
 
 QByteArray Stored(int weight, int height, int sex = 1)
@@ -89,12 +84,9 @@ QStringList Refresh(const QString& average, const QString& obese, const QString&
 
 }  // namespace
 
-class BodyMassIndexDlgTest : public QObject {
+class BodyMassIndexDlgTest : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_settings.Install(); }
-    void init() { m_settings.Remove(); }
-
     void opensWithTheStoredValues_data();
     void opensWithTheStoredValues();
     void openingSetsUpTheChart();
@@ -104,9 +96,6 @@ private slots:
     void spinsGetTheirLook();
     void okWritesWeightAndHeightOnly();
     void escWritesNothing();
-
-private:
-    TestSettingsFile m_settings;
 };
 
 void BodyMassIndexDlgTest::opensWithTheStoredValues_data()
@@ -131,9 +120,7 @@ void BodyMassIndexDlgTest::opensWithTheStoredValues()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog<CBodyMassIndexDlg>();
+    const auto dialog = OpenWith<CBodyMassIndexDlg>(stored);
     QCOMPARE(Shown(*dialog), shown);
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
 }
@@ -199,14 +186,12 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
     QFETCH(bool, up);
     QFETCH(int, clicks);
     QFETCH(QStringList, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog<RecordingBmiDlg>();
+    const auto dialog = OpenWith<RecordingBmiDlg>(stored);
     dialog->TakeCalls();
     if (auto* spin = dialog->Item<CSpinButton>(control))
         ClickSpin(spin, up, clicks);
     else
-        QTest::mouseClick(dialog->Item<QRadioButton>(control), Qt::LeftButton);
+        ClickButton(*dialog, control);
     QCOMPARE(Shown(*dialog), shown);
 
     // Every click refreshes, even one at a bound that changes nothing; the
@@ -222,7 +207,7 @@ void BodyMassIndexDlgTest::printAsksTheChartToPrint()
 {
     const auto dialog = OpenDialog<RecordingBmiDlg>();
     dialog->TakeCalls();
-    QTest::mouseClick(dialog->Item<QPushButton>(kPrint), Qt::LeftButton);
+    ClickButton(*dialog, kPrint);
     QCOMPARE(dialog->TakeCalls(), Words("PrintStyle=1 DrawMode=5"));
     QVERIFY(dialog->isVisible());
 }
@@ -240,14 +225,11 @@ void BodyMassIndexDlgTest::spinsGetTheirLook()
 
 void BodyMassIndexDlgTest::okWritesWeightAndHeightOnly()
 {
-    m_settings.Store("[BMI]\nWeight=20\nHeight=90\nSex=0\n");
-    const auto dialog = OpenDialog<CBodyMassIndexDlg>();
+    const auto dialog = OpenWith<CBodyMassIndexDlg>("[BMI]\nWeight=20\nHeight=90\nSex=0\n");
     ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
     ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), false, 2);
-    QTest::mouseClick(dialog->Item<QRadioButton>(kMale), Qt::LeftButton);
-    QTest::mouseClick(dialog->Item<QPushButton>(CDialog::IDOK), Qt::LeftButton);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDOK));
+    ClickButton(*dialog, kMale);
+    CloseWithOk(*dialog);
     // The sex is only ever read: the choice lasts while the dialog is open.
     QCOMPARE(m_settings.Text(), QByteArray("[BMI]\nWeight=55\nHeight=83\nSex=0\n"));
 }
@@ -255,13 +237,10 @@ void BodyMassIndexDlgTest::okWritesWeightAndHeightOnly()
 void BodyMassIndexDlgTest::escWritesNothing()
 {
     const QByteArray stored = Stored(180, 70);
-    m_settings.Store(stored);
-    const auto dialog = OpenDialog<CBodyMassIndexDlg>();
+    const auto dialog = OpenWith<CBodyMassIndexDlg>(stored);
     ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), false, 3);
     ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), true);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDCANCEL));
+    CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }
 

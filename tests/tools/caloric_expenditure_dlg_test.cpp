@@ -1,12 +1,12 @@
 // The caloric expenditure dialog as the user sees and drives it, and the
 // activity table it reads.
 #include <QListWidget>
-#include <QPushButton>
 #include <QtTest>
 
 #include <stdexcept>
 
-#include "calculator_test_support.h"
+#include "controls/spin_button.h"
+#include "tests/support/dialog_test_support.h"
 #include "tools/activity_table.h"
 #include "tools/caloric_expenditure_dlg.h"
 
@@ -37,19 +37,11 @@ void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
 }
 
-void Press(const CCaloricExpenditureDlg& dialog, int button)
-{
-    QTest::mouseClick(dialog.Item<QPushButton>(button), Qt::LeftButton);
-}
-
 }  // namespace
 
-class CaloricExpenditureDlgTest : public QObject {
+class CaloricExpenditureDlgTest : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_settings.Install(); }
-    void init() { m_settings.Remove(); }
-
     void energyAndRepeatCount_data();
     void energyAndRepeatCount();
     void opensWithTheStoredValuesInRange_data();
@@ -62,9 +54,6 @@ private slots:
     void favoriteIsWrittenAtOnceAndOutlivesEsc();
     void noSelectedRow();
     void activityTableRejectsRowsOutsideIt();
-
-private:
-    TestSettingsFile m_settings;
 };
 
 void CaloricExpenditureDlgTest::energyAndRepeatCount_data()
@@ -89,8 +78,7 @@ void CaloricExpenditureDlgTest::energyAndRepeatCount()
     QFETCH(int, row);
     QFETCH(QString, energy);
     QFETCH(QString, count);
-    m_settings.Store(CalExp(weight, minutes, row));
-    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    const auto dialog = OpenWith<CCaloricExpenditureDlg>(CalExp(weight, minutes, row));
     QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
     QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
     QCOMPARE(Activities(*dialog)->currentRow(), row);
@@ -118,9 +106,7 @@ void CaloricExpenditureDlgTest::opensWithTheStoredValuesInRange()
     QFETCH(int, weight);
     QFETCH(int, minutes);
     QFETCH(QString, activity);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    const auto dialog = OpenWith<CCaloricExpenditureDlg>(stored);
     QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
     QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
     const QList<QListWidgetItem*> selected = Activities(*dialog)->selectedItems();
@@ -177,8 +163,7 @@ void CaloricExpenditureDlgTest::spinsStepWithinBounds()
 
 void CaloricExpenditureDlgTest::choosingARowRecomputes()
 {
-    m_settings.Store(CalExp(100, 10, 0));
-    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    const auto dialog = OpenWith<CCaloricExpenditureDlg>(CalExp(100, 10, 0));
     ClickRow(Activities(*dialog), 63);  // "Lying still"
     QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("7"));
     QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("457 times."));
@@ -189,12 +174,10 @@ void CaloricExpenditureDlgTest::choosingARowRecomputes()
 
 void CaloricExpenditureDlgTest::okWritesTheThreeValues()
 {
-    m_settings.Store(CalExp(400, 5, 900));
-    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    const auto dialog = OpenWith<CCaloricExpenditureDlg>(CalExp(400, 5, 900));
     ClickRow(Activities(*dialog), 79);
     ClickSpin(dialog->Item<CSpinButton>(kSpinDuration), true, 2);
-    Press(*dialog, CDialog::IDOK);
-    QVERIFY(!dialog->isVisible());
+    CloseWithOk(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 300);
     QCOMPARE(m_settings.Int("CalExp", "Duration"), 12);
     QCOMPARE(m_settings.Int("CalExp", "Activity"), 79);
@@ -205,16 +188,15 @@ void CaloricExpenditureDlgTest::favoriteIsWrittenAtOnceAndOutlivesEsc()
 {
     const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
     ClickRow(Activities(*dialog), 101);
-    Press(*dialog, kSetFavorite);
+    ClickButton(*dialog, kSetFavorite);
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 101);
     ClickRow(Activities(*dialog), 5);
-    Press(*dialog, kSetFavorite);
+    ClickButton(*dialog, kSetFavorite);
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 5);
 
     ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QVERIFY(!dialog->isVisible());
+    CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 5);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), TestSettingsFile::kAbsent);
     QCOMPARE(m_settings.Int("CalExp", "Duration"), TestSettingsFile::kAbsent);
@@ -223,8 +205,7 @@ void CaloricExpenditureDlgTest::favoriteIsWrittenAtOnceAndOutlivesEsc()
 
 void CaloricExpenditureDlgTest::noSelectedRow()
 {
-    m_settings.Store("[CalExp]\nActivity=7\nFavorite Activity=3\n");
-    const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
+    const auto dialog = OpenWith<CCaloricExpenditureDlg>("[CalExp]\nActivity=7\nFavorite Activity=3\n");
     ClickRow(Activities(*dialog), 7, Qt::ControlModifier);  // takes the selection away
     QVERIFY(Activities(*dialog)->selectedItems().isEmpty());
     QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("0"));
@@ -232,9 +213,9 @@ void CaloricExpenditureDlgTest::noSelectedRow()
     ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
     QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("? times."));
 
-    Press(*dialog, kSetFavorite);  // no favourite, which is what -1 means
+    ClickButton(*dialog, kSetFavorite);  // no favourite, which is what -1 means
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), -1);
-    Press(*dialog, CDialog::IDOK);
+    CloseWithOk(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 201);
     QCOMPARE(m_settings.Int("CalExp", "Activity"), 7);  // -1 would reopen on the last row
 }

@@ -1,9 +1,9 @@
 // The desirable weight dialog as the user sees and drives it.
-#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
-#include "calculator_test_support.h"
+#include "controls/spin_button.h"
+#include "tests/support/dialog_test_support.h"
 #include "tools/desirable_weight_dlg.h"
 
 namespace {
@@ -28,24 +28,11 @@ QByteArray Stored(int height, int sex, int frame)
     return text.arg(height).arg(sex).arg(frame).toLatin1();
 }
 
-// These spins lie on their side: the left half steps down, the right half up.
-void ClickSideways(CSpinButton* spin, bool up, int times = 1)
-{
-    QVERIFY(spin);
-    QCOMPARE(spin->Orientation(), 1);
-    const QPoint point(up ? spin->width() * 3 / 4 : spin->width() / 4, spin->height() / 2);
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(spin, Qt::LeftButton, {}, point);
-}
-
 }  // namespace
 
-class DesirableWeightDlgTest : public QObject {
+class DesirableWeightDlgTest : public DialogTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_settings.Install(); }
-    void init() { m_settings.Remove(); }
-
     void opensWithTheStoredValues_data();
     void opensWithTheStoredValues();
     void tableEndsAtShortestAndTallest_data();
@@ -55,9 +42,6 @@ private slots:
     void spinsGetTheirLook();
     void okWritesHeightFrameAndSex();
     void escWritesNothing();
-
-private:
-    TestSettingsFile m_settings;
 };
 
 void DesirableWeightDlgTest::opensWithTheStoredValues_data()
@@ -79,9 +63,7 @@ void DesirableWeightDlgTest::opensWithTheStoredValues()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QStringList, shown);
-    if (!stored.isEmpty())
-        m_settings.Store(stored);
-    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    const auto dialog = OpenWith<CDesirableWeightDlg>(stored);
     QCOMPARE(Shown(*dialog), shown);
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
 }
@@ -106,10 +88,9 @@ void DesirableWeightDlgTest::tableEndsAtShortestAndTallest()
     QFETCH(int, frame);
     QFETCH(QString, at57);
     QFETCH(QString, at75);
-    m_settings.Store(Stored(57, sex, frame));
-    const auto dialog = OpenDialog<CDesirableWeightDlg>();
+    const auto dialog = OpenWith<CDesirableWeightDlg>(Stored(57, sex, frame));
     QCOMPARE(dialog->GetDlgItemText(kRecommended), at57);
-    ClickSideways(dialog->Item<CSpinButton>(kSpinHeight), true, 18);
+    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), true, 18);
     QCOMPARE(dialog->GetDlgItemText(kTextHeight), QStringLiteral("6'3\""));
     QCOMPARE(dialog->GetDlgItemText(kRecommended), at75);
 }
@@ -141,11 +122,11 @@ void DesirableWeightDlgTest::spinsAndSexRecompute()
     QFETCH(QStringList, shown);
     const auto dialog = OpenDialog<CDesirableWeightDlg>();
     if (auto* spin = dialog->Item<CSpinButton>(control)) {
-        ClickSideways(spin, up, clicks);
+        ClickSpin(spin, up, clicks);
     } else {
-        QTest::mouseClick(dialog->Item<QRadioButton>(kFemale), Qt::LeftButton);
+        ClickButton(*dialog, kFemale);
         if (control == kMale)
-            QTest::mouseClick(dialog->Item<QRadioButton>(kMale), Qt::LeftButton);
+            ClickButton(*dialog, kMale);
     }
     QCOMPARE(Shown(*dialog), shown);
     QVERIFY(m_settings.Text().isEmpty());  // nothing is written before OK
@@ -166,26 +147,20 @@ void DesirableWeightDlgTest::spinsGetTheirLook()
 
 void DesirableWeightDlgTest::okWritesHeightFrameAndSex()
 {
-    m_settings.Store("; kept as it is\n[Recommended Weight]\nHeight=90\nFrame=7\nSex=9\n");
-    const auto dialog = OpenDialog<CDesirableWeightDlg>();
-    ClickSideways(dialog->Item<CSpinButton>(kSpinHeight), false, 2);
-    ClickSideways(dialog->Item<CSpinButton>(kSpinFrame), false);
-    QTest::mouseClick(dialog->Item<QPushButton>(CDialog::IDOK), Qt::LeftButton);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDOK));
+    const auto dialog = OpenWith<CDesirableWeightDlg>("; kept as it is\n[Recommended Weight]\nHeight=90\nFrame=7\nSex=9\n");
+    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), false, 2);
+    ClickSpin(dialog->Item<CSpinButton>(kSpinFrame), false);
+    CloseWithOk(*dialog);
     QCOMPARE(m_settings.Text(), QByteArray("; kept as it is\n[Recommended Weight]\nHeight=73\nFrame=1\nSex=1\n"));
 }
 
 void DesirableWeightDlgTest::escWritesNothing()
 {
     const QByteArray stored = Stored(90, 0, 7);
-    m_settings.Store(stored);
-    const auto dialog = OpenDialog<CDesirableWeightDlg>();
-    ClickSideways(dialog->Item<CSpinButton>(kSpinHeight), false, 3);
-    QTest::mouseClick(dialog->Item<QRadioButton>(kFemale), Qt::LeftButton);
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QVERIFY(!dialog->isVisible());
-    QCOMPARE(dialog->result(), int(CDialog::IDCANCEL));
+    const auto dialog = OpenWith<CDesirableWeightDlg>(stored);
+    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), false, 3);
+    ClickButton(*dialog, kFemale);
+    CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }
 

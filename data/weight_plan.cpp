@@ -1,0 +1,80 @@
+#include "data/weight_plan.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "data/day.h"
+
+std::int16_t ComputeMaintenanceCalories(std::uint16_t weight, std::uint16_t activity)
+{
+    // The constants and the order of the products are the ones the figures
+    // users know were always computed with: 1/9 in double precision, the
+    // tenth in single precision.
+    constexpr double kNinth = 1.0 / 9.0;
+    constexpr float kTenth = 0.1f;
+    const double calories = ((activity - 1) * 6 * kNinth + 9) * weight * 12 * kTenth;
+    return static_cast<std::int16_t>(calories);
+}
+
+DayFileStatus CWeightPlan::Add(const std::string& file)
+{
+    if (IsFull())
+        throw std::length_error("the weight control plan is full");
+    std::optional<CNutrients> totals = LoadDayTotals(file);
+    if (!totals) {
+        // Read it once more as opening it would, for the reason to give.
+        CDay day;
+        const DayFileStatus status = ReadDayFile(file, day);
+        if (!status.Ok())
+            return status;
+        totals = day.GetTotals();  // it was mended in between
+    }
+    m_days.push_back({file, *totals});
+    m_sum += *totals;
+    return {};
+}
+
+void CWeightPlan::Remove(std::size_t index)
+{
+    m_sum -= m_days.at(index).totals;
+    m_days.erase(m_days.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+CNutrients CWeightPlan::Average() const
+{
+    return m_sum.DividedBy(static_cast<std::uint16_t>(m_days.size()));
+}
+
+namespace {
+constexpr double kPoundsPerCalorie = 0.0003125;  // 3200 kcal to the pound
+constexpr std::int64_t kCaloriesPerPound = 3200;
+}  // namespace
+
+CWeightProjection ProjectWeight(std::uint16_t weight, std::int16_t maintenance, std::int32_t averageEnergy,
+                                std::uint16_t days)
+{
+    CWeightProjection projection;
+    // Full width: a 16-bit difference would turn a huge average intake
+    // into a loss.
+    projection.difference = std::int64_t{maintenance} - averageEnergy;
+    projection.gain = projection.difference < 0;
+    const std::int64_t calories = std::abs(projection.difference);
+    projection.perWeek = static_cast<double>(calories * 7) * kPoundsPerCalorie;
+    projection.perMonth = static_cast<double>(calories * 30) * kPoundsPerCalorie;
+    projection.perQuarter = static_cast<double>(calories * 90) * kPoundsPerCalorie;
+    projection.target = ProjectTargetWeight(weight, projection.difference, days);
+    return projection;
+}
+
+double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days)
+{
+    const std::int64_t target = weight + difference * days / -kCaloriesPerPound;
+    return static_cast<double>(std::max<std::int64_t>(target, 0));
+}
+
+std::string_view DirectionText(bool gain)
+{
+    return gain ? "GAIN" : "LOSE";
+}

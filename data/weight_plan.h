@@ -1,0 +1,75 @@
+// The weight control plan: recorded days, their average, and how weight
+// follows from eating like that average.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/day_file.h"
+#include "data/nutrients.h"
+
+// The ranges the plan's inputs are kept in.
+inline constexpr std::uint16_t kMinPlanWeight = 100, kMaxPlanWeight = 400;    // pounds
+inline constexpr std::uint16_t kMinPlanActivity = 1, kMaxPlanActivity = 10;  // sedentary to strenuous
+inline constexpr std::uint16_t kMinPlanDays = 7, kMaxPlanDays = 365;          // length of the projection
+
+// Calories a day that keep weight (100..400 lb) at an activity level (1..10):
+// 10.8 kcal per pound at level 1 and 0.8 more for each level above.
+std::int16_t ComputeMaintenanceCalories(std::uint16_t weight, std::uint16_t activity);
+
+// Days, each one day file. A day keeps the totals its file held when it was
+// added, so removing it takes away exactly what it brought, whatever has
+// happened to the file since.
+class CWeightPlan {
+public:
+    struct Day {
+        std::string file;
+        CNutrients totals;
+    };
+
+    // The average divides by a 16-bit count.
+    static constexpr std::size_t kMaxDays = 65535;
+
+    // Adds file as one more day. A file that cannot be opened counts as a
+    // day with nothing eaten; one that opens but does not hold a day is not
+    // added, and the status tells why, as opening it would. Call only while
+    // the plan is not full.
+    DayFileStatus Add(const std::string& file);
+    void Remove(std::size_t index);
+
+    const std::vector<Day>& Days() const { return m_days; }
+    std::size_t DayCount() const { return m_days.size(); }
+    bool IsFull() const { return m_days.size() >= kMaxDays; }
+    const CNutrients& Sum() const { return m_sum; }
+    // Each value of the sum divided by the day count, truncated; only for a
+    // plan with days.
+    CNutrients Average() const;
+
+private:
+    std::vector<Day> m_days;
+    CNutrients m_sum;
+};
+
+// What eating averageEnergy a day does to weight, at 3200 kcal a pound.
+struct CWeightProjection {
+    std::int64_t difference = 0;  // maintenance minus average energy, kcal a day
+    bool gain = false;            // eating above maintenance
+    double perWeek = 0;           // pounds lost or gained in 7 days
+    double perMonth = 0;          // in 30 days
+    double perQuarter = 0;        // in 90 days
+    double target = 0;            // pounds after the projection's days
+};
+
+CWeightProjection ProjectWeight(std::uint16_t weight, std::int16_t maintenance, std::int32_t averageEnergy,
+                                std::uint16_t days);
+
+// The weight after days of eating difference below maintenance (above it
+// when negative): whole pounds lost or gained, truncated, and never below 0,
+// since a straight line through a long fast would run past nothing.
+double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days);
+
+// "GAIN" or "LOSE", the word the projection reads with.
+std::string_view DirectionText(bool gain);

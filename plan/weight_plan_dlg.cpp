@@ -1,0 +1,271 @@
+#include "plan/weight_plan_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <string>
+
+#include "controls/command_3d.h"
+#include "controls/spin_button.h"
+#include "data/caloric_analysis_handover.h"
+#include "data/format.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
+#include "plan/graph_button_picture.h"
+#include "prefs/caloric_analysis_dlg.h"
+#include "res/strings/string_table.h"
+
+namespace {
+
+enum : int {
+    IDC_LISTFILES = 129,
+    IDC_REMOVE = 130,
+    IDC_ADD = 131,
+    IDC_SPINDAY = 134,
+    IDC_PRINTPLAN = 136,
+    IDC_LISTPLAN = 142,
+    IDC_TEXTWEIGHT = 145,
+    IDC_TEXTACTIVITY = 146,
+    IDC_MAINTENANCE = 147,
+    IDC_PERWEEK = 148,
+    IDC_PERMONTH = 149,
+    IDC_PERQUARTER = 150,
+    IDC_TARGET = 151,
+    IDC_TEXTDAYS = 152,
+    IDC_SPINWEIGHT = 154,
+    IDC_SPINACTIVITY = 155,
+    IDC_AVERAGEENERGY = 156,
+    IDC_AVERAGEFAT = 157,
+    IDC_DAYCOUNT = 158,
+    IDC_DIRECTION = 159,
+    IDC_CMDGRAPH = 218,
+};
+
+constexpr unsigned IDS_DAYFILEPATTERN = 799;
+constexpr int kWeightDelay = 100, kActivityDelay = 150, kDaysDelay = 100;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A name as the file list shows it, spelt as the file system does.
+std::string FileSystemName(const QString& shown)
+{
+    return QFile::encodeName(shown).toStdString();
+}
+
+QListWidgetItem* SelectedItem(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+}  // namespace
+
+CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(111, parent)
+{
+    Item<CCommand3D>(IDC_CMDGRAPH)->SetPicture(CaloricGraphPicture());
+
+    auto* files = Item<QListWidget>(IDC_LISTFILES);
+    connect(Item<QPushButton>(IDC_ADD), &QPushButton::clicked, this, &CWeightPlanDlg::OnAdd);
+    connect(files, &QListWidget::itemDoubleClicked, this, &CWeightPlanDlg::OnAdd);
+    connect(Item<QPushButton>(IDC_REMOVE), &QPushButton::clicked, this, &CWeightPlanDlg::OnRemove);
+    connect(Item<CCommand3D>(IDC_CMDGRAPH), &CCommand3D::Click, this, &CWeightPlanDlg::OnShowGraphs);
+
+    BindSpin(IDC_SPINWEIGHT, m_weight, kMinPlanWeight, kMaxPlanWeight, &CWeightPlanDlg::OnWeightOrActivityChanged);
+    BindSpin(IDC_SPINACTIVITY, m_activity, kMinPlanActivity, kMaxPlanActivity,
+             &CWeightPlanDlg::OnWeightOrActivityChanged);
+    BindSpin(IDC_SPINDAY, m_days, kMinPlanDays, kMaxPlanDays, &CWeightPlanDlg::OnDaysChanged);
+}
+
+bool CWeightPlanDlg::OnInitDialog()
+{
+    CenterWindow();
+    FillDayFileList();
+    m_maintenance = 0;
+
+    const CProfileFile profile = ProgramProfile();
+    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::PlanCurrentWeight));
+    SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
+    SetSpinProperties(IDC_SPINWEIGHT, kWeightDelay);
+
+    m_activity = static_cast<std::uint16_t>(ReadSetting(profile, Setting::PlanActivityLevel));
+    SetDlgItemText(IDC_TEXTACTIVITY, QString::number(m_activity));
+    SetSpinProperties(IDC_SPINACTIVITY, kActivityDelay);
+
+    SetDlgItemText(IDC_MAINTENANCE, QString::number(ComputeMaintenanceCalories()));
+
+    m_days = static_cast<std::uint16_t>(ReadSetting(profile, Setting::PlanDays));
+    SetDlgItemText(IDC_TEXTDAYS, QString::number(m_days));
+    SetSpinProperties(IDC_SPINDAY, kDaysDelay);
+
+    ClearProjection();
+    EnablePrintPlan();
+    return true;
+}
+
+void CWeightPlanDlg::OnOK()
+{
+    CProfileFile profile = ProgramProfile();
+    WriteSetting(profile, Setting::PlanCurrentWeight, m_weight);
+    WriteSetting(profile, Setting::PlanActivityLevel, m_activity);
+    WriteSetting(profile, Setting::PlanDays, m_days);
+    CDialog::OnOK();
+}
+
+void CWeightPlanDlg::FillDayFileList()
+{
+    const std::string pattern(figurel::res::FindString(IDS_DAYFILEPATTERN).value_or("*.*"));
+    // Plain files only: no folders, hidden files or devices.
+    const QStringList names = QDir::current().entryList({Text(pattern)}, QDir::Files);
+    Item<QListWidget>(IDC_LISTFILES)->addItems(names);  // the list sorts them
+}
+
+void CWeightPlanDlg::BindSpin(int id, std::uint16_t& value, std::uint16_t low, std::uint16_t high,
+                              void (CWeightPlanDlg::*changed)())
+{
+    // At a bound a press changes nothing, not even a text.
+    auto* spin = Item<CSpinButton>(id);
+    connect(spin, &CSpinButton::SpinUp, this, [this, &value, high, changed] {
+        if (value < high) {
+            ++value;
+            (this->*changed)();
+        }
+    });
+    connect(spin, &CSpinButton::SpinDown, this, [this, &value, low, changed] {
+        if (value > low) {
+            --value;
+            (this->*changed)();
+        }
+    });
+}
+
+void CWeightPlanDlg::SetSpinProperties(int id, int delay)
+{
+    auto* spin = Item<CSpinButton>(id);
+    spin->SetProperty(LoadString(CSpinButton::IDS_DELAY), delay);
+    spin->SetProperty(LoadString(CSpinButton::IDS_SPINORIENTATION), 1);
+    spin->SetProperty(LoadString(CSpinButton::IDS_BORDERTHICKNESS), 1);
+    spin->SetProperty(LoadString(CSpinButton::IDS_TDTHICKNESS), 2);
+}
+
+void CWeightPlanDlg::OnAdd()
+{
+    const QListWidgetItem* selected = SelectedItem(*Item<QListWidget>(IDC_LISTFILES));
+    if (!selected || m_plan.IsFull())
+        return;
+    const QString name = selected->text();
+    const std::string file = FileSystemName(name);
+    // A file that holds no day stays out of the plan, which would otherwise
+    // count it as a day with nothing eaten.
+    const DayFileStatus status = m_plan.Add(file);
+    if (!status.Ok()) {
+        QMessageBox(QMessageBox::Warning, QApplication::applicationName(), Text(status.Message(file)),
+                    QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    Item<QListWidget>(IDC_LISTPLAN)->addItem(name);
+    UpdatePlanTotals();
+    UpdateProjection();
+    EnablePrintPlan();
+}
+
+void CWeightPlanDlg::OnRemove()
+{
+    auto* plan = Item<QListWidget>(IDC_LISTPLAN);
+    QListWidgetItem* selected = SelectedItem(*plan);
+    if (!selected)
+        return;
+    const int row = plan->row(selected);
+    delete plan->takeItem(row);
+    plan->clearSelection();  // the next Remove waits for the user's choice
+    m_plan.Remove(static_cast<std::size_t>(row));
+    UpdatePlanTotals();
+    UpdateProjection();
+    EnablePrintPlan();
+}
+
+void CWeightPlanDlg::OnShowGraphs()
+{
+    const QListWidget& plan = *Item<QListWidget>(IDC_LISTPLAN);
+    const QListWidgetItem* selected = SelectedItem(plan);
+    if (!selected) {
+        QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Please select an item in your plan first."),
+                    QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    const auto subject = CCaloricAnalysisSubject::DayFile(m_plan.Days().at(static_cast<std::size_t>(plan.row(selected))).file);
+    CCaloricAnalysisDlg(this).DoModal();
+}
+
+void CWeightPlanDlg::OnWeightOrActivityChanged()
+{
+    SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
+    SetDlgItemText(IDC_TEXTACTIVITY, QString::number(m_activity));
+    SetDlgItemText(IDC_MAINTENANCE, QString::number(ComputeMaintenanceCalories()));
+    UpdateProjection();
+}
+
+void CWeightPlanDlg::OnDaysChanged()
+{
+    SetDlgItemText(IDC_TEXTDAYS, QString::number(m_days));
+    if (m_plan.DayCount() > 0)
+        UpdateTargetWeight();
+}
+
+std::int16_t CWeightPlanDlg::ComputeMaintenanceCalories()
+{
+    m_maintenance = ::ComputeMaintenanceCalories(m_weight, m_activity);
+    return m_maintenance;
+}
+
+void CWeightPlanDlg::UpdatePlanTotals()
+{
+    SetDlgItemText(IDC_DAYCOUNT, QString::number(m_plan.DayCount()));
+    if (m_plan.DayCount() == 0)
+        return;  // UpdateProjection empties the averages
+    const CNutrients average = m_plan.Average();
+    SetDlgItemText(IDC_AVERAGEENERGY, QString::number(average[kEnergy]));
+    SetDlgItemText(IDC_AVERAGEFAT, QString::number(average.PercentFromFat()));
+}
+
+void CWeightPlanDlg::UpdateProjection()
+{
+    if (m_plan.DayCount() == 0) {
+        ClearProjection();
+        return;
+    }
+    m_projection = ProjectWeight(m_weight, m_maintenance, m_plan.Average()[kEnergy], m_days);
+    SetDlgItemText(IDC_DIRECTION, Text(DirectionText(m_projection.gain)));
+    SetDlgItemText(IDC_PERWEEK, Text(OneDecimalText(m_projection.perWeek)));
+    SetDlgItemText(IDC_PERMONTH, Text(OneDecimalText(m_projection.perMonth)));
+    SetDlgItemText(IDC_PERQUARTER, Text(OneDecimalText(m_projection.perQuarter)));
+    UpdateTargetWeight();
+}
+
+void CWeightPlanDlg::UpdateTargetWeight()
+{
+    m_projection.target = ProjectTargetWeight(m_weight, m_projection.difference, m_days);
+    SetDlgItemText(IDC_TARGET, Text(OneDecimalText(m_projection.target)));
+}
+
+void CWeightPlanDlg::ClearProjection()
+{
+    // The direction word stays as it was.
+    m_projection = {};
+    SetDlgItemText(IDC_DAYCOUNT, QStringLiteral("0"));
+    for (int id : {IDC_AVERAGEENERGY, IDC_AVERAGEFAT, IDC_PERWEEK, IDC_PERMONTH, IDC_PERQUARTER, IDC_TARGET})
+        SetDlgItemText(id, QString());
+}
+
+void CWeightPlanDlg::EnablePrintPlan()
+{
+    Item<QPushButton>(IDC_PRINTPLAN)->setEnabled(m_plan.DayCount() > 0);
+}

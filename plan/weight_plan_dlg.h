@@ -1,0 +1,48 @@
+// Projects how weight changes when one eats, on average, like a set of saved
+// days: the current weight and activity level give the calories that keep
+// the weight, the days of the plan the average intake.
+#pragma once
+
+#include <cstdint>
+
+#include "controls/dialog.h"
+#include "data/weight_plan.h"
+
+class CWeightPlanDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CWeightPlanDlg(QWidget* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    // "&Done": the weight, activity level and days are kept for next time.
+    void OnOK() override;
+
+private:
+    void FillDayFileList();
+    // Steps value by one within low..high on the spin's events, then calls changed.
+    void BindSpin(int id, std::uint16_t& value, std::uint16_t low, std::uint16_t high,
+                  void (CWeightPlanDlg::*changed)());
+    void SetSpinProperties(int id, int delay);
+
+    void OnAdd();
+    void OnRemove();
+    void OnShowGraphs();
+    void OnWeightOrActivityChanged();
+    void OnDaysChanged();
+
+    std::int16_t ComputeMaintenanceCalories();
+    // Shows the day count, and with days the average intake and fat content.
+    void UpdatePlanTotals();
+    void UpdateProjection();
+    void UpdateTargetWeight();
+    void ClearProjection();
+    void EnablePrintPlan();
+
+    std::uint16_t m_weight = 0;
+    std::uint16_t m_activity = 0;
+    std::uint16_t m_days = 0;
+    std::int16_t m_maintenance = 0;
+    CWeightPlan m_plan;
+    CWeightProjection m_projection;  // of a plan with days
+};

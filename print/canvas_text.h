@@ -1,0 +1,17 @@
+// Aligned and word-wrapped text on a print canvas, in the selected font.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPrintCanvas;
+
+// Right edge of the text at right, top at y.
+void TextOutRight(CPrintCanvas& canvas, int right, int y, std::string_view text);
+// Centred between left and right, top at y.
+void TextOutCentred(CPrintCanvas& canvas, int left, int right, int y, std::string_view text);
+
+// The lines of text broken at blanks so that each fits width; a word wider
+// than width keeps a line of its own and is not cut.
+std::vector<std::string> WrapWords(const CPrintCanvas& canvas, std::string_view text, int width);

@@ -1,0 +1,51 @@
+#include "view/amount_text.h"
+
+#include "data/format.h"
+#include "res/strings/string_table.h"
+
+namespace {
+
+constexpr unsigned IDS_ONE_UNIT = 20050;
+constexpr unsigned IDS_UNITS = 20052;
+
+constexpr qsizetype kTypedDigits = 4;
+constexpr std::uint16_t kMaxAmount = 10000;
+constexpr std::uint16_t kFallbackAmount = 100;
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+}  // namespace
+
+QString AmountText(std::uint16_t grams)
+{
+    return QString::number(grams) + u'g';
+}
+
+std::uint16_t ParseTypedAmount(const QString& text)
+{
+    const QString typed = text.left(kTypedDigits);
+    qsizetype i = 0;
+    while (i < typed.size() && IsBlank(typed[i]))
+        ++i;
+    bool negative = false;
+    if (i < typed.size() && (typed[i] == u'+' || typed[i] == u'-'))
+        negative = typed[i++] == u'-';
+    int value = 0;
+    for (; i < typed.size() && typed[i] >= u'0' && typed[i] <= u'9'; ++i)
+        value = value * 10 + (typed[i].unicode() - u'0');
+    const auto amount = static_cast<std::uint16_t>(negative ? -value : value);
+    return amount == 0 || amount > kMaxAmount ? kFallbackAmount : amount;
+}
+
+QString ServingsText(double servings)
+{
+    return QString::fromStdString(OneDecimalText(servings) + LoadString(IDS_UNITS));
+}
+
+QString AddedServingText()
+{
+    return QString::fromStdString(LoadString(IDS_ONE_UNIT)) + u' ';
+}

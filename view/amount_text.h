@@ -1,0 +1,20 @@
+// The texts of a meal food's amount: the amount field and the servings cell.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// "240g"
+QString AmountText(std::uint16_t grams);
+
+// What the amount field holds as an amount: the first four characters read
+// like atoi (leading blanks, a sign, digits; none give 0), kept as 16 bits;
+// 0 and anything above 10000, negative numbers among them, give 100.
+std::uint16_t ParseTypedAmount(const QString& text);
+
+// "1.5 units"
+QString ServingsText(double servings);
+
+// What the servings cell says right after a food is added: "1 unit ".
+QString AddedServingText();

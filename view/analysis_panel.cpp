@@ -1,0 +1,184 @@
+#include "view/analysis_panel.h"
+
+#include <QPoint>
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+#include "res/strings/string_table.h"
+
+namespace {
+constexpr int kColumnCount = 6;
+constexpr unsigned kColumnHeadString = 770;
+constexpr unsigned kLabelString = 800;       // labels on a screen over 600 pixels high
+constexpr unsigned kLowLabelString = 850;    // labels on smaller screens
+constexpr unsigned kUnitString = 900;
+constexpr int kItemColumn = 1, kMealColumn = 2, kDayColumn = 3;
+constexpr std::int32_t kBarCap = 200;        // percent at which a bar fills its cell
+
+const QColor kGrayPen(127, 127, 127);
+const QColor kLightGray(191, 191, 191);
+// The stock light gray brush of the original palette, one step off kLightGray.
+const QColor kLightGrayBrush(192, 192, 192);
+const QColor kHeadText(216, 35, 112);
+
+QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadString(id));
+}
+
+QColor RowColour(int row)
+{
+    return row == kEnergy || row == kCarbohydrate ? QColor(0, 0, 255) : QColor(Qt::black);
+}
+
+// A filled rectangle whose outline lies on its edges, right and bottom
+// exclusive, as the panel's rectangles are measured.
+void FilledRectangle(QPainter& painter, const CEdges& edges, const QPen& pen, const QBrush& brush)
+{
+    if (edges.right <= edges.left || edges.bottom <= edges.top)
+        return;
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawRect(edges.left, edges.top, edges.right - edges.left - 1, edges.bottom - edges.top - 1);
+}
+
+// Horizontal and vertical segments through the points, the last point left
+// out, so that outlines drawn after one another meet without overlapping.
+void Polyline(QPainter& painter, const QColor& colour, std::initializer_list<QPoint> points)
+{
+    painter.setPen(colour);
+    const QPoint* from = points.begin();
+    for (const QPoint* to = from + 1; to != points.end(); from = to++) {
+        QPoint end = *to;
+        if (to + 1 == points.end()) {
+            const QPoint d = end - *from;
+            if (d.isNull())
+                break;
+            end -= QPoint((d.x() > 0) - (d.x() < 0), (d.y() > 0) - (d.y() < 0));
+        }
+        painter.drawLine(*from, end);
+    }
+}
+
+void DrawCellText(QPainter& painter, const CEdges& cell, const QString& text, const QColor& colour,
+                  Qt::Alignment horizontal)
+{
+    painter.setPen(colour);
+    painter.drawText(cell.ToRect(), int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), text);
+}
+
+void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
+{
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(kLightGray);
+    for (int k = 0; k < kColumnCount; ++k) {
+        const CEdges& column = layout.columns[static_cast<std::size_t>(k)];
+        const CEdges& body = layout.columnBodies[static_cast<std::size_t>(k)];
+        FilledRectangle(painter, body, kGrayPen, Qt::NoBrush);
+        FilledRectangle(painter, {body.left + 1, body.top + 1, body.right + 1, body.bottom + 1}, QColor(Qt::white),
+                        Qt::NoBrush);
+
+        painter.setPen(kHeadText);
+        painter.drawText(column.ToRect(), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
+                         QStringLiteral("  ") + Text(kColumnHeadString + static_cast<unsigned>(k)));
+
+        const int headBottom = column.top + layout.LH;
+        Polyline(painter, Qt::white,
+                 {{column.left, headBottom}, {column.left, column.top}, {column.right, column.top}});
+        Polyline(painter, kGrayPen,
+                 {{column.right, column.top}, {column.right, headBottom}, {column.left, headBottom}});
+    }
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void PaintValue(QPainter& painter, const CViewLayout& layout, int column, int row, std::int32_t value)
+{
+    DrawCellText(painter, layout.ValueCell(column, row), QString::number(value), RowColour(row), Qt::AlignRight);
+}
+
+void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, const CPanelState& state)
+{
+    const auto i = static_cast<std::size_t>(nutrient);
+    const std::int32_t percent = RdaPercent(state.day[nutrient], state.reference[nutrient]);
+    const QColor colour = RdaBarColour(state.day[nutrient], state.lower[i], state.upper[i]);
+    const CEdges cell = layout.BarCell(nutrient);
+
+    FilledRectangle(painter, cell, kLightGray, kLightGrayBrush);
+    const int barRight = RdaBarRight(cell.left, cell.right, percent);
+    if (barRight > cell.left) {
+        FilledRectangle(painter, {cell.left, cell.top, barRight, cell.bottom}, kGrayPen, colour);
+        // A lit lower and right edge, as if the bar stood out of the cell.
+        Polyline(painter, Qt::white,
+                 {{cell.left, cell.bottom - 1}, {barRight - 1, cell.bottom - 1}, {barRight - 1, cell.top}});
+    }
+
+    const CEdges labelCell{cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1};
+    DrawCellText(painter, labelCell, QString::number(percent) + QLatin1Char('%'), RowColour(nutrient),
+                 Qt::AlignRight);
+}
+}  // namespace
+
+void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    FilledRectangle(painter, layout.panelBackground, kGrayPen, kLightGrayBrush);
+    PaintColumnHeads(painter, layout);
+
+    if (state.hasSelection) {
+        DrawCellText(painter, layout.ValueCell(kItemColumn, kWeight), state.servingsText, Qt::black, Qt::AlignRight);
+        for (int row = kEnergy; row < kNutrientCount; ++row)
+            PaintValue(painter, layout, kItemColumn, row, state.item[row]);
+    }
+
+    const unsigned labels = state.highResolution ? kLabelString : kLowLabelString;
+    for (int row = 0; row < kNutrientCount; ++row) {
+        PaintValue(painter, layout, kMealColumn, row, state.meal[row]);
+        PaintValue(painter, layout, kDayColumn, row, state.day[row]);
+        const auto offset = static_cast<unsigned>(row);
+        DrawCellText(painter, layout.LabelCell(row), Text(labels + offset), RowColour(row), Qt::AlignLeft);
+        DrawCellText(painter, layout.UnitCell(row), Text(kUnitString + offset), RowColour(row), Qt::AlignLeft);
+    }
+
+    for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
+        PaintRdaBar(painter, layout, nutrient, state);
+    painter.restore();
+}
+
+std::int32_t RdaPercent(std::int32_t day, std::int32_t reference)
+{
+    if (reference == 0)
+        return 0;
+    // In 64 bits: a day of a few million kcal must not wrap into a small bar.
+    const std::int64_t percent = std::int64_t{day} * 100 / reference;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(percent, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+QColor RdaBarColour(std::int32_t day, std::int32_t lower, std::int32_t upper)
+{
+    if (day < lower)
+        return QColor(255, 255, 0);
+    if (day < upper)
+        return QColor(0, 255, 0);
+    // Half the preferred range again above it is "a little over".
+    const std::int64_t over = std::int64_t{upper} + (std::int64_t{upper} - lower) / 2;
+    if (day < over)
+        return QColor(255, 0, 255);
+    return QColor(255, 0, 0);
+}
+
+int RdaBarRight(int left, int right, std::int32_t percent)
+{
+    // A negative total (a personal food may carry negative values) shows no bar
+    // rather than one reaching out of the cell to the left.
+    const std::int32_t shown = std::clamp(percent, 0, kBarCap);
+    return left + static_cast<int>(std::int64_t{right - left} * shown / kBarCap);
+}
+
+bool ShowsFatAlert(const CNutrients& values, std::int16_t level)
+{
+    return values.PercentFromFat() >= level;
+}

@@ -1,0 +1,39 @@
+// What every open day view shares for the whole run.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/nutrients.h"
+#include "view/view_layout.h"
+
+class CKesView;
+
+// How the group list is ordered: normal lists group 0 first, reverse group 50.
+enum class GroupOrder { kReverse, kNormal };
+
+// Which serving sizes the right-button popup offers.
+enum class QuickInputUnit { kGrams, kOunces };
+
+struct CDayViewShared {
+    // Computed by the first view of the run from its maximised size; later
+    // views use the same rectangles whatever their own size.
+    std::optional<CViewLayout> layout;
+    // The view that last had the focus: the nutrient graph charts its day.
+    CKesView* currentView = nullptr;
+    // Every view, so a change of the group order reaches all of them.
+    std::vector<CKesView*> openViews;
+    GroupOrder groupOrder = GroupOrder::kNormal;
+    QuickInputUnit quickInputUnit = QuickInputUnit::kGrams;
+    // A popup that clears this swallows the click that closes it: the next
+    // left click on the view re-arms it instead of opening the portion popup.
+    bool clickPopupArmed = true;
+    // The reference daily intake, taken when a view is initialised.
+    CNutrients referenceIntake;
+};
+
+inline CDayViewShared& DayViewShared()
+{
+    static CDayViewShared shared;
+    return shared;
+}

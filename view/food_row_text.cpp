@@ -1,0 +1,32 @@
+#include "view/food_row_text.h"
+
+#include "data/food.h"
+#include "data/food_table.h"
+
+QString FoodListRowText(std::uint16_t number)
+{
+    return QString::fromStdString(std::string(FoodRowText(CFood::GetName(number))));
+}
+
+QString MealListRowText(std::uint16_t number)
+{
+    const QString name = QString::fromStdString(CFood::GetName(number));
+    if (!IsBuiltInFood(number))
+        return name;
+    const qsizetype bracket = name.indexOf(u'[');
+    // A missing name resource stands in without a serving part.
+    if (bracket < 0)
+        return name;
+    return name.left(bracket) + u' ' + name.mid(bracket) + u']';
+}
+
+std::uint16_t RowFoodNumber(const QString& row)
+{
+    unsigned number = 0;
+    for (const QChar c : row) {
+        if (c < u'0' || c > u'9')
+            break;
+        number = (number * 10 + (c.unicode() - u'0')) & 0xFFFFu;
+    }
+    return static_cast<std::uint16_t>(number);
+}
