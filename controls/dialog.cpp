@@ -37,7 +37,15 @@ CDialog::CDialog(unsigned templateId, QWidget* parent)
 
     m_items = BuildControls(*this, m_template, m_units);
     const QRect client = m_units.ToPixels(m_template.x, m_template.y, m_template.cx, m_template.cy);
-    setFixedSize(client.size());
+    if (m_template.frame == figurel::res::DialogFrame::ThinBorder) {
+        // The border lies outside the client area, as a window border does,
+        // so controls that fill the dialog leave it visible.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + QPoint(1, 1));
+        setFixedSize(client.size() + QSize(2, 2));
+    } else {
+        setFixedSize(client.size());
+    }
     const QPoint origin = parent ? parent->mapToGlobal(client.topLeft()) : client.topLeft();
     move(origin);
 
