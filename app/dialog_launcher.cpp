@@ -7,6 +7,7 @@
 #include "controls/dialog.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/day.h"
+#include "plan/weight_plan_dlg.h"
 #include "prefs/caloric_analysis_dlg.h"
 #include "prefs/fat_warning_dlg.h"
 #include "prefs/intake_preference_dlg.h"
@@ -55,6 +56,7 @@ MealTotals SampleMealTotals()
 const std::vector<std::pair<const char*, Factory>>& Dialogs()
 {
     static const std::vector<std::pair<const char*, Factory>> dialogs = {
+        {"weight-control-plan", Make<CWeightPlanDlg>()},
         {"desirable-weight", Make<CDesirableWeightDlg>()},
         {"body-mass-index", Make<CBodyMassIndexDlg>()},
         {"caloric-need", Make<CCaloricNeedDlg>()},

@@ -2,15 +2,19 @@
 
 #include <charconv>
 #include <filesystem>
+#include <iostream>
+#include <map>
 #include <optional>
 
 #include "cli/table_writer.h"
 #include "data/day_file.h"
+#include "data/file.h"
 #include "data/food.h"
 #include "data/food_search.h"
 #include "data/food_table.h"
 #include "data/format.h"
 #include "data/personal_food_db.h"
+#include "data/weight_plan.h"
 
 const char* const kUsage =
     "usage: figurel-cli [--userfood PATH] COMMAND ...\n"
@@ -19,9 +23,13 @@ const char* const kUsage =
     "  show FILE                       the foods and totals of a day file\n"
     "  new FILE                        create an empty day file\n"
     "  add FILE MEAL FOOD [GRAMS]      add a food to a meal (0..5 or its name)\n"
-    "  intake AGE IDEAL_WEIGHT ACTIVITY  recommended daily intake\n";
-
-namespace {
+    "  intake AGE IDEAL_WEIGHT ACTIVITY  recommended daily intake\n"
+    "  plan --weight W --activity A --days N FILE...\n"
+    "                                  weight control plan: each FILE one day (a file that\n"
+    "                                  cannot be opened counts as a day with nothing eaten)\n"
+    "  print FILE --pdf OUT [--resolution DPI]\n"
+    "                                  the nutritional analysis of a day file as a PDF\n"
+    "                                  (DPI 72 to 2400, default 300)\n";
 
 long ParseNumber(const std::string& text, const char* what, long low, long high)
 {
@@ -33,6 +41,16 @@ long ParseNumber(const std::string& text, const char* what, long low, long high)
                        true);
     return value;
 }
+
+int ReportError(const CliError& error)
+{
+    std::cerr << "figurel-cli: " << error.what() << '\n';
+    if (error.m_usage)
+        std::cerr << kUsage;
+    return error.m_usage ? 2 : 1;
+}
+
+namespace {
 
 void ExpectArguments(const std::vector<std::string>& args, std::size_t least, std::size_t most)
 {
@@ -179,6 +197,79 @@ void ShowIntake(const std::vector<std::string>& args, std::ostream& out)
     table.NutrientCells(ComputeReferenceIntake(age, weight, activity)).EndRow();
 }
 
+// Whether the file opens for reading the way a day file is read.
+bool CanOpen(const std::string& path)
+{
+    try {
+        CFile().OpenForReading(path);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+// The plan's three options, each given once, and its day files.
+struct PlanArguments {
+    std::uint16_t weight = 0, activity = 0, days = 0;
+    std::vector<std::string> files;
+};
+
+PlanArguments ParsePlanArguments(const std::vector<std::string>& args)
+{
+    std::map<std::string, std::string> options;
+    PlanArguments parsed;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--weight" || arg == "--activity" || arg == "--days") {
+            if (i + 1 == args.size() || !options.emplace(arg, args[i + 1]).second)
+                throw CliError(arg + " needs one value, given once", true);
+            ++i;
+        } else if (arg.starts_with("--")) {
+            throw CliError("unknown option " + arg + " (a file of that name can be given as ./" + arg + ")", true);
+        } else {
+            parsed.files.push_back(arg);
+        }
+    }
+    const auto number = [&options](const char* option, const char* what, long low, long high) {
+        const auto it = options.find(option);
+        if (it == options.end())
+            throw CliError(std::string("plan needs ") + option + " " + what, true);
+        return static_cast<std::uint16_t>(ParseNumber(it->second, what, low, high));
+    };
+    parsed.weight = number("--weight", "W", kMinPlanWeight, kMaxPlanWeight);
+    parsed.activity = number("--activity", "A", kMinPlanActivity, kMaxPlanActivity);
+    parsed.days = number("--days", "N", kMinPlanDays, kMaxPlanDays);
+    if (parsed.files.empty())
+        throw CliError("plan needs at least one day FILE", true);
+    if (parsed.files.size() > CWeightPlan::kMaxDays)
+        throw CliError("a plan holds at most " + std::to_string(CWeightPlan::kMaxDays) + " days");
+    return parsed;
+}
+
+void ShowPlan(const std::vector<std::string>& args, std::ostream& out)
+{
+    const PlanArguments parsed = ParsePlanArguments(args);
+    CWeightPlan plan;
+    for (const std::string& file : parsed.files) {
+        // Counted like the dialog counts it, but a mistyped name should not
+        // pass unnoticed.
+        if (!CanOpen(file))
+            std::cerr << "figurel-cli: " << file << " cannot be opened; it counts as a day with nothing eaten\n";
+        const DayFileStatus status = plan.Add(file);
+        if (!status.Ok())
+            throw CliError(status.Message(file));
+    }
+    const CNutrients average = plan.Average();
+    const std::int16_t maintenance = ComputeMaintenanceCalories(parsed.weight, parsed.activity);
+    const CWeightProjection projection = ProjectWeight(parsed.weight, maintenance, average[kEnergy], parsed.days);
+    CTableWriter table(out, {"days", "energy", "fat", "maintenance", "difference", "direction", "week", "month",
+                             "quarter", "target"});
+    table.Cell(static_cast<long long>(plan.DayCount())).Cell(average[kEnergy]).Cell(average.PercentFromFat());
+    table.Cell(maintenance).Cell(projection.difference).Cell(std::string(DirectionText(projection.gain)));
+    table.Cell(OneDecimalText(projection.perWeek)).Cell(OneDecimalText(projection.perMonth));
+    table.Cell(OneDecimalText(projection.perQuarter)).Cell(OneDecimalText(projection.target)).EndRow();
+}
+
 }  // namespace
 
 void RunCommand(const std::vector<std::string>& args, std::ostream& out)
@@ -198,6 +289,8 @@ void RunCommand(const std::vector<std::string>& args, std::ostream& out)
         AddFood(args, out);
     else if (command == "intake")
         ShowIntake(args, out);
+    else if (command == "plan")
+        ShowPlan(args, out);
     else
         throw CliError("unknown command: " + command, true);
 }

@@ -15,4 +15,12 @@ struct CliError : std::runtime_error {
 // Runs one command (args without the program name and without --userfood).
 void RunCommand(const std::vector<std::string>& args, std::ostream& out);
 
+// Writes the error on stderr, with the usage after a usage error, and
+// returns the exit status for it.
+int ReportError(const CliError& error);
+
+// The whole number text, which must lie within low..high; what names it in
+// the usage error otherwise.
+long ParseNumber(const std::string& text, const char* what, long low, long high);
+
 extern const char* const kUsage;

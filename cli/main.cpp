@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/print_forward.h"
 #include "data/personal_food_db.h"
 
 int main(int argc, char** argv)
@@ -25,14 +26,13 @@ int main(int argc, char** argv)
             break;
         }
     }
-    PersonalFoods().Open(userFood);
     try {
+        if (!args.empty() && args[0] == "print")
+            RunPrintProgram(userFood, args);
+        PersonalFoods().Open(userFood);
         RunCommand(args, std::cout);
     } catch (const CliError& e) {
-        std::cerr << "figurel-cli: " << e.what() << '\n';
-        if (e.m_usage)
-            std::cerr << kUsage;
-        return e.m_usage ? 2 : 1;
+        return ReportError(e);
     }
     return 0;
 }

@@ -71,9 +71,8 @@ CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(111, parent)
 {
     Item<CCommand3D>(IDC_CMDGRAPH)->SetPicture(CaloricGraphPicture());
 
-    auto* files = Item<QListWidget>(IDC_LISTFILES);
     connect(Item<QPushButton>(IDC_ADD), &QPushButton::clicked, this, &CWeightPlanDlg::OnAdd);
-    connect(files, &QListWidget::itemDoubleClicked, this, &CWeightPlanDlg::OnAdd);
+    connect(Item<QListWidget>(IDC_LISTFILES), &QListWidget::itemDoubleClicked, this, &CWeightPlanDlg::OnAdd);
     connect(Item<QPushButton>(IDC_REMOVE), &QPushButton::clicked, this, &CWeightPlanDlg::OnRemove);
     connect(Item<CCommand3D>(IDC_CMDGRAPH), &CCommand3D::Click, this, &CWeightPlanDlg::OnShowGraphs);
 
@@ -87,7 +86,6 @@ bool CWeightPlanDlg::OnInitDialog()
 {
     CenterWindow();
     FillDayFileList();
-    m_maintenance = 0;
 
     const CProfileFile profile = ProgramProfile();
     m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::PlanCurrentWeight));

@@ -12,6 +12,12 @@ void TextOutCentred(CPrintCanvas& canvas, int left, int right, int y, std::strin
     canvas.TextOut(left + (right - left - canvas.TextWidth(text)) / 2, y, text);
 }
 
+std::string FittingText(const CPrintCanvas& canvas, const std::string& longText, const std::string& shortText,
+                        int width)
+{
+    return canvas.TextWidth(longText) > width ? shortText : longText;
+}
+
 namespace {
 
 std::size_t SkipBlanks(std::string_view text, std::size_t at)

@@ -57,10 +57,10 @@ void CPrintFontState::MakeDefaultFont(std::int32_t lineHeight)
     m_defaultPending = false;
 }
 
-void CPrintFontState::SelectVariant(CPrintCanvas& canvas, PrintFontVariant variant)
+std::optional<CPrintFontDesc> CPrintFontState::SelectVariant(CPrintCanvas& canvas, PrintFontVariant variant)
 {
     m_font = ApplyVariant(m_description, variant);
-    canvas.SelectFont(m_font);
+    return canvas.SelectFont(m_font);
 }
 
 void CPrintFontState::SelectCurrent(CPrintCanvas& canvas) const

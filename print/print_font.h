@@ -55,8 +55,9 @@ public:
     // while the user has chosen nothing.
     void MakeDefaultFont(std::int32_t lineHeight);
 
-    // Makes the variant the print font and selects it.
-    void SelectVariant(CPrintCanvas& canvas, PrintFontVariant variant);
+    // Makes the variant the print font and selects it; returns the font
+    // the canvas had selected before.
+    std::optional<CPrintFontDesc> SelectVariant(CPrintCanvas& canvas, PrintFontVariant variant);
     // Selects the print font as it stands; nothing while none has been made.
     void SelectCurrent(CPrintCanvas& canvas) const;
 

@@ -1,6 +1,7 @@
 #include "print/recording_canvas.h"
 
 #include <cstdlib>
+#include <utility>
 
 CRecordingCanvas::CRecordingCanvas(CDeviceMetrics device, CTextMetrics deviceFont)
     : m_device(device), m_deviceFont(deviceFont)
@@ -47,7 +48,7 @@ std::optional<CPrintFontDesc> CRecordingCanvas::SelectFont(const std::optional<C
 void CRecordingCanvas::NewPage()
 {
     ++m_page;
-    m_calls.push_back({CCanvasCall::NewPage, m_page});
+    m_calls.push_back({CCanvasCall::NewPage, m_page, 0, 0, 0, 0, {}, m_selected});
 }
 
 std::vector<CCanvasCall> CRecordingCanvas::TextsOnPage(int page) const

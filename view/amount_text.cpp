@@ -19,7 +19,7 @@ bool IsBlank(QChar c)
 
 }  // namespace
 
-QString AmountText(std::uint16_t grams)
+QString AmountText(std::int32_t grams)
 {
     return QString::number(grams) + u'g';
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // "240g"
-QString AmountText(std::uint16_t grams);
+QString AmountText(std::int32_t grams);
 
 // What the amount field holds as an amount: the first four characters read
 // like atoi (leading blanks, a sign, digits; none give 0), kept as 16 bits;

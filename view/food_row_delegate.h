@@ -9,6 +9,8 @@
 // without a ';' is shown as it is.
 QString RowDisplayText(const QString& rowText);
 
+// A list drawn by it should wrap its item text (QListView::setWordWrap), so
+// that it measures its rows again whenever its width changes.
 class CFoodRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -5,7 +5,9 @@
 
 QString FoodListRowText(std::uint16_t number)
 {
-    return QString::fromStdString(std::string(FoodRowText(CFood::GetName(number))));
+    const std::string name = CFood::GetName(number);
+    // A personal food's name is its own, '[' and all.
+    return QString::fromStdString(IsBuiltInFood(number) ? std::string(FoodRowText(name)) : name);
 }
 
 QString MealListRowText(std::uint16_t number)

@@ -3,8 +3,15 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+
 #include "controls/command_target.h"
+#include "data/day.h"
 #include "data/document.h"
+#include "data/nutrients.h"
+#include "view/analysis_panel.h"
+#include "view/day_view_controls.h"
 
 class CKesView : public QWidget, public CCmdTarget {
     Q_OBJECT
@@ -26,12 +33,73 @@ public:
     // The day view that last had the focus, or nullptr.
     static CKesView* CurrentView();
 
+    // What the analysis panel shows.
+    const CPanelState& PanelState() const { return m_panel; }
+
 signals:
     // The selected food changed; its energy is the selected item energy.
     void SelectedItemChanged();
     // The document's modified flag may have changed.
     void DocumentChanged();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    void ConnectControls();
+    void TotalTheDay();
+    void ShowMessage(unsigned stringId);
+
+    // The food side (kes_view_food_list.cpp).
+    void FillGroupCombo();
+    void ListGroupFoods();
+    void OnGroupOrder(GroupOrder order);
+    void FollowGroupOrder();
+    void OnSearchMode();
+    void OnFoodGroupsMode();
+    void OnGlobalSearch();
+    void OnLocalSearch();
+    void OnPersonalFoods();
+    void FocusSearchText();
+
+    // The meal side (kes_view_meal_edit.cpp).
+    CMeal& CurrentMeal() { return m_document.Meal(m_nCurMeal); }
+    void FillMealCombo();
+    void FillMealList();
+    void OnMealChanged();
+    void OnMealFoodSelected();
+    void OnIEat();
+    void OnAmountOk();
+    void OnDelete();
+    // The portion, gram and ounce commands of the popups; false for any other.
+    bool OnQuickAmount(int id);
+    void ShowPortionPopup(const QPoint& at);
+    void ShowServingPopup(const QPoint& at);
+
+    // The analysis panel and what goes with a change (kes_view_panel.cpp).
+    void ShowFatIndicator();
+    void ClearFoodItem();
+    void SyncPanelState();
+    void RedrawPanel();
+    void Notify(std::int32_t energy);
+    void MarkModified();
+
+    // Dialogs (kes_view_commands.cpp).
+    void OnFatWarningLevel();
+    void OnScreenColor();
+    void OnIntakePreference();
+
     CKesDoc& m_document;
+    CDayViewControls m_controls;
+    std::int16_t m_nCurMeal = 0;
+    CNutrients m_itemValues;  // the selected meal food, or the one added last
+    std::array<CNutrients, kMealCount> m_mealTotals;
+    CNutrients m_dayTotals;
+    CPanelState m_panel;
+    bool m_initialised = false;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -160,6 +160,15 @@ constexpr ControlTemplate kControls116[] = {
     {kNoId, K::Label, "%.", 81, 27, 9, 8},
 };
 
+// The start-up banner.
+constexpr ControlTemplate kControls129[] = {
+    {130, K::OwnerDrawButton, "", 6, 6, 38, 40},
+    {kNoId, K::Label, "Calvane Figurel, Version 3.0", 54, 8, 176, 8},
+    {kNoId, K::BlackRule, "", 54, 20, 176, 1},
+    {kNoId, K::Label, "Your day by day diet record and weight planner.", 54, 27, 176, 8},
+    {kNoId, K::Label, "Its figures are estimates, not medical advice.", 54, 37, 176, 8},
+};
+
 constexpr ControlTemplate kControls137[] = {
     {kNoId, K::Label, "My preferred daily intake of ", 12, 10, 92, 8},
     {224, K::Edit, "", 98, 25, 40, 12},
@@ -214,6 +223,7 @@ constexpr DialogTemplate kDialogs[] = {
     {116, 0, 0, 195, 49, "System", 8, "SET FAT WARNING LEVEL", DialogFrame::Modal, kControls116},
     {118, 0, 0, 263, 152, "System", 8, "CalvaneGraph", DialogFrame::Modal, kControls118},
     {120, 0, 0, 231, 117, "System", 8, nullptr, DialogFrame::ThinBorder, kControls120},
+    {129, 0, 0, 236, 54, "Helv", 8, nullptr, DialogFrame::ThinBorder, kControls129},
     {137, 0, 0, 306, 141, "MS Sans Serif", 8, "NUTRIENT INTAKE PREFERENCE", DialogFrame::Modal, kControls137},
     {260, 0, 0, 302, 182, "MS Sans Serif", 8, "Caloric Expenditure", DialogFrame::Modal, kControls260},
 };

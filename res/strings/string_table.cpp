@@ -308,6 +308,8 @@ constexpr NumberedString kStrings[] = {
     {20066, "BMI"},
     {20067, "Ideal Weight"},
     {20068, "Please select your favorite exercise from Caloric Expenditure Dialog."},
+    // Where the system has no default printer for the weight control plan
+    {20100, "There is no default printer.\nDo you want to choose a printer in the print dialog?"},
     // Status-bar prompts of the commands, and the status bar's own texts
     {32768, "Find your ideal weight"},
     {32769, "Find your daily caloric need and nutrient requirements"},

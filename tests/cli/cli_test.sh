@@ -63,4 +63,31 @@ if "$cli" show bad.fg3 2>err; then fail "showed a damaged file"; fi
 expect "damaged file message" "figurel-cli: Unexpected file format." "$(cat err)"
 if "$cli" add bad.fg3 lunch 1 2>err; then fail "added to a damaged file"; fi
 expect "a damaged file is left as it was" "010001800000" "$(od -An -tx1 bad.fg3 | tr -d ' \n')"
+# The weight control plan over day files, as its dialog projects it.
+"$cli" new monday.fg3
+"$cli" add monday.fg3 lunch 114 2020
+"$cli" new feast.fg3
+"$cli" add feast.fg3 dinner 228 1408
+"$cli" new fast.fg3
+plan() { "$cli" plan --weight 180 --activity 5 --days 60 "$@"; }
+header=$'days\tenergy\tfat\tmaintenance\tdifference\tdirection\tweek\tmonth\tquarter\ttarget'
+expect "the plan's worked example" "$header"$'\n1\t2020\t35\t2520\t500\tLOSE\t1.1\t4.7\t14\t171' "$(plan monday.fg3)"
+expect "the same day twice keeps the average" $'2\t2020\t35\t2520\t500\tLOSE\t1.1\t4.7\t14\t171' \
+  "$(plan monday.fg3 monday.fg3 | tail -1)"
+expect "two days average, above maintenance" $'2\t2770\t19\t2520\t-250\tGAIN\t0.5\t2.3\t7.0\t184' \
+  "$(plan monday.fg3 feast.fg3 | tail -1)"
+expect "a long fast stops at nothing" $'1\t0\t0\t1080\t1080\tLOSE\t2.4\t10\t30\t0.0' \
+  "$("$cli" plan --days 365 --activity 1 --weight 100 fast.fg3 | tail -1)"
+expect "a file that cannot be opened is a day with nothing eaten" $'2\t1010\t35\t2520\t1510\tLOSE\t3.3\t14\t42\t152' \
+  "$(plan monday.fg3 gone.fg3 2>err | tail -1)"
+expect "and the user hears of it" "figurel-cli: gone.fg3 cannot be opened; it counts as a day with nothing eaten" "$(cat err)"
+if plan monday.fg3 bad.fg3 >out 2>err; then fail "planned over a damaged file"; fi
+expect "a damaged day is refused" "figurel-cli: Unexpected file format." "$(cat err)"
+expect "and nothing is projected" "" "$(cat out)"
+status=0; "$cli" plan --weight 401 --activity 5 --days 60 monday.fg3 2>err || status=$?
+expect "a weight out of range is a usage error" "2" "$status"
+expect "its message" "figurel-cli: W must be a whole number from 100 to 400: 401" "$(head -1 err)"
+status=0; "$cli" plan --weight 180 --activity 5 monday.fg3 2>err || status=$?
+expect "every option is needed" "2 figurel-cli: plan needs --days N" "$status $(head -1 err)"
+
 echo "figurel-cli: all checks passed"

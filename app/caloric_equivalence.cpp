@@ -1,0 +1,26 @@
+#include "app/caloric_equivalence.h"
+
+#include "data/settings.h"
+#include "res/strings/string_table.h"
+#include "tools/activity_table.h"
+
+namespace {
+constexpr unsigned kPickFavorite = 20068;
+constexpr unsigned kFirstActivityName = 500;
+}  // namespace
+
+std::string CaloricEquivalenceText(std::int32_t energy, const CProfileFile& profile)
+{
+    const int favorite = ReadSetting(profile, ActivitySetting::FavoriteActivity, kActivityCount);
+    const int weight = ReadSetting(profile, Setting::CalExpStoredWeight);
+    // -1 is "not entered"; a weight of 0 or below, typed into the file by
+    // hand, would divide by zero or give negative minutes, so it counts the same.
+    if (energy == -1 || weight <= 0)
+        return {};
+    if (favorite == -1)
+        return LoadString(kPickFavorite);
+    // 64 bits: a huge personal food must not overflow the product.
+    const std::int64_t minutes = std::int64_t{energy} * 1100 / (std::int64_t{ActivityFactor(favorite)} * weight);
+    return "Caloric equivalence: " + std::to_string(minutes) + " minutes of " +
+           LoadString(kFirstActivityName + static_cast<unsigned>(favorite));
+}

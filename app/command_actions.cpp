@@ -1,0 +1,127 @@
+#include "app/command_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+#include "app/command_router.h"
+#include "app/toolbar_images.h"
+#include "res/menus/commands.h"
+#include "res/menus/menus.h"
+#include "res/strings/string_table.h"
+
+using namespace figurel::res;
+
+namespace {
+
+constexpr int kRecentFileCount = 4;
+
+// The text an action shows: its menu text, else its toolbar name.
+QString TextOf(int id)
+{
+    for (unsigned menu : {kDayMenu, kNoDayMenu})
+        for (const MenuPopup& popup : MenuBar(menu))
+            for (const MenuItem& item : popup.items)
+                if (item.command == id)
+                    return QString::fromUtf8(item.text);
+    for (const ToolbarButton& button : ToolbarButtons())
+        if (button.command == id)
+            return QString::fromUtf8(button.tip);
+    return {};
+}
+
+const ToolbarButton* ButtonOf(int id)
+{
+    for (const ToolbarButton& button : ToolbarButtons())
+        if (button.command == id)
+            return &button;
+    return nullptr;
+}
+
+}  // namespace
+
+CCommandActions::CCommandActions(const CCommandRouter& router, QWidget& window)
+    : QObject(&window), m_router(router), m_window(window)
+{
+}
+
+QAction* CCommandActions::Action(int id)
+{
+    if (const auto it = m_actions.find(id); it != m_actions.end())
+        return it->second;
+    auto* action = new QAction(TextOf(id), &m_window);
+    action->setData(id);
+    action->setStatusTip(QString::fromStdString(LoadString(static_cast<unsigned>(id))));
+    if (const ToolbarButton* button = ButtonOf(id)) {
+        action->setIcon(ToolbarIcon(id));
+        action->setIconVisibleInMenu(false);
+        action->setToolTip(QString::fromUtf8(button->tip));
+    }
+    connect(action, &QAction::triggered, this, [this, id] { m_router.Dispatch(id); });
+    m_actions.emplace(id, action);
+    return action;
+}
+
+int CCommandActions::CommandOf(const QAction* action)
+{
+    bool ok = false;
+    const int id = action ? action->data().toInt(&ok) : 0;
+    return ok ? id : 0;
+}
+
+QList<QMenu*> CCommandActions::BuildMenus(unsigned menuId)
+{
+    QList<QMenu*> menus;
+    for (const MenuPopup& popup : MenuBar(menuId)) {
+        auto* menu = new QMenu(QString::fromUtf8(popup.title), &m_window);
+        for (const MenuItem& item : popup.items) {
+            if (item.command == kSeparator) {
+                menu->addSeparator();
+            } else if (item.command == ID_FILE_MRU_FILE1) {
+                for (int i = 0; i < kRecentFileCount; ++i)
+                    menu->addAction(Action(ID_FILE_MRU_FILE1 + i));
+            } else {
+                menu->addAction(Action(item.command));
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { Update(menu->actions()); });
+        menus << menu;
+    }
+    return menus;
+}
+
+QList<QAction*> CCommandActions::ToolbarActions()
+{
+    QList<QAction*> actions;
+    for (const ToolbarButton& button : ToolbarButtons())
+        actions << (button.command == kSeparator ? nullptr : Action(button.command));
+    return actions;
+}
+
+void CCommandActions::InstallAccelerators()
+{
+    for (const Accelerator& accelerator : figurel::res::Accelerators()) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText),
+                                       &m_window);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accelerator.command;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { m_router.Dispatch(id); });
+        m_accelerators[id] << shortcut;
+    }
+}
+
+void CCommandActions::Update(const QList<QAction*>& actions) const
+{
+    for (QAction* action : actions) {
+        const int id = CommandOf(action);
+        if (id == 0)
+            continue;
+        const CCmdUI ui = m_router.Query(id);
+        action->setEnabled(ui.enabled);
+        // Only a checked command shows a mark; an unchecked one shows none.
+        action->setCheckable(ui.checked);
+        action->setChecked(ui.checked);
+    }
+}

@@ -1,0 +1,24 @@
+// Sends a command to the first target that takes it: the active day view,
+// then the main frame, then the application.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "controls/command_target.h"
+
+class CCommandRouter {
+public:
+    using Targets = std::function<std::vector<CCmdTarget*>()>;
+
+    explicit CCommandRouter(Targets targets) : m_targets(std::move(targets)) {}
+
+    // The state the first deciding target gives; a command nobody decides
+    // has no handler, so it is disabled.
+    CCmdUI Query(int id) const;
+    // Runs the command if it is enabled now; true when a target handled it.
+    bool Dispatch(int id) const;
+
+private:
+    Targets m_targets;
+};

@@ -1,0 +1,92 @@
+// The open days: File New, Open, Save, Save As and Close, each day in a
+// child window of its own, the CV1, CV2, ... titles, the recent-file list
+// and the question before a changed day is closed.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CKesDoc;
+class CKesView;
+class CRecentFileList;
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+class CDocManager : public QObject {
+    Q_OBJECT
+public:
+    // Asks the user for a file, starting from suggestion; "" when cancelled.
+    using PathChooser = std::function<QString(QWidget* parent, const QString& suggestion)>;
+
+    CDocManager(QMdiArea& area, CRecentFileList& recentFiles, QObject* parent = nullptr);
+    ~CDocManager() override;
+
+    // The file dialogs; tests put their own in.
+    void SetOpenChooser(PathChooser chooser) { m_openChooser = std::move(chooser); }
+    void SetSaveChooser(PathChooser chooser) { m_saveChooser = std::move(chooser); }
+
+    // An empty day, titled CV1, CV2, ... in the order they are made.
+    CKesDoc* OnFileNew();
+    // Asks for a day file, then opens it.
+    CKesDoc* OnFileOpen();
+    // Opens a day file, or brings its window to the front when it is open
+    // already. A failure is reported and opens nothing.
+    CKesDoc* OpenDocumentFile(const QString& path);
+    // A recent file that cannot be opened leaves the list.
+    CKesDoc* OpenRecentFile(int index);
+
+    // Saves to the day's file; asks for one first when it has none yet or
+    // its file is read-only. False when cancelled or the save failed.
+    bool DoFileSave(CKesDoc& document);
+    bool DoFileSaveAs(CKesDoc& document);
+    // Asks whether to save a changed day, then closes it; false when the
+    // day stays open.
+    bool CloseDocument(CKesDoc& document);
+    // Asks for every changed day; false as soon as one is to stay open.
+    bool SaveAllModified();
+    // Closes every day without asking.
+    void CloseAllDocuments();
+
+    int GetCount() const { return static_cast<int>(m_days.size()); }
+    CKesDoc* Document(int index) const;
+    CKesDoc* ActiveDocument() const;
+    CKesView* ActiveView() const;
+    QMdiSubWindow* WindowOf(const CKesDoc& document) const;
+
+signals:
+    void DocumentsChanged();  // a day opened or closed
+    void TitlesChanged();     // a title or modified flag changed
+    void RecentFilesChanged();
+    // Before the view is initialised, so its first notices are heard.
+    void ViewCreated(CKesView* view);
+
+protected:
+    // A day window's own close button asks like File Close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Day;
+
+    Day* Find(const CKesDoc& document) const;
+    Day* FindWindow(const QObject* window) const;
+    Day* FindPath(const QString& path) const;
+    CKesDoc* AddWindow(std::unique_ptr<CKesDoc> document);
+    void Destroy(Day* day);
+    void UpdateTitle(Day& day);
+    bool SaveModified(Day& day);
+    bool DoSave(Day& day, QString path);
+    void Warn(const QString& text) const;
+    QWidget* Owner() const;
+
+    QMdiArea& m_area;
+    CRecentFileList& m_recentFiles;
+    PathChooser m_openChooser;
+    PathChooser m_saveChooser;
+    std::vector<std::unique_ptr<Day>> m_days;
+    int m_untitledCount = 0;
+};

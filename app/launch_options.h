@@ -1,0 +1,28 @@
+// The program's command line: the developer options, and what is left of
+// it, which says how the program starts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CLaunchOptions {
+    QString dialog;           // --dialog NAME: open only that dialog
+    QString screenshot;       // --screenshot FILE: save a picture once idle, then end
+    bool quitAfterStart = false;  // --quit-after-start: end once started and idle
+    bool help = false;        // --help
+    QString error;            // what was wrong with the options, if anything
+    QString commandLine;      // the other arguments, joined by single spaces
+};
+
+// arguments without the program's own name.
+CLaunchOptions ParseLaunchOptions(const QStringList& arguments);
+
+QString LaunchUsage(const QStringList& dialogNames);
+
+enum class StartKind {
+    NewDay,     // an empty command line
+    ShellOpen,  // -e, /e, -E or /E: the shell sends what to open separately
+    OpenFile,   // anything else is the path of a day file
+};
+
+StartKind StartKindOf(const QString& commandLine);

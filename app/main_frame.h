@@ -1,0 +1,82 @@
+// The main window: menus, toolbar, status bar and the workspace in which
+// each open day has a child window.
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+
+#include "app/command_actions.h"
+#include "app/command_router.h"
+#include "app/document_manager.h"
+#include "controls/command_target.h"
+
+class CKesView;
+class CRecentFileList;
+class CStatusBar;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    // application takes the commands that neither the active day view nor
+    // the frame takes; both outlive the frame.
+    CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CDocManager& Documents() { return m_documents; }
+    const CCommandRouter& Router() const { return m_router; }
+    CCommandActions& Actions() { return m_actions; }
+    CStatusBar& StatusBar() const { return *m_statusBar; }
+    QToolBar& ToolBar() const { return *m_toolBar; }
+    QMdiArea& MdiArea() const { return *m_mdiArea; }
+    // 2 while no day is open, 3 while one is.
+    unsigned CurrentMenu() const { return m_currentMenu; }
+    const QList<QMenu*>& Menus(unsigned menuId) const { return m_menus.at(menuId); }
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommandUI(int id, CCmdUI& ui) override;
+
+    // Asks the toolbar's commands for their states once the events now
+    // waiting are done, however often it is called meanwhile.
+    void ScheduleCommandUIUpdate();
+    void UpdateRecentFileMenu();
+    void RefreshLockKeys();
+
+signals:
+    // Every day is closed and the window with them: the program ends.
+    void Closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // No toolbar list on a right click; the View menu has the toggles.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void ShowMenuOfTheDays();
+    void UpdateTitle();
+    void FillWindowList(QMenu& menu);
+    void OnViewCreated(CKesView* view);
+    void OnCaloricEquivalence();
+    bool RunTool(int id);
+
+    CCmdTarget& m_application;
+    CRecentFileList& m_recentFiles;
+    QMdiArea* m_mdiArea;
+    CDocManager m_documents;
+    CCommandRouter m_router;
+    CCommandActions m_actions;
+    CStatusBar* m_statusBar;
+    QToolBar* m_toolBar;
+    std::map<unsigned, QList<QMenu*>> m_menus;
+    QList<QAction*> m_windowList;
+    unsigned m_currentMenu = 0;
+    bool m_updatePending = false;
+};

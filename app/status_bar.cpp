@@ -1,0 +1,71 @@
+#include "app/status_bar.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "res/strings/string_table.h"
+
+namespace {
+
+constexpr unsigned kIdleMessage = 57345;
+constexpr int kFirstIndicator = 59137;  // CAP, NUM, SCRL
+
+QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadString(id));
+}
+
+QLabel* Pane(QWidget* parent)
+{
+    auto* pane = new QLabel(parent);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setMargin(1);
+    pane->setIndent(3);
+    return pane;
+}
+
+}  // namespace
+
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_message(Pane(this))
+{
+    setSizeGripEnabled(false);
+    // The pane is ours: QStatusBar's own temporary messages would hide it.
+    addWidget(m_message, 1);
+    m_message->setText(Text(kIdleMessage));
+    for (int i = 0; i < 3; ++i) {
+        QLabel* indicator = Pane(this);
+        indicator->setAlignment(Qt::AlignCenter);
+        // Wide enough for its text whether shown or not, so nothing shifts.
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(Text(kFirstIndicator + i)) + 16);
+        addPermanentWidget(indicator);
+        m_indicators[i] = indicator;
+    }
+}
+
+void CStatusBar::SetMessageText(const QString& text)
+{
+    m_message->setText(text);
+}
+
+void CStatusBar::ShowPrompt(const QString& prompt)
+{
+    m_message->setText(prompt.isEmpty() ? Text(kIdleMessage) : prompt);
+}
+
+QString CStatusBar::MessageText() const
+{
+    return m_message->text();
+}
+
+void CStatusBar::SetLockKeys(const CLockKeys& keys)
+{
+    const bool on[3] = {keys.caps, keys.num, keys.scroll};
+    for (int i = 0; i < 3; ++i)
+        m_indicators[i]->setText(on[i] ? Text(kFirstIndicator + i) : QString());
+}
+
+QString CStatusBar::IndicatorText(int indicator) const
+{
+    const int index = indicator - kFirstIndicator;
+    return index >= 0 && index < 3 ? m_indicators[index]->text() : QString();
+}

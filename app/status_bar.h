@@ -1,0 +1,31 @@
+// The main frame's status bar: the message pane, then the Caps Lock, Num
+// Lock and Scroll Lock indicators.
+#pragma once
+
+#include <QStatusBar>
+#include <QString>
+
+#include "app/lock_keys.h"
+
+class QLabel;
+
+class CStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit CStatusBar(QWidget* parent = nullptr);
+
+    // What the message pane shows when no menu item or button is pointed at.
+    void SetMessageText(const QString& text);
+    // A menu item's or button's prompt; an empty prompt brings back the
+    // idle message, "For Help, press F1".
+    void ShowPrompt(const QString& prompt);
+    QString MessageText() const;
+
+    // An indicator shows its text only while its key is on.
+    void SetLockKeys(const CLockKeys& keys);
+    QString IndicatorText(int indicator) const;  // 59137, 59138 or 59139
+
+private:
+    QLabel* m_message;
+    QLabel* m_indicators[3];
+};

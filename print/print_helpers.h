@@ -1,0 +1,27 @@
+// What the print commands share: the program's printer, their messages and
+// the wait cursor.
+#pragma once
+
+class QPrinter;
+class QWidget;
+
+// The printer the analysis prints on and the print dialog sets up; it keeps
+// the user's choices until the program ends.
+QPrinter& ProgramPrinter();
+
+// A numbered message in a plain box with an OK button.
+void ShowPrintMessage(QWidget* parent, unsigned stringId);
+
+inline constexpr unsigned kNoPrinterContextMessage = 16;
+inline constexpr unsigned kNoPrinterDefaultsMessage = 17;
+
+// The wait cursor from construction to destruction.
+class CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    // The normal cursor for a dialog, until the wait cursor ends.
+    void Restore();
+};

@@ -1,0 +1,149 @@
+#include "print/weight_plan_printout.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "data/day_file.h"
+#include "data/food_table.h"
+#include "data/format.h"
+#include "print/canvas_text.h"
+#include "print/painter_canvas.h"
+#include "print/print_font.h"
+#include "print/print_helpers.h"
+#include "res/strings/string_table.h"
+
+namespace {
+
+constexpr unsigned kNoDefaultPrinterQuestion = 20100;
+
+// Printer device units; divisions truncate.
+struct PlanGeometry {
+    int x0;     // left margin, 0.8 inch
+    int width;  // of the table
+    int L;      // line step of the selected font
+    int c0;     // left edge of the first nutrient column
+    int cw;     // width of each nutrient column
+    int VX;     // left edge of the summary's values
+
+    int ColumnRight(int nutrient) const { return c0 + (nutrient + 1) * cw; }
+};
+
+PlanGeometry Geometry(const CPrintCanvas& canvas)
+{
+    const CDeviceMetrics device = canvas.DeviceMetrics();
+    const CTextMetrics metrics = canvas.TextMetrics();
+    PlanGeometry g{};
+    g.x0 = device.logPixelsX * 4 / 5;
+    g.width = device.horzRes - 2 * g.x0;
+    g.L = metrics.height + metrics.externalLeading;
+    g.c0 = g.x0 + g.width / 4;
+    g.cw = ((3 * g.width) / 4) / 5;
+    g.VX = g.c0 + 2 * g.cw;
+    return g;
+}
+
+void DrawSummaryLine(CPrintCanvas& canvas, const PlanGeometry& g, int y, const std::string& label,
+                     const std::string& value)
+{
+    canvas.TextOut(g.x0, y, label);
+    canvas.TextOut(g.VX, y, value);
+}
+
+}  // namespace
+
+void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const CPrintFontState& font)
+{
+    font.SelectCurrent(canvas);
+    const PlanGeometry g = Geometry(canvas);
+    const int L = g.L;
+    int y = canvas.DeviceMetrics().logPixelsY * 3 / 5;
+
+    canvas.TextOut(g.x0, y, "Calvane - Weight Control Plan");
+    y += L;
+    canvas.FillBlack(g.x0, y, g.x0 + g.width, y + L / 4);
+    y += L;
+    canvas.TextOut(g.x0, y, "File name");
+    for (int i = 0; i < kNutrientCount; ++i)
+        TextOutRight(canvas, g.ColumnRight(i), y, FittingText(canvas, NutrientName(i), NutrientShortName(i), g.cw));
+    y += L;
+    for (int i = 0; i < kNutrientCount; ++i)
+        TextOutRight(canvas, g.ColumnRight(i), y,
+                     FittingText(canvas, "(" + NutrientUnit(i) + ")", "(" + NutrientShortUnit(i) + ")", g.cw));
+    y += L;
+    canvas.Line(g.x0, y, g.x0 + g.width, y);
+    y += L;
+
+    for (const std::string& entry : plan.entries) {
+        y += L;
+        canvas.TextOut(g.x0, y, entry);
+        // A day file that cannot be read any more counts as an empty day.
+        const CNutrients totals = LoadDayTotals(entry).value_or(CNutrients{});
+        for (int i = 0; i < kNutrientCount; ++i)
+            TextOutRight(canvas, g.ColumnRight(i), y, LongText(totals[i]));
+    }
+
+    y += 2 * L;
+    canvas.Line(g.x0, y, g.x0 + g.width, y);
+    y += 2 * L;
+    DrawSummaryLine(canvas, g, y, "Your current weight: ", LongText(plan.weight) + " lbs.");
+    y += L;
+    DrawSummaryLine(canvas, g, y, "Your activity level [ 1 to 10 ]: ", LongText(plan.activity));
+    y += 2 * L;
+    DrawSummaryLine(canvas, g, y, "Calories needed to maintain weight: ",
+                    LongText(plan.maintenance) + " calories a day.");
+    y += L;
+    DrawSummaryLine(canvas, g, y, "Average caloric intake from plan: ",
+                    LongText(plan.averageEnergy) + " calories a day.");
+    y += L;
+    DrawSummaryLine(canvas, g, y, "Average fat content of plan: ", LongText(plan.fatPercent) + "%.");
+    y += 2 * L;
+    canvas.TextOut(g.x0, y, "With this plan, on average, you will");
+    y += 3 * L / 2;
+    canvas.TextOut(g.c0, y, OneDecimalText(plan.perWeek) + " lbs. per week.");
+    y += L;
+    canvas.TextOut(g.x0, y, plan.gain ? "GAIN" : "LOSE");
+    canvas.TextOut(g.c0, y, OneDecimalText(plan.perMonth) + " lbs. per month.");
+    y += L;
+    canvas.TextOut(g.c0, y, OneDecimalText(plan.perQuarter) + " lbs. per quarter.");
+    y += 3 * L / 2;
+    canvas.TextOut(g.x0, y,
+                   "In other words, you should weigh " + OneDecimalText(plan.target) + " lbs. in " +
+                       LongText(plan.days) + " days.");
+}
+
+bool PrintWeightPlanOn(QPrinter& printer, const CWeightPlanPrintout& plan)
+{
+    CWaitCursor wait;
+    printer.setDocName("WCP");
+    CPainterCanvas canvas(printer);
+    if (!canvas.IsActive())
+        return false;
+    DrawWeightPlan(canvas, plan, PrintFont());
+    return canvas.End();
+}
+
+void PrintWeightPlan(const CWeightPlanPrintout& plan, QWidget* parent)
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (!defaultPrinter.isNull()) {
+        // The printer's own settings: what the print dialog set up for the
+        // analysis is not used here.
+        QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+        if (!PrintWeightPlanOn(printer, plan))
+            ShowPrintMessage(parent, kNoPrinterContextMessage);
+        return;
+    }
+    // Many systems have no default printer; printing nothing without a word
+    // would look like success.
+    const QString question = QString::fromStdString(LoadString(kNoDefaultPrinterQuestion));
+    if (QMessageBox::question(parent, QApplication::applicationName(), question) != QMessageBox::Yes)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() == QDialog::Accepted && !PrintWeightPlanOn(printer, plan))
+        ShowPrintMessage(parent, kNoPrinterContextMessage);
+}

@@ -1,0 +1,301 @@
+// The analysis panel: the % RDA arithmetic and colours, the fat alert rule,
+// and what a painted panel shows where.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <limits>
+
+#include "tests/view/scratch_folder.h"
+#include "view/analysis_panel.h"
+
+namespace {
+const QColor kYellow(255, 255, 0), kGreen(0, 255, 0), kMagenta(255, 0, 255), kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255), kBlack(0, 0, 0);
+const QColor kHeadText(216, 35, 112);
+const QColor kPanelGray(192, 192, 192);
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+int CountPixels(const QImage& image, const CEdges& cell, const QColor& colour)
+{
+    int count = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// Pixels that are neither the panel's gray nor the outlines' white and gray.
+int CountInk(const QImage& image, const CEdges& cell)
+{
+    return (cell.right - cell.left) * (cell.bottom - cell.top) - CountPixels(image, cell, kPanelGray)
+           - CountPixels(image, cell, Qt::white) - CountPixels(image, cell, QColor(127, 127, 127))
+           - CountPixels(image, cell, QColor(191, 191, 191));
+}
+}  // namespace
+
+class AnalysisPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rdaPercent_data();
+    void rdaPercent();
+    void barColour_data();
+    void barColour();
+    void barLength_data();
+    void barLength();
+    void fatAlert_data();
+    void fatAlert();
+
+    void headsBackgroundAndBarsWhereTheyBelong();
+    void valuesInTheirRowColours();
+    void foodItemColumnEmptyWithoutSelection();
+    void barsFollowTheDayAndTheirLabelsTheRowColour();
+
+private:
+    // A maximised child of a 1280 x 1024 screen, a 16-pixel line and 8-pixel characters.
+    static CViewLayout Layout();
+    static CPanelState State();
+    static QImage Paint(const CPanelState& state);
+
+    ScratchFolder m_folder;
+};
+
+void AnalysisPanelTest::rdaPercent_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("empty day") << 0 << 2000 << 0;
+    QTest::newRow("truncated") << 1999 << 2000 << 99;
+    QTest::newRow("250 %") << 5000 << 2000 << 250;
+    QTest::newRow("reference 0") << 1500 << 0 << 0;
+    QTest::newRow("huge day does not wrap") << 50'000'000 << 2000 << 2'500'000;
+    QTest::newRow("beyond 32 bits stays the largest") << kMax << 1 << kMax;
+}
+
+void AnalysisPanelTest::rdaPercent()
+{
+    QFETCH(int, day);
+    QFETCH(int, reference);
+    QFETCH(int, percent);
+    QCOMPARE(RdaPercent(day, reference), percent);
+}
+
+void AnalysisPanelTest::barColour_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("empty day, default bounds") << 0 << 1 << 9999 << kYellow;
+    QTest::newRow("1799 under") << 1799 << 1800 << 2200 << kYellow;
+    QTest::newRow("1800 within") << 1800 << 1800 << 2200 << kGreen;
+    QTest::newRow("2199 within") << 2199 << 1800 << 2200 << kGreen;
+    QTest::newRow("2200 a little over") << 2200 << 1800 << 2200 << kMagenta;
+    QTest::newRow("2399 a little over") << 2399 << 1800 << 2200 << kMagenta;
+    QTest::newRow("2400 over") << 2400 << 1800 << 2200 << kRed;
+    QTest::newRow("half of an odd range truncates") << 5 << 1 << 4 << kRed;
+    QTest::newRow("wide range does not wrap") << kMax - 1 << 0 << kMax - 10 << kMagenta;
+}
+
+void AnalysisPanelTest::barColour()
+{
+    QFETCH(int, day);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(QColor, colour);
+    QCOMPARE(RdaBarColour(day, lower, upper), colour);
+}
+
+void AnalysisPanelTest::barLength_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("barRight");
+    QTest::newRow("0 %") << 10 << 210 << 0 << 10;
+    QTest::newRow("100 % is half") << 10 << 210 << 100 << 110;
+    QTest::newRow("200 % is full") << 10 << 210 << 200 << 210;
+    QTest::newRow("250 % is still full") << 10 << 210 << 250 << 210;
+    QTest::newRow("truncated") << 10 << 111 << 100 << 60;
+    QTest::newRow("negative shows nothing") << 10 << 210 << -50 << 10;
+}
+
+void AnalysisPanelTest::barLength()
+{
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, percent);
+    QFETCH(int, barRight);
+    QCOMPARE(RdaBarRight(left, right, percent), barRight);
+}
+
+void AnalysisPanelTest::fatAlert_data()
+{
+    QTest::addColumn<CNutrients>("food");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("alert");
+    const CNutrients noFat(100, 100, 5, 20, 0);
+    QTest::newRow("no fat, level 30") << noFat << 30 << false;
+    QTest::newRow("no fat, level 1") << noFat << 1 << false;
+    QTest::newRow("no fat, level 0") << noFat << 0 << true;
+    const CNutrients onlyFat(10, 90, 0, 0, 10);
+    QTest::newRow("only fat, level 30") << onlyFat << 30 << true;
+    QTest::newRow("only fat, level 100") << onlyFat << 100 << true;
+    QTest::newRow("only fat, level 101") << onlyFat << 101 << false;
+    QTest::newRow("4 g in 100 kcal is 36 %") << CNutrients(30, 100, 2, 10, 4) << 30 << true;
+    QTest::newRow("3 g in 100 kcal is 27 %") << CNutrients(30, 100, 2, 10, 3) << 30 << false;
+    QTest::newRow("exactly the level") << CNutrients(30, 90, 2, 10, 3) << 30 << true;
+    QTest::newRow("fat without energy counts 99") << CNutrients(10, 0, 1, 0, 1) << 99 << true;
+}
+
+void AnalysisPanelTest::fatAlert()
+{
+    QFETCH(CNutrients, food);
+    QFETCH(int, level);
+    QFETCH(bool, alert);
+    QCOMPARE(ShowsFatAlert(food, static_cast<std::int16_t>(level)), alert);
+}
+
+CViewLayout AnalysisPanelTest::Layout()
+{
+    CViewLayoutInput input;
+    input.client = {0, 0, 1280, 1000};
+    input.charWidth = 8;
+    input.lineHeight = 16;
+    return CViewLayout::Compute(input);
+}
+
+// One bar of each colour: energy under, protein within, carbohydrate a
+// little over, fat over the preferred intake.
+CPanelState AnalysisPanelTest::State()
+{
+    CPanelState state;
+    state.hasSelection = true;
+    state.servingsText = QStringLiteral("1.5");
+    state.item = CNutrients(244, 130, 8, 12, 5);
+    state.meal = CNutrients(480, 560, 22, 70, 18);
+    state.day = CNutrients(1500, 1700, 60, 310, 100);
+    state.reference = CNutrients(1, 2000, 60, 250, 40);
+    state.lower = {0, 1800, 50, 250, 40};
+    state.upper = {0, 2200, 70, 300, 60};
+    return state;
+}
+
+QImage AnalysisPanelTest::Paint(const CPanelState& state)
+{
+    QImage image(1280, 1000, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 0));
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    // Whole pixels of the pen's colour, so that the checks can look for it.
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    PaintAnalysisPanel(painter, Layout(), state);
+    return image;
+}
+
+void AnalysisPanelTest::headsBackgroundAndBarsWhereTheyBelong()
+{
+    const CViewLayout layout = Layout();
+    const QImage image = Paint(State());
+
+    // The light gray background, edged in gray, and the view's yellow above it.
+    const CEdges& background = layout.panelBackground;
+    QCOMPARE(image.pixelColor(background.left + 2, background.top + 2), kPanelGray);
+    QCOMPARE(image.pixelColor(background.left, background.top + 2), QColor(127, 127, 127));
+    QCOMPARE(image.pixelColor(background.left + 2, background.top - 1), QColor(255, 255, 0));
+
+    for (std::size_t k = 0; k < layout.columns.size(); ++k) {
+        const CEdges& column = layout.columns[k];
+        const CEdges head{column.left, column.top, column.right, column.top + layout.LH};
+        QVERIFY2(CountPixels(image, head, kHeadText) > 20, qPrintable(QStringLiteral("head %1").arg(k)));
+        const CEdges body{column.left, head.bottom, column.right, column.bottom};
+        QCOMPARE(CountPixels(image, body, kHeadText), 0);
+    }
+
+    const QColor colours[] = {kYellow, kGreen, kMagenta, kRed};
+    for (int nutrient = kEnergy; nutrient <= kFat; ++nutrient) {
+        const CEdges bar = layout.BarCell(nutrient);
+        QVERIFY(CountPixels(image, bar, colours[nutrient - 1]) > 50);
+        for (const QColor& other : colours)
+            if (other != colours[nutrient - 1])
+                QCOMPARE(CountPixels(image, bar, other), 0);
+    }
+}
+
+void AnalysisPanelTest::valuesInTheirRowColours()
+{
+    const CViewLayout layout = Layout();
+    const QImage image = Paint(State());
+    for (int column = 1; column <= 3; ++column)
+        for (int row = 0; row < kNutrientCount; ++row) {
+            const CEdges cell = layout.ValueCell(column, row);
+            const bool blueRow = row == kEnergy || row == kCarbohydrate;
+            const QString where = QStringLiteral("column %1, row %2").arg(column).arg(row);
+            QVERIFY2(CountInk(image, cell) > 10, qPrintable(where));
+            // Row 0 of Food Item is the servings text, always black.
+            const bool blue = blueRow && !(column == 1 && row == kWeight);
+            QVERIFY2((CountPixels(image, cell, kBlue) > 0) == blue, qPrintable(where));
+            QVERIFY2((CountPixels(image, cell, kBlack) > 0) == !blue, qPrintable(where));
+        }
+    // Right-aligned: the cell's left half is empty.
+    CEdges leftHalf = layout.ValueCell(3, kEnergy);
+    leftHalf.right = (leftHalf.left + leftHalf.right) / 2;
+    QCOMPARE(CountInk(image, leftHalf), 0);
+
+    for (int row = 0; row < kNutrientCount; ++row) {
+        QVERIFY(CountInk(image, layout.LabelCell(row)) > 10);
+        QVERIFY(CountInk(image, layout.UnitCell(row)) > 10);
+    }
+}
+
+void AnalysisPanelTest::foodItemColumnEmptyWithoutSelection()
+{
+    CPanelState state = State();
+    state.hasSelection = false;
+    const CViewLayout layout = Layout();
+    const QImage image = Paint(state);
+    for (int row = 0; row < kNutrientCount; ++row) {
+        QCOMPARE(CountInk(image, layout.ValueCell(1, row)), 0);
+        QVERIFY(CountInk(image, layout.ValueCell(2, row)) > 10);
+    }
+}
+
+void AnalysisPanelTest::barsFollowTheDayAndTheirLabelsTheRowColour()
+{
+    CPanelState state = State();
+    // 250 % of energy, 50 % of protein; carbohydrate and fat at the limits.
+    state.day = CNutrients(0, 5000, 30, 0, 40);
+    state.reference = CNutrients(1, 2000, 60, 0, 40);
+    state.lower = {0, 1, 1, 1, 1};
+    state.upper = {0, 9999, 9999, 9999, 9999};
+    const CViewLayout layout = Layout();
+    const QImage image = Paint(state);
+
+    const CEdges energy = layout.BarCell(kEnergy);
+    QVERIFY(CountPixels(image, {energy.right - 4, energy.top, energy.right - 1, energy.bottom}, kGreen) > 0);
+    const CEdges protein = layout.BarCell(kProtein);
+    const int quarter = protein.left + (protein.right - protein.left) / 4;
+    QCOMPARE(image.pixelColor(quarter - 3, protein.top + 2), kGreen);
+    QCOMPARE(image.pixelColor(quarter + 3, protein.top + 2), kPanelGray);  // ends at a quarter
+    QCOMPARE(CountPixels(image, layout.BarCell(kCarbohydrate), kYellow), 0);  // 0 %, no bar
+
+    // The labels: blue for energy and carbohydrate, black for protein and fat.
+    for (int nutrient = kEnergy; nutrient <= kFat; ++nutrient) {
+        const CEdges bar = layout.BarCell(nutrient);
+        const CEdges labelEnd{bar.right - 40, bar.top, bar.right - 2, bar.bottom};
+        const bool blue = nutrient == kEnergy || nutrient == kCarbohydrate;
+        QCOMPARE(CountPixels(image, labelEnd, blue ? kBlue : kBlack) > 5, true);
+        QCOMPARE(CountPixels(image, labelEnd, blue ? kBlack : kBlue), 0);
+    }
+    // Nothing in the weight row of % RDA.
+    const CEdges weightRow = layout.BarCell(kWeight);
+    QCOMPARE(CountInk(image, weightRow), 0);
+}
+
+QTEST_MAIN(AnalysisPanelTest)
+#include "analysis_panel_test.moc"

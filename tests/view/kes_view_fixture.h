@@ -1,0 +1,270 @@
+// What the day view tests share: a folder of their own as the current
+// directory holding the settings file, a day view on a day of their own in a
+// window of a fixed size, the view's controls by name, and catchers for the
+// message boxes, dialogs and popups it opens.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "controls/dialog.h"
+#include "data/document.h"
+#include "data/food.h"
+#include "data/food_table.h"
+#include "data/intake_bounds.h"
+#include "data/personal_food_db.h"
+#include "view/bitmap_button.h"
+#include "view/day_view_shared.h"
+#include "view/kes_view.h"
+#include "view/row_list_box.h"
+
+// Every first-run answer stored: age, ideal weight and activity, a preferred
+// intake, a current weight.
+inline const QByteArray kAnsweredSettings =
+    "[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=1\n"
+    "[NIP]\nF1=1800\nF2=50\nF3=200\nF4=40\nT1=2200\nT2=70\nT3=300\nT4=60\n"
+    "[CalExp]\nCurrent Weight=180\n";
+
+// The reference intake of age 40, 180 lb, activity 1.
+inline const CNutrients kAnsweredReference(1, 2010, 65, 251, 67);
+
+class TestFolder {
+public:
+    TestFolder() : m_previous(QDir::currentPath())
+    {
+        qputenv("FIGUREL_INI", QFile::encodeName(SettingsPath()));
+        QDir::setCurrent(m_folder.path());
+    }
+    ~TestFolder() { QDir::setCurrent(m_previous); }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    QString SettingsPath() const { return m_folder.filePath(QStringLiteral("figurel.INI")); }
+    QString FilePath(const QString& name) const { return m_folder.filePath(name); }
+
+    void Write(const QString& name, const QByteArray& text) const
+    {
+        QFile file(FilePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    void StoreSettings(const QByteArray& text) const { Write(QStringLiteral("figurel.INI"), text); }
+    QByteArray Settings() const
+    {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+// A day view on its own day, as the shell hosts it: inside a window of the
+// given size, shown, then initialised.
+class OpenDayView {
+public:
+    explicit OpenDayView(QSize size = QSize(1280, 1000), bool initialise = true)
+    {
+        m_window.resize(size);
+        view = new CKesView(document, &m_window);
+        view->setGeometry(m_window.rect());
+        m_window.show();
+        if (initialise)
+            view->OnInitialUpdate();
+    }
+
+    template <class Control>
+    Control* Item(const char* name) const
+    {
+        auto* control = view->findChild<Control*>(QLatin1String(name));
+        if (!control)
+            qWarning("no control %s", name);
+        return control;
+    }
+    QComboBox* MealCombo() const { return Item<QComboBox>("IDC_MEAL_COMBO"); }
+    QComboBox* GroupCombo() const { return Item<QComboBox>("IDC_GROUP_COMBO"); }
+    CRowListBox* MealList() const { return Item<CRowListBox>("IDC_MEAL_LIST"); }
+    CRowListBox* FoodList() const { return Item<CRowListBox>("IDC_FOOD_LIST"); }
+    QPushButton* IEat() const { return Item<QPushButton>("IDC_I_EAT"); }
+    QPushButton* Delete() const { return Item<QPushButton>("IDC_DELETE"); }
+    QPushButton* AmountOk() const { return Item<QPushButton>("IDC_AMOUNT_OK"); }
+    QLineEdit* Amount() const { return Item<QLineEdit>("IDC_AMOUNT"); }
+    QLineEdit* SearchText() const { return Item<QLineEdit>("IDC_SEARCH_TEXT"); }
+    CBitmapButton* Button(const char* name) const { return Item<CBitmapButton>(name); }
+
+    // The user's choice in a drop-down list.
+    static void Choose(QComboBox* combo, int position)
+    {
+        combo->setCurrentIndex(position);
+        emit combo->activated(position);
+    }
+    static void ClickRow(CRowListBox* list, int row, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    }
+    static void DoubleClickRow(CRowListBox* list, int row)
+    {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    static QStringList Rows(const QListWidget* list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
+    }
+
+    void ChooseGroup(int position) const { Choose(GroupCombo(), position); }
+    void ChooseMeal(int meal) const { Choose(MealCombo(), meal); }
+    // Lists the food's group and double-clicks the food's row.
+    void Eat(std::uint16_t number) const;
+    void TypeAmount(const QString& text) const
+    {
+        Amount()->clear();
+        QTest::keyClicks(Amount(), text);
+        QTest::mouseClick(AmountOk(), Qt::LeftButton);
+    }
+    void Search(const QString& text, const char* button = "IDC_GLOBAL_SEARCH") const
+    {
+        view->OnCommand(32772);
+        SearchText()->setText(text);
+        QTest::mouseClick(Button(button), Qt::LeftButton);
+    }
+    // A point of the view's own area, away from every control.
+    QPoint Background() const { return QPoint(view->width() / 2, view->height() - 2); }
+
+    CKesDoc document;
+    CKesView* view = nullptr;
+
+private:
+    QWidget m_window;
+};
+
+inline void OpenDayView::Eat(std::uint16_t number) const
+{
+    for (int group = 0; group < kFoodGroupCount; ++group) {
+        const FoodGroup& g = kFoodGroups[static_cast<std::size_t>(group)];
+        if (number >= g.first && number < g.first + g.count) {
+            ChooseGroup(group);
+            DoubleClickRow(FoodList(), number - g.first);
+            return;
+        }
+    }
+    QFAIL("not a built-in food");
+}
+
+// Answers every modal window that comes up while it lives, and keeps what
+// each one was: a message box's text, a dialog's template number.
+class ModalCatcher {
+public:
+    // answer gets each modal window and closes it; by default with Esc.
+    explicit ModalCatcher(std::function<void(QWidget&)> answer = {}) : m_answer(std::move(answer))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+        m_poll.start();
+    }
+
+    QStringList Messages() const { return m_messages; }
+    QList<unsigned> Dialogs() const { return m_dialogs; }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            m_messages << box->text();
+        if (auto* dialog = qobject_cast<CDialog*>(modal))
+            m_dialogs << dialog->TemplateId();
+        // Asking without end is a fault of its own.
+        if (m_messages.size() + m_dialogs.size() > kMostAnswers)
+            qFatal("modal windows keep coming");
+        if (m_answer)
+            m_answer(*modal);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    }
+
+    static constexpr qsizetype kMostAnswers = 20;
+    std::function<void(QWidget&)> m_answer;
+    QTimer m_poll;
+    QStringList m_messages;
+    QList<unsigned> m_dialogs;
+};
+
+// The texts of the next popup menu, which it closes by choosing the item
+// with the given text, or with Esc when there is none.
+class PopupCatcher {
+public:
+    explicit PopupCatcher(QString choice = QString()) : m_choice(std::move(choice))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+        m_poll.start();
+    }
+    QStringList Texts() const { return m_texts; }
+    bool Opened() const { return m_opened; }
+
+private:
+    void Poll()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || m_opened)
+            return;
+        m_opened = true;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            m_texts << action->text();
+            if (action->text() == m_choice)
+                chosen = action;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    }
+
+    QString m_choice;
+    QTimer m_poll;
+    QStringList m_texts;
+    bool m_opened = false;
+};
+
+// Each test starts a run afresh: no layout yet, the initial group order and
+// quick input unit, no personal food database unless it writes one.
+inline void StartAfresh(const TestFolder& folder, const QByteArray& settings = kAnsweredSettings)
+{
+    DayViewShared() = CDayViewShared{};
+    SetPreferredIntakeBounds({});
+    if (!settings.isEmpty())
+        folder.StoreSettings(settings);
+    PersonalFoods().Open(kPersonalFoodFileName);
+}
+
+// What QCOMPARE prints for nutrient records that differ.
+inline char* toString(const CNutrients& values)
+{
+    return QTest::toString(QStringLiteral("%1 g, %2 kcal, %3/%4/%5 g")
+                               .arg(values[kWeight])
+                               .arg(values[kEnergy])
+                               .arg(values[kProtein])
+                               .arg(values[kCarbohydrate])
+                               .arg(values[kFat]));
+}

@@ -1,0 +1,143 @@
+#include "view/day_view_controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "controls/display_tests.h"
+#include "view/bitmap_button.h"
+#include "view/row_list_box.h"
+#include "view/view_bitmaps.h"
+#include "view/view_layout.h"
+
+namespace {
+
+template <class Control>
+Control* Named(Control* control, const char* name, bool shown)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setVisible(shown);
+    return control;
+}
+
+QPushButton* PushButton(QWidget& view, const char* caption, const char* name)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), &view);
+    // Enter presses the focused button, as in a dialog.
+    button->setAutoDefault(true);
+    return Named(button, name, true);
+}
+
+CBitmapButton* PictureButton(QWidget& view, int picture, const char* caption, const char* name, bool shown)
+{
+    return Named(new CBitmapButton(ViewBitmapPixmap(picture), QString::fromLatin1(caption), &view), name, shown);
+}
+
+void SetEdges(QWidget* control, const CEdges& edges)
+{
+    control->setGeometry(edges.ToRect());
+}
+
+// The rectangle of a drop-down list reaches down to the bottom of its
+// dropped list; the box itself is as high as its font needs.
+void PlaceCombo(QComboBox* combo, const CEdges& edges, int lineHeight)
+{
+    const int height = combo->sizeHint().height();
+    combo->setGeometry(edges.left, edges.top, edges.right - edges.left, height);
+    combo->setMaxVisibleItems(std::max(1, (edges.bottom - edges.top - height) / std::max(1, lineHeight)));
+}
+
+}  // namespace
+
+CDayViewControls CDayViewControls::Create(QWidget& view)
+{
+    const bool mono = IsMonochromeDisplay();
+    const bool high = IsHighResolutionDisplay();
+
+    CDayViewControls c;
+    c.mealCombo = Named(new QComboBox(&view), "IDC_MEAL_COMBO", true);
+    c.groupCombo = Named(new QComboBox(&view), "IDC_GROUP_COMBO", true);
+    c.mealList = Named(new CRowListBox(&view), "IDC_MEAL_LIST", true);
+    c.foodList = Named(new CRowListBox(&view), "IDC_FOOD_LIST", true);
+    c.iEat = PushButton(view, "I &Eat", "IDC_I_EAT");
+    c.deleteButton = PushButton(view, "&Delete", "IDC_DELETE");
+    c.amountOk = PushButton(view, "Amt. O&K", "IDC_AMOUNT_OK");
+    c.amount = Named(new QLineEdit(&view), "IDC_AMOUNT", true);
+    c.amount->setAlignment(Qt::AlignLeft);
+    c.searchText = Named(new QLineEdit(&view), "IDC_SEARCH_TEXT", false);
+    c.fatWarningNormal = PictureButton(view, mono ? kFatWarningNormalMono : kFatWarningNormal, "", "IDC_FAT_WARNING", false);
+    c.fatWarningAlert =
+        PictureButton(view, mono ? kFatWarningAlertMono : kFatWarningAlert, "", "IDC_FAT_WARNING_ALERT", false);
+    c.foodGraph = PictureButton(view, kFoodGraphPicture, "", "IDC_FOOD_GRAPH", false);
+    c.sortAscending =
+        PictureButton(view, high ? kSortAscendingIdleHigh : kSortAscendingIdle, "", "IDC_SORT_ASCENDING", true);
+    c.sortDescending =
+        PictureButton(view, high ? kSortDescendingIdleHigh : kSortDescendingIdle, "", "IDC_SORT_DESCENDING", true);
+    c.normalOrder = PictureButton(view, 0, "&Normal", "IDC_NORMAL_ORDER", true);
+    c.reverseOrder = PictureButton(view, 0, "&Reverse", "IDC_REVERSE_ORDER", true);
+    c.ShowGroupOrder(GroupOrder::kNormal);
+    c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", "IDC_GLOBAL_SEARCH", false);
+    c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", "IDC_LOCAL_SEARCH", false);
+    return c;
+}
+
+void CDayViewControls::ShowGroupOrder(GroupOrder order) const
+{
+    const bool normal = order == GroupOrder::kNormal;
+    if (IsLowResolutionDisplay()) {
+        normalOrder->SetPicture(ViewBitmapPixmap(normal ? kNormalOrderActiveLow : kNormalOrderIdleLow));
+        reverseOrder->SetPicture(ViewBitmapPixmap(normal ? kReverseOrderIdleLow : kReverseOrderActiveLow));
+    } else {
+        normalOrder->SetPicture(ViewBitmapPixmap(normal ? kNormalOrderActive : kNormalOrderIdle));
+        reverseOrder->SetPicture(ViewBitmapPixmap(normal ? kReverseOrderIdle : kReverseOrderActive));
+    }
+}
+
+void CDayViewControls::ShowFoodChoice(FoodChoice choice) const
+{
+    const bool search = choice == FoodChoice::kSearch;
+    groupCombo->setVisible(!search);
+    normalOrder->setVisible(!search);
+    reverseOrder->setVisible(!search);
+    searchText->setVisible(search);
+    globalSearch->setVisible(search);
+    localSearch->setVisible(search);
+}
+
+void CDayViewControls::ShowFatIndicator(bool alert) const
+{
+    fatWarningAlert->setVisible(alert);
+    fatWarningNormal->setVisible(!alert);
+    foodGraph->show();
+}
+
+void CDayViewControls::HideFatIndicator() const
+{
+    fatWarningNormal->hide();
+    fatWarningAlert->hide();
+    foodGraph->hide();
+}
+
+void CDayViewControls::Place(const CViewLayout& layout) const
+{
+    PlaceCombo(mealCombo, layout.mealCombo, layout.LH);
+    PlaceCombo(groupCombo, layout.groupCombo, layout.LH);
+    SetEdges(mealList, layout.mealList);
+    SetEdges(foodList, layout.foodList);
+    SetEdges(iEat, layout.iEat);
+    SetEdges(deleteButton, layout.deleteButton);
+    SetEdges(amountOk, layout.amountOk);
+    SetEdges(amount, layout.amount);
+    SetEdges(searchText, layout.searchText);
+    fatWarningNormal->move(layout.fatWarning);
+    fatWarningAlert->move(layout.fatWarning);
+    foodGraph->move(layout.foodGraph);
+    sortAscending->move(layout.sortAscending);
+    sortDescending->move(layout.sortDescending);
+    normalOrder->move(layout.normalOrder);
+    reverseOrder->move(layout.reverseOrder);
+    globalSearch->move(layout.globalSearch);
+    localSearch->move(layout.localSearch);
+}

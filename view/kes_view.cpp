@@ -1,0 +1,243 @@
+#include "view/kes_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "controls/dialog_builder.h"
+#include "controls/display_tests.h"
+#include "data/format.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
+#include "res/strings/string_table.h"
+#include "tools/reference_intake_prompt.h"
+#include "view/bitmap_button.h"
+#include "view/first_run_questions.h"
+#include "view/row_list_box.h"
+
+namespace {
+
+constexpr int kIconSize = 32;
+constexpr std::int32_t kNoSelectedItem = -1;
+
+// From the view's client rectangle and the screen font.
+CViewLayout ComputeLayout(const QWidget& view)
+{
+    const QFontMetrics metrics(view.font());
+    CViewLayoutInput input;
+    input.client = {0, 0, view.width(), view.height()};
+    input.charWidth = CDialogUnits(view.font()).BaseWidth();
+    input.lineHeight = metrics.height() + metrics.leading();
+    input.iconWidth = kIconSize;
+    input.iconHeight = kIconSize;
+    input.lowResolution = IsLowResolutionDisplay();
+    return CViewLayout::Compute(input);
+}
+
+// The first view's frame is maximised before its size is taken, so the
+// layout fits the largest the frame will be.
+void MaximiseFrame(QWidget& view)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(view.parentWidget());
+    if (!frame)
+        return;
+    frame->showMaximized();
+    if (QLayout* layout = frame->layout())
+        layout->activate();
+}
+
+}  // namespace
+
+CKesView::CKesView(CKesDoc& document, QWidget* parent)
+    : QWidget(parent), m_document(document), m_controls(CDayViewControls::Create(*this))
+{
+    // Focus that comes to the view itself goes on to "I Eat".
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetFatWarningLevel(static_cast<std::int16_t>(ReadSetting(ProgramProfile(), Setting::FatWarningLevel)));
+    DayViewShared().openViews.push_back(this);
+    // Clicking into a list of another day's window gives the focus straight
+    // to the list; that day is the current one from then on.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            DayViewShared().currentView = this;
+    });
+    ConnectControls();
+}
+
+CKesView::~CKesView()
+{
+    // The controls go after this body; what they report while they go must
+    // not reach a view that is no longer there.
+    disconnect(m_focusWatch);
+    for (QObject* child : children())
+        child->disconnect(this);
+    CDayViewShared& shared = DayViewShared();
+    std::erase(shared.openViews, this);
+    if (shared.currentView == this)
+        shared.currentView = nullptr;
+    m_document.Day().DeleteContents();
+}
+
+CKesView* CKesView::CurrentView()
+{
+    return DayViewShared().currentView;
+}
+
+void CKesView::ConnectControls()
+{
+    const CDayViewControls& c = m_controls;
+    connect(c.mealCombo, &QComboBox::activated, this, &CKesView::OnMealChanged);
+    connect(c.groupCombo, &QComboBox::activated, this, &CKesView::ListGroupFoods);
+    connect(c.mealList, &QListWidget::itemSelectionChanged, this, &CKesView::OnMealFoodSelected);
+    connect(c.foodList, &QListWidget::itemDoubleClicked, this, &CKesView::OnIEat);
+    connect(c.iEat, &QPushButton::clicked, this, &CKesView::OnIEat);
+    connect(c.deleteButton, &QPushButton::clicked, this, &CKesView::OnDelete);
+    connect(c.amountOk, &QPushButton::clicked, this, &CKesView::OnAmountOk);
+    // Enter in the amount field does what "Amt. OK" does.
+    connect(c.amount, &QLineEdit::returnPressed, this, &CKesView::OnAmountOk);
+    connect(c.fatWarningNormal, &CBitmapButton::clicked, this, &CKesView::OnFatWarningLevel);
+    connect(c.fatWarningAlert, &CBitmapButton::clicked, this, &CKesView::OnFatWarningLevel);
+    connect(c.normalOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kNormal); });
+    connect(c.reverseOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kReverse); });
+    connect(c.globalSearch, &CBitmapButton::clicked, this, &CKesView::OnGlobalSearch);
+    connect(c.localSearch, &CBitmapButton::clicked, this, &CKesView::OnLocalSearch);
+}
+
+void CKesView::OnInitialUpdate()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+
+    CDayViewShared& shared = DayViewShared();
+    if (!shared.layout) {
+        MaximiseFrame(*this);
+        shared.layout = ComputeLayout(*this);
+    }
+    m_controls.Place(*shared.layout);
+
+    FillMealCombo();
+    FillGroupCombo();
+    ListGroupFoods();
+    FillMealList();
+    m_controls.iEat->setFocus();
+
+    TotalTheDay();
+    m_nCurMeal = 0;
+    RedrawPanel();
+
+    ReadOrAskIntakePreference(window());
+    shared.referenceIntake = AskReferenceIntake();
+    AskForCurrentWeight(window());
+
+    RedrawPanel();
+    Notify(kNoSelectedItem);
+}
+
+// The document's meals are the truth; the view keeps running totals beside
+// them from here on.
+void CKesView::TotalTheDay()
+{
+    for (int meal = 0; meal < kMealCount; ++meal) {
+        const CMeal& foods = m_document.Meal(meal);
+        for (std::size_t i = 0; i < foods.GetSize(); ++i) {
+            m_itemValues = CFood::GetValues(foods[i].GetNumber(), foods[i].GetAmount());
+            m_mealTotals[static_cast<std::size_t>(meal)] += m_itemValues;
+            m_dayTotals += m_itemValues;
+        }
+    }
+}
+
+void CKesView::ShowMessage(unsigned stringId)
+{
+    QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                QString::fromStdString(LoadString(stringId)), QMessageBox::Ok, this)
+        .exec();
+}
+
+void CKesView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // The colour is read each time, so every day window shows a new choice
+    // the next time it paints.
+    painter.fillRect(event->rect(), ColourFromRef(ReadWindowColour(ProgramProfile())));
+    const CDayViewShared& shared = DayViewShared();
+    if (!m_initialised || !shared.layout)
+        return;
+    SyncPanelState();
+    painter.setFont(font());
+    PaintAnalysisPanel(painter, *shared.layout, m_panel);
+}
+
+void CKesView::focusInEvent(QFocusEvent*)
+{
+    DayViewShared().currentView = this;
+    m_controls.iEat->setFocus();
+}
+
+void CKesView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        ShowPortionPopup(event->position().toPoint());
+    else if (event->button() == Qt::RightButton)
+        ShowServingPopup(event->position().toPoint());
+    else
+        QWidget::mousePressEvent(event);
+}
+
+// The arrows that the controls leave unused move between them, as Tab does.
+void CKesView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focusNextPrevChild(false);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focusNextPrevChild(true);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Tab goes round the view's own controls, never out of the day's window.
+bool CKesView::focusNextPrevChild(bool next)
+{
+    const CDayViewControls& c = m_controls;
+    QList<QWidget*> stops;
+    for (QWidget* control : std::initializer_list<QWidget*>{c.mealCombo, c.groupCombo, c.mealList, c.foodList,
+                                                            c.iEat, c.deleteButton, c.amountOk, c.amount,
+                                                            c.searchText})
+        if (control->isVisible() && control->isEnabled())
+            stops.append(control);
+    if (stops.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+
+    const QWidget* focus = QApplication::focusWidget();
+    const auto holder = std::find_if(stops.begin(), stops.end(), [focus](const QWidget* stop) {
+        return focus && (stop == focus || stop->isAncestorOf(focus));
+    });
+    const qsizetype count = stops.size();
+    qsizetype at = holder == stops.end() ? (next ? -1 : count) : holder - stops.begin();
+    at = ((next ? at + 1 : at - 1) + count) % count;
+    stops[at]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

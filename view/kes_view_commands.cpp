@@ -1,0 +1,149 @@
+// The day view's commands and the dialogs it opens.
+#include <QColorDialog>
+
+#include "data/profile_file.h"
+#include "data/settings.h"
+#include "prefs/fat_warning_dlg.h"
+#include "prefs/intake_preference_dlg.h"
+#include "res/menus/commands.h"
+#include "tools/caloric_need_dlg.h"
+#include "tools/desirable_weight_dlg.h"
+#include "tools/reference_intake_prompt.h"
+#include "view/kes_view.h"
+
+using namespace figurel::res;
+
+namespace {
+
+constexpr int kCustomColourCount = 16;
+
+// The tools take nothing from the view and hand nothing back: they share
+// their answers through the settings file.
+template <class Dialog>
+void RunTool(QWidget* owner)
+{
+    Dialog dialog(owner);
+    dialog.DoModal();
+}
+
+// 0x00BBGGRR, as the settings keep it.
+std::uint32_t ColourRef(const QColor& colour)
+{
+    return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8 |
+           static_cast<std::uint32_t>(colour.blue()) << 16;
+}
+
+}  // namespace
+
+bool CKesView::OnCommand(int id)
+{
+    if (OnQuickAmount(id))
+        return true;
+    switch (id) {
+    case ID_SEARCH_MODE:
+        OnSearchMode();
+        return true;
+    case ID_FOOD_GROUPS_MODE:
+        OnFoodGroupsMode();
+        return true;
+    case ID_PERSONAL_FOODS:
+        OnPersonalFoods();
+        return true;
+    case ID_FAT_WARNING_LEVEL:
+        OnFatWarningLevel();
+        return true;
+    case ID_SCREEN_COLOR:
+        OnScreenColor();
+        return true;
+    case ID_INTAKE_PREFERENCE:
+        OnIntakePreference();
+        return true;
+    case ID_DESIRABLE_WEIGHT:
+        RunTool<CDesirableWeightDlg>(window());
+        return true;
+    case ID_CALORIC_NEED:
+        RunTool<CCaloricNeedDlg>(window());
+        return true;
+    case ID_GRAMS_QUICK_INPUT:
+        DayViewShared().quickInputUnit = QuickInputUnit::kGrams;
+        return true;
+    case ID_OUNCES_QUICK_INPUT:
+        DayViewShared().quickInputUnit = QuickInputUnit::kOunces;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
+{
+    switch (id) {
+    case ID_SEARCH_MODE:
+    case ID_FOOD_GROUPS_MODE:
+    case ID_PERSONAL_FOODS:
+    case ID_FAT_WARNING_LEVEL:
+    case ID_SCREEN_COLOR:
+    case ID_INTAKE_PREFERENCE:
+    case ID_DESIRABLE_WEIGHT:
+    case ID_CALORIC_NEED:
+        ui.enabled = true;
+        return true;
+    case ID_GRAMS_QUICK_INPUT:
+    case ID_OUNCES_QUICK_INPUT:
+        ui.enabled = true;
+        ui.checked = (DayViewShared().quickInputUnit == QuickInputUnit::kOunces) == (id == ID_OUNCES_QUICK_INPUT);
+        return true;
+    // The day's print-out, the graphs, the weight control plan, sorting and
+    // find, the meal clipboard and the about box are not in the program:
+    // their items stay greyed rather than doing nothing.
+    case ID_FILE_PRINT:
+    case ID_PRINTER_FONT:
+    case ID_CALORIC_ANALYSIS:
+    case ID_NUTRIENT_ANALYSIS:
+    case ID_WEIGHT_CONTROL_PLAN:
+    case ID_FIND_LOWEST:
+    case ID_FIND_HIGHEST:
+    case ID_EDIT_CLEAR:
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_EDIT_PASTE:
+    case ID_APP_ABOUT:
+        ui.enabled = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The dialog stores the level and shares it; the picture already shown
+// stays until the next food is judged.
+void CKesView::OnFatWarningLevel()
+{
+    RunTool<CFatWarningDlg>(window());
+}
+
+// On OK the dialog shares the new bounds, which colour every day's bars.
+void CKesView::OnIntakePreference()
+{
+    CIntakePreferenceDlg dialog(window(), AskReferenceIntake);
+    if (dialog.DoModal() != CDialog::IDOK)
+        return;
+    for (CKesView* view : DayViewShared().openViews)
+        view->RedrawPanel();
+}
+
+void CKesView::OnScreenColor()
+{
+    QColorDialog dialog(Qt::black, window());
+    // Our own dialog, so it always offers the custom colours.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    for (int i = 0; i < kCustomColourCount; ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CProfileFile profile = ProgramProfile();
+    WriteWindowColour(profile, ColourRef(dialog.selectedColor()));
+    // Every day window paints with the stored colour.
+    for (CKesView* view : DayViewShared().openViews)
+        view->update();
+}

@@ -1,0 +1,188 @@
+// The food side of the day view: the food list filled from a group, a search
+// or the personal foods.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <vector>
+
+#include "data/food_search.h"
+#include "data/food_table.h"
+#include "data/personal_food_db.h"
+#include "res/strings/string_table.h"
+#include "view/food_row_text.h"
+#include "view/kes_view.h"
+#include "view/row_list_box.h"
+
+namespace {
+
+constexpr unsigned IDS_SEARCH_PROMPT = 20010;
+constexpr unsigned IDS_NO_ENTRY_FOUND = 20055;
+constexpr unsigned IDS_NO_PERSONAL_FOODS = 20056;
+
+constexpr int kLastGroup = kFoodGroupCount - 1;
+
+// The group listed at a position of the group list, and the position of a
+// group: in reverse order the list runs from the last group to the first.
+int GroupAtPosition(int position, GroupOrder order)
+{
+    return order == GroupOrder::kNormal ? position : kLastGroup - position;
+}
+
+class CWaitCursor {
+public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// Fills the list anew with its redrawing off, then selects its first row.
+template <class Rows>
+void Refill(CRowListBox& list, const Rows& rows)
+{
+    list.setUpdatesEnabled(false);
+    list.RemoveAllRows();
+    for (const std::uint16_t number : rows)
+        list.AddRow(FoodListRowText(number));
+    list.SelectRow(0);
+    list.setUpdatesEnabled(true);
+}
+
+std::vector<std::uint16_t> GroupFoods(const FoodGroup& group)
+{
+    std::vector<std::uint16_t> foods;
+    for (int i = 0; i < group.count; ++i)
+        foods.push_back(static_cast<std::uint16_t>(group.first + i));
+    return foods;
+}
+
+std::vector<std::uint16_t> AllPersonalFoods(const CPersonalFoodDb& personal)
+{
+    std::vector<std::uint16_t> foods;
+    for (std::uint16_t k = 0; k < personal.Count(); ++k)
+        foods.push_back(static_cast<std::uint16_t>(kFirstPersonalFood + k));
+    return foods;
+}
+
+}  // namespace
+
+// The list order and the order buttons' pictures always follow the shared
+// order, so that a position of the list stands for the group it shows.
+void CKesView::FillGroupCombo()
+{
+    QComboBox& combo = *m_controls.groupCombo;
+    const GroupOrder order = DayViewShared().groupOrder;
+    combo.setUpdatesEnabled(false);
+    combo.clear();
+    for (int position = 0; position < kFoodGroupCount; ++position)
+        combo.addItem(QString::fromStdString(FoodGroupName(GroupAtPosition(position, order))));
+    combo.setCurrentIndex(0);
+    combo.setUpdatesEnabled(true);
+    m_controls.ShowGroupOrder(order);
+}
+
+void CKesView::ListGroupFoods()
+{
+    const int position = m_controls.groupCombo->currentIndex();
+    if (position < 0)
+        return;
+    const int group = GroupAtPosition(position, DayViewShared().groupOrder);
+    Refill(*m_controls.foodList, GroupFoods(kFoodGroups[static_cast<std::size_t>(group)]));
+}
+
+void CKesView::OnGroupOrder(GroupOrder order)
+{
+    CDayViewShared& shared = DayViewShared();
+    if (shared.groupOrder == order)
+        return;
+    shared.groupOrder = order;
+    FillGroupCombo();
+    ListGroupFoods();
+    for (CKesView* view : shared.openViews)
+        if (view != this)
+            view->FollowGroupOrder();
+}
+
+// Another day's window turned the order round: this one's list turns too and
+// keeps showing the same group, without listing its foods again.
+void CKesView::FollowGroupOrder()
+{
+    if (!m_initialised)
+        return;
+    const GroupOrder order = DayViewShared().groupOrder;
+    const GroupOrder previous = order == GroupOrder::kNormal ? GroupOrder::kReverse : GroupOrder::kNormal;
+    const int position = m_controls.groupCombo->currentIndex();
+    FillGroupCombo();
+    if (position >= 0)
+        m_controls.groupCombo->setCurrentIndex(GroupAtPosition(GroupAtPosition(position, previous), order));
+}
+
+void CKesView::OnSearchMode()
+{
+    m_controls.ShowFoodChoice(FoodChoice::kSearch);
+    m_controls.searchText->setText(QString::fromStdString(LoadString(IDS_SEARCH_PROMPT)));
+    FocusSearchText();
+}
+
+void CKesView::OnFoodGroupsMode()
+{
+    m_controls.ShowFoodChoice(FoodChoice::kGroups);
+    ListGroupFoods();
+}
+
+void CKesView::FocusSearchText()
+{
+    m_controls.searchText->selectAll();
+    m_controls.searchText->setFocus();
+}
+
+void CKesView::OnGlobalSearch()
+{
+    const auto matcher = CFoodMatcher::FromSearchText(m_controls.searchText->text().toStdString());
+    if (!matcher)
+        return;
+    std::vector<std::uint16_t> found;
+    {
+        const CWaitCursor wait;
+        found = SearchFoods(*matcher);
+        Refill(*m_controls.foodList, found);
+    }
+    if (found.empty())
+        ShowMessage(IDS_NO_ENTRY_FOUND);
+    FocusSearchText();
+}
+
+// Narrows down whatever the list shows, keeping the order of what remains.
+void CKesView::OnLocalSearch()
+{
+    CRowListBox& list = *m_controls.foodList;
+    if (list.count() == 0)
+        return;
+    const auto matcher = CFoodMatcher::FromSearchText(m_controls.searchText->text().toStdString());
+    if (!matcher)
+        return;
+    {
+        const CWaitCursor wait;
+        list.setUpdatesEnabled(false);
+        for (int row = 0; row < list.count();) {
+            if (matcher->MatchesRow(list.item(row)->text().toStdString()))
+                ++row;
+            else
+                list.RemoveRow(row);
+        }
+        list.SelectRow(0);
+        list.setUpdatesEnabled(true);
+    }
+    FocusSearchText();
+}
+
+void CKesView::OnPersonalFoods()
+{
+    const CPersonalFoodDb& personal = PersonalFoods();
+    if (!personal.IsOpen()) {
+        ShowMessage(IDS_NO_PERSONAL_FOODS);
+        return;
+    }
+    Refill(*m_controls.foodList, AllPersonalFoods(personal));
+}

@@ -1,0 +1,215 @@
+// The meal side of the day view: the current meal, its foods and their
+// amounts, with the running totals kept in step.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "data/food.h"
+#include "data/food_table.h"
+#include "res/menus/commands.h"
+#include "res/strings/string_table.h"
+#include "view/amount_text.h"
+#include "view/food_row_text.h"
+#include "view/kes_view.h"
+#include "view/quick_amounts.h"
+#include "view/row_list_box.h"
+
+using namespace figurel::res;
+
+namespace {
+
+constexpr unsigned IDS_FIRST_MEAL = 700;
+constexpr unsigned IDS_UNITS = 20052;
+constexpr std::int32_t kNoSelectedItem = -1;
+// A popup item that does nothing.
+constexpr int kNoCommand = 0;
+
+// Tracks the menu centred across the point and carries out what was chosen.
+void TrackPopup(QMenu& menu, QWidget& view, const QPoint& at, CCmdTarget& target)
+{
+    const QPoint corner = view.mapToGlobal(at) - QPoint(menu.sizeHint().width() / 2, 0);
+    const QAction* chosen = menu.exec(corner);
+    if (chosen && chosen->data().toInt() != kNoCommand)
+        target.OnCommand(chosen->data().toInt());
+}
+
+void AddItem(QMenu& menu, const QString& text, int command)
+{
+    menu.addAction(text)->setData(command);
+}
+
+}  // namespace
+
+void CKesView::FillMealCombo()
+{
+    QComboBox& combo = *m_controls.mealCombo;
+    combo.setUpdatesEnabled(false);
+    for (int meal = 0; meal < kMealCount; ++meal)
+        combo.addItem(QString::fromStdString(LoadString(IDS_FIRST_MEAL + static_cast<unsigned>(meal))));
+    combo.setCurrentIndex(0);
+    combo.setUpdatesEnabled(true);
+}
+
+void CKesView::FillMealList()
+{
+    CRowListBox& list = *m_controls.mealList;
+    list.RemoveAllRows();
+    const CMeal& meal = CurrentMeal();
+    for (std::size_t i = 0; i < meal.GetSize(); ++i)
+        list.AddRow(MealListRowText(meal[i].GetNumber()));
+}
+
+void CKesView::OnMealChanged()
+{
+    m_nCurMeal = static_cast<std::int16_t>(m_controls.mealCombo->currentIndex());
+    ClearFoodItem();
+    FillMealList();
+    RedrawPanel();
+    Notify(kNoSelectedItem);
+}
+
+void CKesView::OnMealFoodSelected()
+{
+    const int row = m_controls.mealList->SelectedRow();
+    if (row < 0)
+        return;
+    const CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
+    m_itemValues = CFood::GetValues(food.GetNumber(), food.GetAmount());
+    m_controls.amount->setText(AmountText(food.GetAmount()));
+    m_panel.servingsText = ServingsText(CFood::GetServings(food.GetNumber(), food.GetAmount()));
+    RedrawPanel();
+    ShowFatIndicator();
+    Notify(m_itemValues[kEnergy]);
+}
+
+// One serving of the food chosen in the food list, at the end of the meal.
+void CKesView::OnIEat()
+{
+    const QString row = m_controls.foodList->SelectedText();
+    if (row.isEmpty())
+        return;
+    const std::uint16_t number = RowFoodNumber(row);
+    MarkModified();
+
+    CRowListBox& mealList = *m_controls.mealList;
+    mealList.AddRow(IsBuiltInFood(number) ? MealListRowText(number) : row);
+    mealList.SelectRow(mealList.count() - 1);
+
+    // Amount 0 stands for one serving, so the weight is the serving's.
+    m_itemValues = CFood::GetValues(number, 0);
+    m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += m_itemValues;
+    m_dayTotals += m_itemValues;
+    const auto amount = static_cast<std::uint16_t>(m_itemValues[kWeight]);
+    CurrentMeal().Add(CFood(number, amount));
+
+    ShowFatIndicator();
+    m_controls.amount->setText(AmountText(amount));
+    m_panel.servingsText = AddedServingText();
+    RedrawPanel();
+    Notify(m_itemValues[kEnergy]);
+}
+
+void CKesView::OnAmountOk()
+{
+    const int row = m_controls.mealList->SelectedRow();
+    if (row < 0)
+        return;
+    MarkModified();
+    CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
+    const std::uint16_t amount = ParseTypedAmount(m_controls.amount->text());
+    food.Set(food.GetNumber(), amount);
+    m_controls.amount->setText(AmountText(amount));
+
+    CNutrients& mealTotals = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
+    mealTotals -= m_itemValues;
+    m_dayTotals -= m_itemValues;
+    m_itemValues = CFood::GetValues(food.GetNumber(), amount);
+    mealTotals += m_itemValues;
+    m_dayTotals += m_itemValues;
+
+    // The fat indicator stays as it was: a food's share of fat does not
+    // change with its amount.
+    m_panel.servingsText = ServingsText(CFood::GetServings(food.GetNumber(), amount));
+    RedrawPanel();
+    Notify(m_itemValues[kEnergy]);
+}
+
+void CKesView::OnDelete()
+{
+    CRowListBox& list = *m_controls.mealList;
+    const int row = list.SelectedRow();
+    if (row < 0)
+        return;
+    MarkModified();
+    CMeal& meal = CurrentMeal();
+    const CFood food = meal[static_cast<std::size_t>(row)];
+    meal.RemoveAt(static_cast<std::size_t>(row));
+    list.RemoveRow(row);
+
+    const CNutrients values = CFood::GetValues(food.GetNumber(), food.GetAmount());
+    m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] -= values;
+    m_dayTotals -= values;
+
+    ClearFoodItem();
+    RedrawPanel();
+    Notify(kNoSelectedItem);
+    m_controls.deleteButton->setFocus();
+}
+
+// Each quick amount is written into the amount field and applied from there,
+// as if typed.
+bool CKesView::OnQuickAmount(int id)
+{
+    const int portion = id - ID_PORTION_FIRST;
+    const int ounce = id - ID_OUNCES_FIRST;
+    const int size = id - ID_GRAMS_FIRST;
+    const bool isPortion = portion >= 0 && portion < kPortionCount;
+    const bool isOunce = ounce >= 0 && ounce < kOunceChoices;
+    const bool isSize = size >= 0 && size < static_cast<int>(kServingGrams.size());
+    if (!isPortion && !isOunce && !isSize)
+        return false;
+
+    const int row = m_controls.mealList->SelectedRow();
+    if (row < 0)
+        return true;
+    std::int32_t grams = 0;
+    if (isPortion) {
+        const CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
+        grams = PortionAmount(portion, CFood::GetValues(food.GetNumber(), 0)[kWeight]);
+    } else if (isOunce) {
+        grams = OuncesInGrams(ounce + 1);
+    } else {
+        grams = kServingGrams[static_cast<std::size_t>(size)];
+    }
+    m_controls.amount->setText(AmountText(grams));
+    OnAmountOk();
+    return true;
+}
+
+void CKesView::ShowPortionPopup(const QPoint& at)
+{
+    CDayViewShared& shared = DayViewShared();
+    if (!shared.clickPopupArmed) {
+        shared.clickPopupArmed = true;
+        return;
+    }
+    QMenu menu(this);
+    for (int i = 0; i < kPortionCount; ++i)
+        AddItem(menu, QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), ID_PORTION_FIRST + i);
+    AddItem(menu, QString::fromStdString(LoadString(IDS_UNITS)), kNoCommand);
+    TrackPopup(menu, *this, at, *this);
+}
+
+void CKesView::ShowServingPopup(const QPoint& at)
+{
+    QMenu menu(this);
+    if (DayViewShared().quickInputUnit == QuickInputUnit::kGrams) {
+        for (int k = 0; k < static_cast<int>(kServingGrams.size()); ++k)
+            AddItem(menu, ServingGramsText(k), ID_GRAMS_FIRST + k);
+    } else {
+        for (int k = 0; k < kOunceChoices; ++k)
+            AddItem(menu, OuncesText(k + 1), ID_OUNCES_FIRST + k);
+    }
+    TrackPopup(menu, *this, at, *this);
+}
