@@ -43,7 +43,7 @@ const ToolbarButton* ButtonOf(int id)
 }  // namespace
 
 CCommandActions::CCommandActions(const CCommandRouter& router, QWidget& window)
-    : QObject(&window), m_router(router), m_window(window)
+    : m_router(router), m_window(window)
 {
 }
 

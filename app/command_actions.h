@@ -16,7 +16,8 @@ class QWidget;
 class CCommandActions : public QObject {
     Q_OBJECT
 public:
-    // The actions, menus and shortcuts belong to window.
+    // The actions, menus and shortcuts belong to window, which outlives
+    // this object, as does router.
     CCommandActions(const CCommandRouter& router, QWidget& window);
 
     // The action of a command; made on first use.

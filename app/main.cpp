@@ -1,18 +1,25 @@
 // figurel: the desktop program.
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "app/app_icon.h"
 #include "app/dialog_launcher.h"
+#include "app/kes_app.h"
+#include "app/launch_options.h"
+#include "app/main_frame.h"
+#include "app/single_instance.h"
+#include "app/when_waiting.h"
+#include "app/window_picture.h"
 #include "controls/dialog.h"
 #include "data/personal_food_db.h"
 
 namespace {
 
 // Shows the dialog, saves a picture of it once it has been painted, and ends.
-int SaveScreenshot(CDialog& dialog, const QString& path)
+int SaveDialogScreenshot(CDialog& dialog, const QString& path)
 {
     dialog.InitDialog();
     dialog.show();
@@ -24,31 +31,74 @@ int SaveScreenshot(CDialog& dialog, const QString& path)
     return QApplication::exec();
 }
 
+int RunDialog(const CLaunchOptions& options)
+{
+    const std::unique_ptr<CDialog> dialog = MakeDialogByName(options.dialog);
+    if (!dialog) {
+        std::fprintf(stderr, "figurel: no dialog named %s\n", qPrintable(options.dialog));
+        return 2;
+    }
+    if (!options.screenshot.isEmpty())
+        return SaveDialogScreenshot(*dialog, options.screenshot);
+    dialog->DoModal();
+    return 0;
+}
+
+// --screenshot and --quit-after-start end the program once it waits for the user.
+void EndOnceStarted(CKesApp& app, const CLaunchOptions& options)
+{
+    if (options.screenshot.isEmpty() && !options.quitAfterStart)
+        return;
+    WhenWaitingForUser(
+        app, [&app]() -> QWidget* { return app.MainFrame(); }, [&app] { return app.Started(); },
+        [&app, options] {
+            if (options.screenshot.isEmpty()) {
+                EndProgram(0);
+                return;
+            }
+            const bool saved = SavePictureOfWindow(*app.MainFrame(), options.screenshot);
+            std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "Saved" : "Could not save",
+                         qPrintable(options.screenshot));
+            EndProgram(saved ? 0 : 1);
+        });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
+    QApplication::setWindowIcon(ProgramIcon());
     PersonalFoods().Open(kPersonalFoodFileName);
 
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("dialog"), QStringLiteral("Open one dialog: %1.").arg(DialogNames().join(", ")),
-                      QStringLiteral("name")});
-    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Save a picture of the dialog and quit."),
-                      QStringLiteral("file")});
-    parser.process(application);
-
-    if (!parser.isSet(QStringLiteral("dialog")))
-        parser.showHelp(1);
-    const std::unique_ptr<CDialog> dialog = MakeDialogByName(parser.value(QStringLiteral("dialog")));
-    if (!dialog) {
-        std::fprintf(stderr, "figurel: no dialog named %s\n", qPrintable(parser.value(QStringLiteral("dialog"))));
+    const CLaunchOptions options = ParseLaunchOptions(QApplication::arguments().mid(1));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(DialogNames())));
         return 2;
     }
-    if (parser.isSet(QStringLiteral("screenshot")))
-        return SaveScreenshot(*dialog, parser.value(QStringLiteral("screenshot")));
-    dialog->DoModal();
-    return 0;
+    if (options.help) {
+        std::fputs(qPrintable(LaunchUsage(DialogNames())), stdout);
+        return 0;
+    }
+    if (!options.dialog.isEmpty())
+        return RunDialog(options);
+
+    // A day for a program that runs already goes to it; this one ends.
+    CSingleInstance instance(CSingleInstance::DefaultServerName());
+    const bool opensFile = StartKindOf(options.commandLine) == StartKind::OpenFile;
+    const QString file = opensFile ? QFileInfo(options.commandLine).absoluteFilePath() : QString();
+    if (instance.Start(file) == CSingleInstance::Role::Forwarded)
+        return 0;
+
+    CKesApp app;
+    QObject::connect(&instance, &CSingleInstance::OpenRequested, &app, &CKesApp::OpenRequested);
+    // Started from the event loop, so a question asked during start-up runs
+    // inside it like every later one.
+    QTimer::singleShot(0, &app, [&app, &options] {
+        if (!app.InitInstance(options.commandLine))
+            QCoreApplication::exit(1);
+    });
+    EndOnceStarted(app, options);
+    return QApplication::exec();
 }

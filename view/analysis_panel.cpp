@@ -33,9 +33,9 @@ QColor RowColour(int row)
     return row == kEnergy || row == kCarbohydrate ? QColor(0, 0, 255) : QColor(Qt::black);
 }
 
-// A filled rectangle whose outline lies on its edges, right and bottom
-// exclusive, as the panel's rectangles are measured.
-void FilledRectangle(QPainter& painter, const CEdges& edges, const QPen& pen, const QBrush& brush)
+// A rectangle outlined with the pen and filled with the brush, its outline on
+// its edges, right and bottom exclusive, as the panel's rectangles are measured.
+void DrawBox(QPainter& painter, const CEdges& edges, const QPen& pen, const QBrush& brush)
 {
     if (edges.right <= edges.left || edges.bottom <= edges.top)
         return;
@@ -76,8 +76,8 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
     for (int k = 0; k < kColumnCount; ++k) {
         const CEdges& column = layout.columns[static_cast<std::size_t>(k)];
         const CEdges& body = layout.columnBodies[static_cast<std::size_t>(k)];
-        FilledRectangle(painter, body, kGrayPen, Qt::NoBrush);
-        FilledRectangle(painter, {body.left + 1, body.top + 1, body.right + 1, body.bottom + 1}, QColor(Qt::white),
+        DrawBox(painter, body, kGrayPen, Qt::NoBrush);
+        DrawBox(painter, {body.left + 1, body.top + 1, body.right + 1, body.bottom + 1}, QColor(Qt::white),
                         Qt::NoBrush);
 
         painter.setPen(kHeadText);
@@ -105,10 +105,10 @@ void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, con
     const QColor colour = RdaBarColour(state.day[nutrient], state.lower[i], state.upper[i]);
     const CEdges cell = layout.BarCell(nutrient);
 
-    FilledRectangle(painter, cell, kLightGray, kLightGrayBrush);
+    DrawBox(painter, cell, kLightGray, kLightGrayBrush);
     const int barRight = RdaBarRight(cell.left, cell.right, percent);
     if (barRight > cell.left) {
-        FilledRectangle(painter, {cell.left, cell.top, barRight, cell.bottom}, kGrayPen, colour);
+        DrawBox(painter, {cell.left, cell.top, barRight, cell.bottom}, kGrayPen, colour);
         // A lit lower and right edge, as if the bar stood out of the cell.
         Polyline(painter, Qt::white,
                  {{cell.left, cell.bottom - 1}, {barRight - 1, cell.bottom - 1}, {barRight - 1, cell.top}});
@@ -124,7 +124,7 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    FilledRectangle(painter, layout.panelBackground, kGrayPen, kLightGrayBrush);
+    DrawBox(painter, layout.panelBackground, kGrayPen, kLightGrayBrush);
     PaintColumnHeads(painter, layout);
 
     if (state.hasSelection) {

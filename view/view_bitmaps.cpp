@@ -2,13 +2,13 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 // Only the sixteen colours that every display the program runs on can show,
@@ -16,7 +16,6 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kMaroon(128, 0, 0);
 const QColor kGreen(0, 128, 0);
-const QColor kOlive(128, 128, 0);
 const QColor kNavy(0, 0, 128);
 const QColor kTeal(0, 128, 128);
 const QColor kGray(128, 128, 128);
@@ -201,13 +200,11 @@ void FoodGraph(QPainter& p, const QRect& inside)
             double angle = std::atan2(dy, dx) * 180 / M_PI;
             if (angle < 90)
                 angle += 360;
-            QColor colour = kBlack;
-            for (const auto& slice : slices) {
-                // A pixel within half a pixel of a cut belongs to the black line.
-                const double cutDistance = distance * std::sin(std::min(angle - slice.from, slice.to - angle) * M_PI / 180);
-                if (angle >= slice.from && angle < slice.to && distance <= kRadius - 1 && cutDistance >= 0.5)
-                    colour = slice.colour;
-            }
+            const auto& slice = *std::find_if(std::begin(slices), std::end(slices),
+                                              [angle](const auto& s) { return angle < s.to; });
+            // The rim and the cuts, a pixel wide, are black.
+            const double fromCut = distance * std::sin(std::min(angle - slice.from, slice.to - angle) * M_PI / 180);
+            const QColor colour = distance > kRadius - 1 || fromCut < 0.5 ? kBlack : slice.colour;
             p.setPen(colour);
             p.drawPoint(x, y);
         }
@@ -297,7 +294,7 @@ Glyph SearchGlyph(bool global)
             p.setBrush(kBlue);
             p.drawEllipse(globe);
             p.setBrush(Qt::NoBrush);
-            // The equator and two meridians.
+            // The equator and a ring of meridians.
             const QPoint c = globe.center();
             p.setPen(kWhite);
             Line(p, kWhite, globe.left() + 1, c.y(), globe.right() - 1, c.y());

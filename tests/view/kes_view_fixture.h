@@ -115,9 +115,13 @@ public:
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
     }
+    // A widget's double click in QtTest is the second press alone.
     static void DoubleClickRow(CRowListBox* list, int row)
     {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        const QPoint point = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
     }
     static QStringList Rows(const QListWidget* list)
     {
@@ -143,8 +147,21 @@ public:
         SearchText()->setText(text);
         QTest::mouseClick(Button(button), Qt::LeftButton);
     }
-    // A point of the view's own area, away from every control.
-    QPoint Background() const { return QPoint(view->width() / 2, view->height() - 2); }
+    // A point of the view's own area between the two halves, away from
+    // every control and the panel.
+    static QPoint Background()
+    {
+        const CViewLayout& layout = *DayViewShared().layout;
+        return QPoint(layout.H, layout.Y1 + layout.LH);
+    }
+
+    QWidget& Window() { return m_window; }
+    // Makes the view's window the active one, so focus can move in it.
+    bool Activate()
+    {
+        m_window.activateWindow();
+        return QTest::qWaitForWindowActive(&m_window);
+    }
 
     CKesDoc document;
     CKesView* view = nullptr;

@@ -1,0 +1,239 @@
+#include "app/kes_app.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/document_manager.h"
+#include "app/launch_options.h"
+#include "app/main_frame.h"
+#include "app/startup_dlg.h"
+#include "app/status_bar.h"
+#include "controls/dialog.h"
+#include "controls/dialog_builder.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
+#include "res/menus/commands.h"
+
+using namespace figurel::res;
+
+namespace {
+
+// How long to wait for the window system to put the main window on screen.
+constexpr int kExposeTimeoutMs = 3000;
+
+// Returns once the window is on screen, so its size is the one the window
+// system gave it, or after the timeout.
+void WaitUntilExposed(QWidget& widget)
+{
+    QWindow* window = widget.windowHandle();
+    if (!window || window->isExposed())
+        return;
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (window->isExposed())
+            loop.quit();
+    });
+    timeout.start(kExposeTimeoutMs);
+    poll.start(5);
+    loop.exec();
+}
+
+}  // namespace
+
+CKesApp::CKesApp()
+{
+    m_bannerTimer.setSingleShot(true);
+    connect(&m_bannerTimer, &QTimer::timeout, this, &CKesApp::CloseBanner);
+    qApp->installEventFilter(this);
+}
+
+CKesApp::~CKesApp()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool CKesApp::InitInstance(const QString& commandLine)
+{
+    // The dialog colours come with every dialog, through the event filter.
+    LoadStdProfileSettings();
+
+    m_mainFrame = std::make_unique<CMainFrame>(*this, m_recentFiles);
+    connect(m_mainFrame.get(), &CMainFrame::Closed, this, &CKesApp::OnMainFrameClosed);
+    ShowMainFrameMaximised();
+
+    const StartKind start = StartKindOf(commandLine);
+    if (!m_mainFrame->isMinimized() && start == StartKind::NewDay)
+        ShowBanner();
+
+    // A day file's type and the way files reach a running program are the
+    // desktop's: the desktop entry and the single-instance socket.
+    switch (start) {
+    case StartKind::NewDay:
+        m_mainFrame->Documents().OnFileNew();
+        break;
+    case StartKind::ShellOpen:
+        break;
+    case StartKind::OpenFile:
+        m_mainFrame->Documents().OpenDocumentFile(commandLine);
+        break;
+    }
+    // As the frame's first message once started, whatever the first day
+    // has written meanwhile.
+    m_mainFrame->StatusBar().ShowPrompt({});
+    m_started = true;
+    return true;
+}
+
+void CKesApp::LoadStdProfileSettings()
+{
+    const CProfileFile profile = ProgramProfile();
+    m_recentFiles.ReadList(profile);
+    m_previewPages = ReadSetting(profile, Setting::PreviewPages);
+}
+
+void CKesApp::SaveStdProfileSettings()
+{
+    CProfileFile profile = ProgramProfile();
+    m_recentFiles.WriteList(profile);
+    if (m_previewPages != 0)
+        WriteSetting(profile, Setting::PreviewPages, m_previewPages);
+}
+
+void CKesApp::ShowMainFrameMaximised()
+{
+    CMainFrame& frame = *m_mainFrame;
+    const QScreen* screen = frame.screen() ? frame.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The size it comes back to when the user restores it.
+    QRect restored(QPoint(), available.size() * 4 / 5);
+    restored.moveCenter(available.center());
+    frame.setGeometry(restored);
+    frame.showMaximized();
+    WaitUntilExposed(frame);
+    // Without a window manager nobody maximises it; the first day's layout
+    // is computed from the window's size, so it must be the real one.
+    if (frame.frameGeometry().width() < available.width() * 9 / 10 ||
+        frame.frameGeometry().height() < available.height() * 9 / 10)
+        frame.setGeometry(available);
+}
+
+void CKesApp::ShowBanner()
+{
+    m_banner = std::make_unique<CStartupDlg>(m_mainFrame.get());
+    m_banner->show();
+    m_bannerTimer.start(kBannerMilliseconds);
+}
+
+void CKesApp::CloseBanner()
+{
+    if (!m_banner)
+        return;
+    m_bannerTimer.stop();
+    // The press that ends the banner may be on its way to the banner itself,
+    // so the window goes once that event is delivered.
+    CStartupDlg* banner = m_banner.release();
+    banner->hide();
+    banner->deleteLater();
+    if (m_mainFrame)
+        m_mainFrame->update();
+}
+
+void CKesApp::OpenRequested(const QString& path)
+{
+    if (!m_mainFrame)
+        return;
+    if (m_mainFrame->isMinimized())
+        m_mainFrame->showMaximized();
+    m_mainFrame->raise();
+    m_mainFrame->activateWindow();
+    m_mainFrame->Documents().OpenDocumentFile(path);
+}
+
+void CKesApp::OnMainFrameClosed()
+{
+    CloseBanner();
+    SaveStdProfileSettings();
+    QCoreApplication::quit();
+}
+
+bool CKesApp::OnCommand(int id)
+{
+    if (!m_mainFrame)
+        return false;
+    CDocManager& documents = m_mainFrame->Documents();
+    switch (id) {
+    case ID_FILE_NEW:
+        documents.OnFileNew();
+        return true;
+    case ID_FILE_OPEN:
+        documents.OnFileOpen();
+        return true;
+    case ID_APP_EXIT:
+        m_mainFrame->close();
+        return true;
+    default:
+        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
+            documents.OpenRecentFile(id - ID_FILE_MRU_FILE1);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool CKesApp::OnUpdateCommandUI(int id, CCmdUI& ui)
+{
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_APP_EXIT:
+        ui.enabled = true;
+        return true;
+    default:
+        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
+            ui.enabled = id - ID_FILE_MRU_FILE1 < m_recentFiles.GetSize();
+            return true;
+        }
+        return false;
+    }
+}
+
+bool CKesApp::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonPress:
+        // The press still goes where it was going.
+        CloseBanner();
+        if (event->type() == QEvent::KeyPress && m_mainFrame)
+            m_mainFrame->RefreshLockKeys();
+        break;
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        if (m_mainFrame) {
+            m_mainFrame->RefreshLockKeys();
+            m_mainFrame->ScheduleCommandUIUpdate();
+        }
+        break;
+    case QEvent::ApplicationActivate:
+        if (m_mainFrame)
+            m_mainFrame->RefreshLockKeys();
+        break;
+    case QEvent::Polish:
+        // Message boxes and the file, colour and font dialogs look like ours.
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && !qobject_cast<CDialog*>(dialog))
+            ApplyDialogColours(*dialog);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

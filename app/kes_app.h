@@ -1,0 +1,65 @@
+// The application object: start-up in its fixed order, the start-up
+// banner, the commands that need no window, and the end of the program.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/recent_file_list.h"
+#include "controls/command_target.h"
+
+class CMainFrame;
+class CStartupDlg;
+
+class CKesApp : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    // How long the banner stays when nobody presses a key or a button.
+    static constexpr int kBannerMilliseconds = 2500;
+
+    CKesApp();
+    ~CKesApp() override;
+
+    // Reads the settings the program keeps for itself, shows the maximised
+    // main window and the banner, then starts as the command line says:
+    // empty, a new day; -e, no day; anything else, the day file it names.
+    // False when the program cannot start.
+    bool InitInstance(const QString& commandLine);
+    // A day handed over by a later start: opened, and the window comes forward.
+    void OpenRequested(const QString& path);
+
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    // While the banner shows; nullptr otherwise.
+    CStartupDlg* Banner() const { return m_banner.get(); }
+    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    // True once InitInstance has finished.
+    bool Started() const { return m_started; }
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommandUI(int id, CCmdUI& ui) override;
+
+protected:
+    // Sees every event of the program: the first key or button press ends
+    // the banner; key and mouse releases refresh the toolbar and the lock
+    // key indicators; every dialog gets the program's colours.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings();
+    void ShowMainFrameMaximised();
+    void ShowBanner();
+    void CloseBanner();
+    void OnMainFrameClosed();
+
+    CRecentFileList m_recentFiles;
+    int m_previewPages = 0;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    // After the frame: it is the banner's owner, so the banner goes first.
+    std::unique_ptr<CStartupDlg> m_banner;
+    QTimer m_bannerTimer;
+    bool m_started = false;
+};

@@ -1,0 +1,337 @@
+#include "app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/arrange_icons.h"
+#include "app/caloric_equivalence.h"
+#include "app/doc_template_strings.h"
+#include "app/recent_file_list.h"
+#include "app/lock_keys.h"
+#include "app/status_bar.h"
+#include "app/toolbar_images.h"
+#include "data/document.h"
+#include "data/format.h"
+#include "data/profile_file.h"
+#include "res/menus/commands.h"
+#include "res/menus/menus.h"
+#include "tools/body_mass_index_dlg.h"
+#include "tools/caloric_expenditure_dlg.h"
+#include "tools/caloric_need_dlg.h"
+#include "tools/desirable_weight_dlg.h"
+#include "view/kes_view.h"
+
+using namespace figurel::res;
+
+namespace {
+
+// "&1 /home/me/day.fg3": an "&" of the path is shown, not taken as a mnemonic.
+QString RecentFileText(int index, const std::string& path)
+{
+    QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QWidget* parent)
+    : QMainWindow(parent), m_application(application), m_recentFiles(recentFiles), m_mdiArea(new QMdiArea(this)),
+      m_documents(*m_mdiArea, recentFiles),
+      m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
+      m_actions(m_router, *this), m_statusBar(new CStatusBar(this)), m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
+{
+    setWindowTitle(AppTitle());
+    setCentralWidget(m_mdiArea);
+    setStatusBar(m_statusBar);
+    setAcceptDrops(true);
+    BuildMenus();
+    BuildToolBar();
+    m_actions.InstallAccelerators();
+    UpdateRecentFileMenu();
+    RefreshLockKeys();
+
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateTitle();
+        ScheduleCommandUIUpdate();
+    });
+    connect(&m_documents, &CDocManager::DocumentsChanged, this, [this] {
+        ShowMenuOfTheDays();
+        ScheduleCommandUIUpdate();
+    });
+    connect(&m_documents, &CDocManager::TitlesChanged, this, &CMainFrame::UpdateTitle);
+    connect(&m_documents, &CDocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
+    connect(&m_documents, &CDocManager::ViewCreated, this, &CMainFrame::OnViewCreated);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The views go before the frame's parts they talk to.
+    m_documents.CloseAllDocuments();
+}
+
+void CMainFrame::BuildMenus()
+{
+    for (unsigned menu : {kNoDayMenu, kDayMenu}) {
+        m_menus[menu] = m_actions.BuildMenus(menu);
+        for (QMenu* popup : m_menus[menu]) {
+            // A closed menu leaves the idle message, as any finished prompt does.
+            connect(popup, &QMenu::aboutToHide, this, [this] { m_statusBar->ShowPrompt({}); });
+            if (popup->actions().contains(m_actions.Action(ID_WINDOW_CASCADE)))
+                connect(popup, &QMenu::aboutToShow, this, [this, popup] { FillWindowList(*popup); });
+        }
+    }
+    ShowMenuOfTheDays();
+}
+
+void CMainFrame::BuildToolBar()
+{
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+    for (QAction* action : m_actions.ToolbarActions()) {
+        if (action)
+            m_toolBar->addAction(action);
+        else
+            m_toolBar->addSeparator();
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::ShowMenuOfTheDays()
+{
+    const unsigned wanted = m_documents.GetCount() > 0 ? kDayMenu : kNoDayMenu;
+    if (wanted == m_currentMenu)
+        return;
+    m_currentMenu = wanted;
+    menuBar()->clear();
+    for (QMenu* popup : m_menus[wanted])
+        menuBar()->addMenu(popup);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const CKesDoc* document = m_documents.ActiveDocument();
+    if (!document) {
+        setWindowTitle(AppTitle());
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(AppTitle() + QStringLiteral(" - ") + QString::fromStdString(document->GetTitle()) +
+                   QStringLiteral("[*]"));
+    setWindowModified(document->IsModified());
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    for (int i = 0; i < CRecentFileList::kMaxSize; ++i) {
+        QAction* action = m_actions.Action(ID_FILE_MRU_FILE1 + i);
+        if (i < m_recentFiles.GetSize())
+            action->setText(RecentFileText(i, m_recentFiles[i]));
+        else if (i == 0)
+            action->setText(QStringLiteral("Recent File"));
+        // The first slot stays, greyed, while the list is empty.
+        action->setVisible(i == 0 || i < m_recentFiles.GetSize());
+    }
+}
+
+void CMainFrame::FillWindowList(QMenu& menu)
+{
+    for (QAction* action : m_windowList) {
+        menu.removeAction(action);
+        delete action;
+    }
+    m_windowList.clear();
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    m_windowList << menu.addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        QString title = window->windowTitle().replace(QStringLiteral("[*]"), QString());
+        QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(title.replace('&', "&&")));
+        action->setCheckable(true);
+        action->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] {
+            if (window->isMinimized())
+                window->showNormal();
+            m_mdiArea->setActiveSubWindow(window);
+        });
+        m_windowList << action;
+    }
+}
+
+void CMainFrame::ScheduleCommandUIUpdate()
+{
+    if (m_updatePending)
+        return;
+    m_updatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_updatePending = false;
+        m_actions.Update(m_toolBar->actions());
+    });
+}
+
+void CMainFrame::RefreshLockKeys()
+{
+    m_statusBar->SetLockKeys(CurrentLockKeys());
+}
+
+void CMainFrame::OnViewCreated(CKesView* view)
+{
+    connect(view, &CKesView::SelectedItemChanged, this, [this] {
+        OnCommand(ID_CALORIC_EQUIVALENCE);
+        ScheduleCommandUIUpdate();
+    });
+    connect(view, &CKesView::DocumentChanged, this, &CMainFrame::ScheduleCommandUIUpdate);
+}
+
+void CMainFrame::OnCaloricEquivalence()
+{
+    m_statusBar->SetMessageText(
+        QString::fromStdString(CaloricEquivalenceText(GetSelectedItemEnergy(), ProgramProfile())));
+}
+
+bool CMainFrame::RunTool(int id)
+{
+    // Each on its own, modal; they keep their values in the settings file.
+    switch (id) {
+    case ID_DESIRABLE_WEIGHT: CDesirableWeightDlg(this).DoModal(); return true;
+    case ID_CALORIC_NEED: CCaloricNeedDlg(this).DoModal(); return true;
+    case ID_BODY_MASS_INDEX: CBodyMassIndexDlg(this).DoModal(); return true;
+    case ID_CALORIC_EXPENDITURE: CCaloricExpenditureDlg(this).DoModal(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnCommand(int id)
+{
+    CKesDoc* document = m_documents.ActiveDocument();
+    switch (id) {
+    case ID_CALORIC_EQUIVALENCE:
+        OnCaloricEquivalence();
+        return true;
+    case ID_VIEW_TOOLBAR:
+        m_toolBar->setVisible(m_toolBar->isHidden());
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        m_statusBar->setVisible(m_statusBar->isHidden());
+        return true;
+    case ID_WINDOW_CASCADE:
+        m_mdiArea->cascadeSubWindows();
+        return true;
+    case ID_WINDOW_TILE:
+        m_mdiArea->tileSubWindows();
+        return true;
+    case ID_WINDOW_ARRANGE:
+        ArrangeIcons(*m_mdiArea);
+        return true;
+    case ID_FILE_SAVE:
+        if (document)
+            m_documents.DoFileSave(*document);
+        return document != nullptr;
+    case ID_FILE_SAVE_AS:
+        if (document)
+            m_documents.DoFileSaveAs(*document);
+        return document != nullptr;
+    case ID_FILE_CLOSE:
+        if (document)
+            m_documents.CloseDocument(*document);
+        return document != nullptr;
+    default:
+        return RunTool(id);
+    }
+}
+
+bool CMainFrame::OnUpdateCommandUI(int id, CCmdUI& ui)
+{
+    switch (id) {
+    case ID_DESIRABLE_WEIGHT:
+    case ID_CALORIC_NEED:
+    case ID_BODY_MASS_INDEX:
+    case ID_CALORIC_EXPENDITURE:
+    case ID_CALORIC_EQUIVALENCE:
+        ui.enabled = true;
+        return true;
+    case ID_VIEW_TOOLBAR:
+        ui.checked = !m_toolBar->isHidden();
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        ui.checked = !m_statusBar->isHidden();
+        return true;
+    case ID_WINDOW_CASCADE:
+    case ID_WINDOW_TILE:
+    case ID_WINDOW_ARRANGE:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case ID_FILE_CLOSE:
+        ui.enabled = m_documents.ActiveDocument() != nullptr;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // The message pane is ours; QStatusBar's own messages would cover it.
+    if (event->type() == QEvent::StatusTip) {
+        m_statusBar->ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_documents.SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    m_documents.CloseAllDocuments();
+    event->accept();
+    emit Closed();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    // Opened once the drop is over: a message about a file must not hold
+    // the dragging program up.
+    QTimer::singleShot(0, this, [this, files] {
+        for (const QString& file : files)
+            m_documents.OpenDocumentFile(file);
+    });
+}

@@ -1,0 +1,85 @@
+// Routing: the first target that decides a command's state decides it, the
+// first that handles it runs it, and a command nobody decides never runs.
+#include <QtTest>
+
+#include <map>
+
+#include "app/command_router.h"
+
+namespace {
+
+class FakeTarget : public CCmdTarget {
+public:
+    // The commands it takes, with the state it gives them.
+    explicit FakeTarget(std::map<int, CCmdUI> takes) : m_takes(std::move(takes)) {}
+
+    bool OnCommand(int id) override
+    {
+        if (!m_takes.count(id))
+            return false;
+        ran.push_back(id);
+        return true;
+    }
+    bool OnUpdateCommandUI(int id, CCmdUI& ui) override
+    {
+        const auto it = m_takes.find(id);
+        if (it == m_takes.end())
+            return false;
+        ui = it->second;
+        return true;
+    }
+
+    std::vector<int> ran;
+
+private:
+    std::map<int, CCmdUI> m_takes;
+};
+
+constexpr int kViewOnly = 1, kBoth = 2, kFrameOnly = 3, kNobody = 4, kDisabledInView = 5;
+
+}  // namespace
+
+class CommandRouterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstTakerRunsTheCommand();
+    void stateComesFromTheFirstThatDecides();
+    void withoutAViewTheFrameIsFirst();
+};
+
+void CommandRouterTest::firstTakerRunsTheCommand()
+{
+    FakeTarget view({{kViewOnly, {}}, {kBoth, {}}, {kDisabledInView, {false, false}}});
+    FakeTarget frame({{kBoth, {}}, {kFrameOnly, {}}, {kDisabledInView, {}}});
+    const CCommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
+
+    QVERIFY(router.Dispatch(kViewOnly));
+    QVERIFY(router.Dispatch(kBoth));
+    QVERIFY(router.Dispatch(kFrameOnly));
+    QVERIFY(!router.Dispatch(kNobody));
+    // The view disables it, so the frame never gets the chance either.
+    QVERIFY(!router.Dispatch(kDisabledInView));
+    QCOMPARE(view.ran, std::vector<int>({kViewOnly, kBoth}));
+    QCOMPARE(frame.ran, std::vector<int>({kFrameOnly}));
+}
+
+void CommandRouterTest::stateComesFromTheFirstThatDecides()
+{
+    FakeTarget view({{kBoth, {true, true}}, {kDisabledInView, {false, false}}});
+    FakeTarget frame({{kBoth, {true, false}}, {kDisabledInView, {true, false}}});
+    const CCommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
+    QVERIFY(router.Query(kBoth).checked);
+    QVERIFY(!router.Query(kDisabledInView).enabled);
+    QVERIFY(!router.Query(kNobody).enabled);
+}
+
+void CommandRouterTest::withoutAViewTheFrameIsFirst()
+{
+    FakeTarget frame({{kBoth, {}}});
+    const CCommandRouter router([&] { return std::vector<CCmdTarget*>{nullptr, &frame}; });
+    QVERIFY(router.Dispatch(kBoth));
+    QCOMPARE(frame.ran, std::vector<int>({kBoth}));
+}
+
+QTEST_APPLESS_MAIN(CommandRouterTest)
+#include "command_router_test.moc"

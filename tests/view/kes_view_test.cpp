@@ -1,0 +1,462 @@
+// The day view as it opens: its controls and where they go, what it totals,
+// what a first run must answer, the background colour, the focus and the
+// keyboard, and which commands it takes.
+#include <QColorDialog>
+#include <QListWidget>
+
+#include "controls/spin_button.h"
+
+#include "data/format.h"
+#include "data/profile_file.h"
+#include "res/menus/commands.h"
+#include "res/strings/string_table.h"
+#include "tests/view/kes_view_fixture.h"
+#include "view/view_bitmaps.h"
+
+using namespace figurel::res;
+
+namespace {
+
+QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadString(id));
+}
+
+QColor PixelAt(QWidget& widget, QPoint point)
+{
+    return widget.grab().toImage().pixelColor(point);
+}
+
+// Presses OK in each dialog, after Esc the first time when escFirst is set.
+std::function<void(QWidget&)> AnswerDialogs(bool escFirst)
+{
+    auto seen = std::make_shared<QList<unsigned>>();
+    return [seen, escFirst](QWidget& modal) {
+        auto* dialog = qobject_cast<CDialog*>(&modal);
+        if (!dialog)
+            return;
+        const bool first = !seen->contains(dialog->TemplateId());
+        seen->append(dialog->TemplateId());
+        // As the user's Esc and OK do, through the dialog's own handlers.
+        QDialog& asked = *dialog;
+        if (escFirst && first)
+            asked.reject();
+        else
+            asked.accept();
+    };
+}
+
+QList<unsigned> Templates(std::initializer_list<unsigned> ids)
+{
+    return QList<unsigned>(ids);
+}
+
+}  // namespace
+
+class KesViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        StartAfresh(*m_folder);
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void opensInFoodGroupsModeWithTheFirstGroup();
+    void totalsTheDayItOpens();
+    void layoutOfA16PixelLineAnd8PixelCharacters();
+    void placesEveryControlWhereTheLayoutSays();
+    void laterViewsKeepTheFirstViewsLayout();
+    void backgroundIsYellowUntilTheUserChoosesAColour();
+    void focusGoesToIEatAndMakesTheDayCurrent();
+    void tabAndArrowsGoRoundTheControls();
+    void commandStates_data();
+    void commandStates();
+    void commandsOpenTheirDialogs_data();
+    void commandsOpenTheirDialogs();
+    void fatWarningButtonsOpenTheFatWarningDialog();
+    void firstRunAsksUntilEachAnswerIsStored_data();
+    void firstRunAsksUntilEachAnswerIsStored();
+    void firstRunStopsAskingWhenTheSettingsCannotBeStored();
+    void closingTheViewEmptiesTheDay();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
+{
+    SetSelectedItemEnergy(500);
+    const OpenDayView day;
+
+    QStringList meals;
+    for (unsigned id = 700; id <= 705; ++id)
+        meals << Text(id);
+    QStringList groups;
+    for (unsigned id = 706; id <= 756; ++id)
+        groups << Text(id);
+    QStringList mealItems, groupItems;
+    for (int i = 0; i < day.MealCombo()->count(); ++i)
+        mealItems << day.MealCombo()->itemText(i);
+    for (int i = 0; i < day.GroupCombo()->count(); ++i)
+        groupItems << day.GroupCombo()->itemText(i);
+    QCOMPARE(mealItems, meals);
+    QCOMPARE(groupItems, groups);
+    QCOMPARE(day.MealCombo()->currentIndex(), 0);
+    QCOMPARE(day.GroupCombo()->currentIndex(), 0);
+
+    QCOMPARE(OpenDayView::Rows(day.FoodList()),
+             QStringList({"0;Milk, human", "1;Milk, whole", "2;Yogurt, plain, whole milk", "3;Yogurt, fruit, low fat",
+                          "4;Milk, reduced fat, 2%", "5;Milk, skim", "6;Milk, chocolate"}));
+    QCOMPARE(day.FoodList()->SelectedRow(), 0);
+    QCOMPARE(day.MealList()->count(), 0);
+    QVERIFY(day.Amount()->text().isEmpty());
+
+    QCOMPARE(day.IEat()->text(), QStringLiteral("I &Eat"));
+    QCOMPARE(day.Delete()->text(), QStringLiteral("&Delete"));
+    QCOMPARE(day.AmountOk()->text(), QStringLiteral("Amt. O&K"));
+    QCOMPARE(day.Button("IDC_NORMAL_ORDER")->text(), QStringLiteral("&Normal"));
+    QCOMPARE(day.Button("IDC_REVERSE_ORDER")->text(), QStringLiteral("&Reverse"));
+    QCOMPARE(day.Button("IDC_GLOBAL_SEARCH")->text(), QStringLiteral("&Global"));
+    QCOMPARE(day.Button("IDC_LOCAL_SEARCH")->text(), QStringLiteral("&Local"));
+
+    for (const char* shown : {"IDC_MEAL_COMBO", "IDC_GROUP_COMBO", "IDC_MEAL_LIST", "IDC_FOOD_LIST", "IDC_I_EAT",
+                              "IDC_DELETE", "IDC_AMOUNT_OK", "IDC_AMOUNT", "IDC_SORT_ASCENDING",
+                              "IDC_SORT_DESCENDING", "IDC_NORMAL_ORDER", "IDC_REVERSE_ORDER"})
+        QVERIFY2(day.Item<QWidget>(shown)->isVisible(), shown);
+    for (const char* hidden : {"IDC_SEARCH_TEXT", "IDC_FAT_WARNING", "IDC_FAT_WARNING_ALERT", "IDC_FOOD_GRAPH",
+                               "IDC_GLOBAL_SEARCH", "IDC_LOCAL_SEARCH"})
+        QVERIFY2(!day.Item<QWidget>(hidden)->isVisible(), hidden);
+
+    // The normal order is in force: its button shows the active picture.
+    QCOMPARE(day.Button("IDC_NORMAL_ORDER")->Picture().toImage(), ViewBitmapPixmap(kNormalOrderActive).toImage());
+    QCOMPARE(day.Button("IDC_REVERSE_ORDER")->Picture().toImage(), ViewBitmapPixmap(kReverseOrderIdle).toImage());
+
+    const CPanelState& panel = day.view->PanelState();
+    QVERIFY(!panel.hasSelection);
+    QCOMPARE(panel.day, CNutrients());
+    QCOMPARE(panel.reference, kAnsweredReference);
+    QCOMPARE(panel.lower[kEnergy], 1800);
+    QCOMPARE(panel.upper[kFat], 60);
+    QCOMPARE(GetSelectedItemEnergy(), -1);
+    QVERIFY(!day.document.IsModified());
+}
+
+void KesViewTest::totalsTheDayItOpens()
+{
+    OpenDayView day(QSize(1280, 1000), false);
+    day.document.Meal(0).Add(CFood(95, 240));
+    day.document.Meal(0).Add(CFood(24, 10));
+    day.document.Meal(2).Add(CFood(0, 0));
+    day.view->OnInitialUpdate();
+
+    CNutrients breakfast = CFood::GetValues(95, 240);
+    breakfast += CFood::GetValues(24, 10);
+    CNutrients wholeDay = breakfast;
+    wholeDay += CFood::GetValues(0, 0);
+
+    const CPanelState& panel = day.view->PanelState();
+    QCOMPARE(panel.meal, breakfast);
+    QCOMPARE(panel.day, wholeDay);
+    QVERIFY(!panel.hasSelection);
+    QCOMPARE(OpenDayView::Rows(day.MealList()),
+             QStringList({"95;Chili, no beans, canned [1 cup]", "24;Cheese, parmesan, grated [1 tbsp]"}));
+    QCOMPARE(day.MealList()->SelectedRow(), -1);
+    QVERIFY(!day.document.IsModified());
+}
+
+void KesViewTest::layoutOfA16PixelLineAnd8PixelCharacters()
+{
+    CViewLayoutInput input;
+    input.client = {0, 0, 1280, 1000};
+    input.charWidth = 8;
+    input.lineHeight = 16;
+    const CViewLayout layout = CViewLayout::Compute(input);
+    QCOMPARE(layout.M, 8);
+    QCOMPARE(layout.BH, 24);
+    QCOMPARE(layout.BW, 72);
+    QCOMPARE(layout.amountOk, (CEdges{layout.X5, layout.Y2 - 32, layout.X5 + 72, layout.Y2}));
+    QCOMPARE(layout.mealList, (CEdges{8, 40, 640 - 16 - 72, 1000 - 16 - 4 - 112}));
+}
+
+void KesViewTest::placesEveryControlWhereTheLayoutSays()
+{
+    const OpenDayView day;
+    QVERIFY(DayViewShared().layout);
+    const CViewLayout& layout = *DayViewShared().layout;
+    // The layout comes from this view's size and its font.
+    const QFontMetrics metrics(day.view->font());
+    QCOMPARE(layout.LH, metrics.height() + metrics.leading());
+    QCOMPARE(layout.P, 1000 - 7 * layout.LH - layout.M);
+
+    const struct {
+        const char* name;
+        CEdges edges;
+    } boxes[] = {
+        {"IDC_MEAL_LIST", layout.mealList},   {"IDC_FOOD_LIST", layout.foodList}, {"IDC_I_EAT", layout.iEat},
+        {"IDC_DELETE", layout.deleteButton}, {"IDC_AMOUNT_OK", layout.amountOk}, {"IDC_AMOUNT", layout.amount},
+        {"IDC_SEARCH_TEXT", layout.searchText},
+    };
+    for (const auto& box : boxes)
+        QCOMPARE(day.Item<QWidget>(box.name)->geometry(), box.edges.ToRect());
+    // A drop-down list's rectangle reaches down over its dropped list.
+    for (const auto& [combo, edges] : {std::pair{day.MealCombo(), layout.mealCombo},
+                                       std::pair{day.GroupCombo(), layout.groupCombo}}) {
+        QCOMPARE(combo->pos(), QPoint(edges.left, edges.top));
+        QCOMPARE(combo->width(), edges.right - edges.left);
+    }
+
+    const struct {
+        const char* name;
+        QPoint corner;
+        QSize size;
+    } pictures[] = {
+        {"IDC_FAT_WARNING", layout.fatWarning, {30, 30}},
+        {"IDC_FAT_WARNING_ALERT", layout.fatWarning, {30, 30}},
+        {"IDC_FOOD_GRAPH", layout.foodGraph, {30, 30}},
+        {"IDC_SORT_ASCENDING", layout.sortAscending, {30, 30}},
+        {"IDC_SORT_DESCENDING", layout.sortDescending, {30, 30}},
+        {"IDC_NORMAL_ORDER", layout.normalOrder, {29, 23}},
+        {"IDC_REVERSE_ORDER", layout.reverseOrder, {29, 23}},
+        {"IDC_GLOBAL_SEARCH", layout.globalSearch, {29, 23}},
+        {"IDC_LOCAL_SEARCH", layout.localSearch, {29, 23}},
+    };
+    for (const auto& picture : pictures)
+        QCOMPARE(day.Button(picture.name)->geometry(), QRect(picture.corner, picture.size));
+}
+
+void KesViewTest::laterViewsKeepTheFirstViewsLayout()
+{
+    const OpenDayView first;
+    const OpenDayView second(QSize(700, 500));
+    for (const char* name : {"IDC_MEAL_LIST", "IDC_FOOD_LIST", "IDC_I_EAT", "IDC_AMOUNT", "IDC_SORT_DESCENDING"})
+        QCOMPARE(second.Item<QWidget>(name)->geometry(), first.Item<QWidget>(name)->geometry());
+}
+
+void KesViewTest::backgroundIsYellowUntilTheUserChoosesAColour()
+{
+    const OpenDayView day;
+    const OpenDayView other;
+    QCOMPARE(PixelAt(*day.view, day.Background()), QColor(255, 255, 0));
+
+    QColor initial;
+    QList<QColor> custom;
+    const ModalCatcher catcher([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(&modal);
+        QVERIFY(dialog);
+        initial = dialog->currentColor();
+        for (int i = 0; i < QColorDialog::customCount(); ++i)
+            custom << QColorDialog::customColor(i);
+        dialog->setCurrentColor(QColor(10, 20, 30));
+        dialog->accept();
+    });
+    QVERIFY(day.view->OnCommand(ID_SCREEN_COLOR));
+
+    QCOMPARE(initial, QColor(Qt::black));
+    QCOMPARE(custom, QList<QColor>(16, QColor(Qt::white)));
+    const CProfileFile settings(m_folder->SettingsPath().toStdString());
+    QCOMPARE(settings.GetProfileInt("Color", "View LW", 0), 20 * 256 + 10);
+    QCOMPARE(settings.GetProfileInt("Color", "View HW", 0), 30);
+    QCOMPARE(PixelAt(*day.view, day.Background()), QColor(10, 20, 30));
+    QCOMPARE(PixelAt(*other.view, other.Background()), QColor(10, 20, 30));
+}
+
+void KesViewTest::focusGoesToIEatAndMakesTheDayCurrent()
+{
+    OpenDayView first;
+    auto second = std::make_unique<OpenDayView>();
+    QVERIFY(first.Activate());
+    first.Amount()->setFocus();
+    first.view->setFocus();
+    QCOMPARE(QApplication::focusWidget(), first.IEat());
+    QCOMPARE(CKesView::CurrentView(), first.view);
+
+    // A click straight into another day's list makes that day current.
+    QVERIFY(second->Activate());
+    OpenDayView::ClickRow(second->FoodList(), 1);
+    QCOMPARE(QApplication::focusWidget(), second->FoodList());
+    QCOMPARE(CKesView::CurrentView(), second->view);
+
+    second.reset();
+    QVERIFY(!CKesView::CurrentView());
+}
+
+void KesViewTest::tabAndArrowsGoRoundTheControls()
+{
+    OpenDayView day;
+    QVERIFY(day.Activate());
+    day.IEat()->setFocus();
+    const QList<QWidget*> tabOrder = {day.Delete(),    day.AmountOk(),   day.Amount(),   day.MealCombo(),
+                                      day.GroupCombo(), day.MealList(),  day.FoodList(), day.IEat()};
+    for (QWidget* next : tabOrder) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), day.FoodList());
+
+    // Arrows that a control does not use move on, as in a dialog.
+    day.IEat()->setFocus();
+    QTest::keyClick(day.IEat(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), day.Delete());
+    QTest::keyClick(day.Delete(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), day.IEat());
+
+    // In search mode the search text takes its turn after the amount.
+    day.view->OnCommand(ID_SEARCH_MODE);
+    day.Amount()->setFocus();
+    QTest::keyClick(day.Amount(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), day.SearchText());
+    QTest::keyClick(day.SearchText(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), day.MealCombo());
+}
+
+void KesViewTest::commandStates_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checked");
+    for (const int command : {ID_SEARCH_MODE, ID_FOOD_GROUPS_MODE, ID_PERSONAL_FOODS, ID_FAT_WARNING_LEVEL,
+                              ID_SCREEN_COLOR, ID_INTAKE_PREFERENCE, ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED})
+        QTest::addRow("%d", command) << command << true << true << false;
+    QTest::newRow("grams quick input is checked") << int(ID_GRAMS_QUICK_INPUT) << true << true << true;
+    QTest::newRow("ounces quick input is not") << int(ID_OUNCES_QUICK_INPUT) << true << true << false;
+    for (const int command : {ID_FILE_PRINT, ID_PRINTER_FONT, ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS,
+                              ID_WEIGHT_CONTROL_PLAN, ID_FIND_LOWEST, ID_FIND_HIGHEST, ID_EDIT_CLEAR, ID_EDIT_COPY,
+                              ID_EDIT_CUT, ID_EDIT_PASTE, ID_APP_ABOUT})
+        QTest::addRow("%d is greyed", command) << command << true << false << false;
+    // The main frame's.
+    for (const int command : {ID_BODY_MASS_INDEX, ID_CALORIC_EXPENDITURE, ID_FILE_SAVE, ID_WINDOW_TILE})
+        QTest::addRow("%d goes on", command) << command << false << true << false;
+}
+
+void KesViewTest::commandStates()
+{
+    QFETCH(int, command);
+    QFETCH(bool, handled);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checked);
+    OpenDayView day;
+    CCmdUI ui;
+    QCOMPARE(day.view->OnUpdateCommandUI(command, ui), handled);
+    QCOMPARE(ui.enabled, enabled);
+    QCOMPARE(ui.checked, checked);
+    if (!enabled || !handled)
+        QVERIFY(!day.view->OnCommand(command));
+}
+
+void KesViewTest::commandsOpenTheirDialogs_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<unsigned>("dialog");
+    QTest::newRow("fat warning level") << int(ID_FAT_WARNING_LEVEL) << 116u;
+    QTest::newRow("desirable weight") << int(ID_DESIRABLE_WEIGHT) << 101u;
+    QTest::newRow("caloric need") << int(ID_CALORIC_NEED) << 103u;
+    QTest::newRow("intake preference") << int(ID_INTAKE_PREFERENCE) << 137u;
+}
+
+void KesViewTest::commandsOpenTheirDialogs()
+{
+    QFETCH(int, command);
+    QFETCH(unsigned, dialog);
+    OpenDayView day;
+    const QByteArray before = m_folder->Settings();
+    const ModalCatcher catcher;
+    QVERIFY(day.view->OnCommand(command));
+    QCOMPARE(catcher.Dialogs(), Templates({dialog}));
+    QCOMPARE(m_folder->Settings(), before);
+}
+
+void KesViewTest::fatWarningButtonsOpenTheFatWarningDialog()
+{
+    OpenDayView day;
+    day.Eat(24);  // parmesan: more than half its energy from fat
+    QVERIFY(day.Button("IDC_FAT_WARNING_ALERT")->isVisible());
+    const ModalCatcher catcher([](QWidget& modal) {
+        // Level 99: the picture already shown stays until the next food.
+        auto* dialog = qobject_cast<CDialog*>(&modal);
+        for (int i = 0; i < 99; ++i)
+            emit dialog->Item<CSpinButton>(175)->SpinUp();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(day.Button("IDC_FAT_WARNING_ALERT"), Qt::LeftButton);
+    QCOMPARE(catcher.Dialogs(), Templates({116}));
+    QCOMPARE(GetFatWarningLevel(), 99);
+    QVERIFY(day.Button("IDC_FAT_WARNING_ALERT")->isVisible());
+    day.Eat(24);
+    QVERIFY(day.Button("IDC_FAT_WARNING")->isVisible());
+    QVERIFY(!day.Button("IDC_FAT_WARNING_ALERT")->isVisible());
+}
+
+void KesViewTest::firstRunAsksUntilEachAnswerIsStored_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("escFirst");
+    QTest::addColumn<QList<unsigned>>("dialogs");
+    QTest::newRow("nothing stored") << QByteArray() << false << Templates({103, 137, 260});
+    QTest::newRow("Esc does not skip a question")
+        << QByteArray() << true << Templates({103, 103, 137, 137, 260, 260});
+    QTest::newRow("caloric need answered")
+        << QByteArray("[Caloric Need]\nAge=30\nIdeal Weight=150\nActivity=2\n") << false << Templates({137, 260});
+    QTest::newRow("only the current weight missing")
+        << QByteArray("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=1\n[NIP]\nF1=1800\n") << false
+        << Templates({260});
+    QTest::newRow("everything answered") << kAnsweredSettings << false << Templates({});
+}
+
+void KesViewTest::firstRunAsksUntilEachAnswerIsStored()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, escFirst);
+    QFETCH(QList<unsigned>, dialogs);
+    QFile::remove(m_folder->SettingsPath());
+    if (!stored.isEmpty())
+        m_folder->StoreSettings(stored);
+
+    const ModalCatcher catcher(AnswerDialogs(escFirst));
+    const OpenDayView day;
+    QCOMPARE(catcher.Dialogs(), dialogs);
+
+    const CProfileFile settings(m_folder->SettingsPath().toStdString());
+    QVERIFY(settings.GetProfileInt("Caloric Need", "Age", 0) != 0);
+    QVERIFY(!settings.GetProfileString("NIP", "F1").empty());
+    QVERIFY(settings.GetProfileInt("CalExp", "Current Weight", -1) != -1);
+    // The bars are coloured by what is stored and judged by the answers.
+    QCOMPARE(GetPreferredIntakeBounds(), ReadIntakeBounds(settings, IntakeBoundsReader::kDayView));
+    QCOMPARE(day.view->PanelState().reference,
+             ComputeReferenceIntake(static_cast<std::uint16_t>(settings.GetProfileInt("Caloric Need", "Age", 0)),
+                                    static_cast<std::uint16_t>(settings.GetProfileInt("Caloric Need", "Ideal Weight", 0)),
+                                    static_cast<std::uint16_t>(settings.GetProfileInt("Caloric Need", "Activity", 0))));
+}
+
+void KesViewTest::firstRunStopsAskingWhenTheSettingsCannotBeStored()
+{
+    // A file where the settings file's folder should be: no write can succeed.
+    m_folder->Write(QStringLiteral("blocked"), "not a folder");
+    qputenv("FIGUREL_INI", QFile::encodeName(m_folder->FilePath(QStringLiteral("blocked/figurel.INI"))));
+    const ModalCatcher catcher(AnswerDialogs(false));
+    const OpenDayView day;
+    const QList<unsigned> dialogs = catcher.Dialogs();
+    QVERIFY(dialogs.contains(103u));
+    QVERIFY(dialogs.contains(137u));
+    QCOMPARE(dialogs.last(), 260u);
+    // The view is ready for use all the same.
+    QCOMPARE(day.FoodList()->count(), 7);
+}
+
+void KesViewTest::closingTheViewEmptiesTheDay()
+{
+    OpenDayView day;
+    day.Eat(95);
+    day.ChooseMeal(2);
+    day.Eat(0);
+    QCOMPARE(day.document.Day().FoodCount(), 2u);
+    delete day.view;
+    QCOMPARE(day.document.Day().FoodCount(), 0u);
+    QVERIFY(DayViewShared().openViews.empty());
+}
+
+QTEST_MAIN(KesViewTest)
+#include "kes_view_test.moc"
