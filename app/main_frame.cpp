@@ -323,6 +323,7 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
+    qDebug("drop event");
     const QStringList files = LocalFiles(event->mimeData());
     if (files.isEmpty())
         return;

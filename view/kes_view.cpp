@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
@@ -29,7 +31,6 @@
 namespace {
 
 constexpr int kIconSize = 32;
-constexpr std::int32_t kNoSelectedItem = -1;
 
 // From the view's client rectangle and the screen font.
 CViewLayout ComputeLayout(const QWidget& view)
@@ -62,8 +63,9 @@ void MaximiseFrame(QWidget& view)
 CKesView::CKesView(CKesDoc& document, QWidget* parent)
     : QWidget(parent), m_document(document), m_controls(CDayViewControls::Create(*this))
 {
-    // Focus that comes to the view itself goes on to "I Eat".
-    setFocusPolicy(Qt::ClickFocus);
+    // A click on the view's own area leaves the focus where it is; focus
+    // given to the view itself goes on to "I Eat".
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetFatWarningLevel(static_cast<std::int16_t>(ReadSetting(ProgramProfile(), Setting::FatWarningLevel)));
     DayViewShared().openViews.push_back(this);
@@ -195,6 +197,13 @@ void CKesView::mousePressEvent(QMouseEvent* event)
         ShowServingPopup(event->position().toPoint());
     else
         QWidget::mousePressEvent(event);
+}
+
+// The right button already brought up the serving popup; no window around
+// the view may bring up a menu of its own for the same click.
+void CKesView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
 }
 
 // The arrows that the controls leave unused move between them, as Tab does.

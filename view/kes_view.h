@@ -46,10 +46,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The selected item energy while no meal food is selected.
+    static constexpr std::int32_t kNoSelectedItem = -1;
+
     void ConnectControls();
     void TotalTheDay();
     void ShowMessage(unsigned stringId);

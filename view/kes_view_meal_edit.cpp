@@ -21,7 +21,6 @@ namespace {
 
 constexpr unsigned IDS_FIRST_MEAL = 700;
 constexpr unsigned IDS_UNITS = 20052;
-constexpr std::int32_t kNoSelectedItem = -1;
 // A popup item that does nothing.
 constexpr int kNoCommand = 0;
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/caloric_equivalence.h"
-#include "dialog_test_support.h"
+#include "tests/support/dialog_test_support.h"
 
 class CaloricEquivalenceTest : public QObject {
     Q_OBJECT

@@ -11,7 +11,8 @@ namespace {
 class FakeTarget : public CCmdTarget {
 public:
     // The commands it takes, with the state it gives them.
-    explicit FakeTarget(std::map<int, CCmdUI> takes) : m_takes(std::move(takes)) {}
+    using Takes = std::map<int, CCmdUI>;
+    explicit FakeTarget(Takes takes) : m_takes(std::move(takes)) {}
 
     bool OnCommand(int id) override
     {
@@ -49,8 +50,8 @@ private slots:
 
 void CommandRouterTest::firstTakerRunsTheCommand()
 {
-    FakeTarget view({{kViewOnly, {}}, {kBoth, {}}, {kDisabledInView, {false, false}}});
-    FakeTarget frame({{kBoth, {}}, {kFrameOnly, {}}, {kDisabledInView, {}}});
+    FakeTarget view(FakeTarget::Takes{{kViewOnly, {}}, {kBoth, {}}, {kDisabledInView, {false, false}}});
+    FakeTarget frame(FakeTarget::Takes{{kBoth, {}}, {kFrameOnly, {}}, {kDisabledInView, {}}});
     const CCommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
 
     QVERIFY(router.Dispatch(kViewOnly));
@@ -65,8 +66,8 @@ void CommandRouterTest::firstTakerRunsTheCommand()
 
 void CommandRouterTest::stateComesFromTheFirstThatDecides()
 {
-    FakeTarget view({{kBoth, {true, true}}, {kDisabledInView, {false, false}}});
-    FakeTarget frame({{kBoth, {true, false}}, {kDisabledInView, {true, false}}});
+    FakeTarget view(FakeTarget::Takes{{kBoth, {true, true}}, {kDisabledInView, {false, false}}});
+    FakeTarget frame(FakeTarget::Takes{{kBoth, {true, false}}, {kDisabledInView, {true, false}}});
     const CCommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
     QVERIFY(router.Query(kBoth).checked);
     QVERIFY(!router.Query(kDisabledInView).enabled);
@@ -75,7 +76,7 @@ void CommandRouterTest::stateComesFromTheFirstThatDecides()
 
 void CommandRouterTest::withoutAViewTheFrameIsFirst()
 {
-    FakeTarget frame({{kBoth, {}}});
+    FakeTarget frame(FakeTarget::Takes{{kBoth, {}}});
     const CCommandRouter router([&] { return std::vector<CCmdTarget*>{nullptr, &frame}; });
     QVERIFY(router.Dispatch(kBoth));
     QCOMPARE(frame.ran, std::vector<int>({kBoth}));

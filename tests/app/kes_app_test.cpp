@@ -96,7 +96,7 @@ void KesAppTest::bannerGoesAfterItsTime()
     const auto app = StartProgram(QString());
     QVERIFY(app->Banner());
     QTRY_VERIFY_WITH_TIMEOUT(!app->Banner(), 5000);
-    QVERIFY(clock.elapsed() >= CKesApp::kBannerMilliseconds);
+    QVERIFY2(clock.elapsed() >= CKesApp::kBannerMilliseconds, qPrintable(QString::number(clock.elapsed())));
 }
 
 void KesAppTest::shellOptionOpensNothing_data()

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/recent_file_list.h"
-#include "dialog_test_support.h"
+#include "tests/support/dialog_test_support.h"
 
 namespace {
 

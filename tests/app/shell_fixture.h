@@ -4,6 +4,7 @@
 // message boxes it asks, answered and remembered.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@
 
 #include "app/kes_app.h"
 #include "app/main_frame.h"
-#include "dialog_test_support.h"
+#include "tests/support/dialog_test_support.h"
 
 // The day view asks nothing on its first run when these are stored.
 inline const QByteArray kAnsweredSettings =

@@ -90,4 +90,40 @@ expect "its message" "figurel-cli: W must be a whole number from 100 to 400: 401
 status=0; "$cli" plan --weight 180 --activity 5 monday.fg3 2>err || status=$?
 expect "every option is needed" "2 figurel-cli: plan needs --days N" "$status $(head -1 err)"
 
+# The nutritional analysis as a PDF, from its own program: figurel-cli
+# itself never loads Qt.
+if ldd "$cli" | grep -q 'libQt'; then fail "figurel-cli loads Qt for every command"; fi
+export FIGUREL_INI=$work/figurel.INI
+pdftext() { pdftotext -layout "$1" - | tr -s ' '; }
+"$cli" --userfood foods.txt print day.fg3 --pdf day.pdf 2>/dev/null
+expect "a short day is one page" "1" "$(pdfinfo day.pdf | sed -n 's/^Pages: *//p')"
+text=$(pdftext day.pdf)
+for want in "NUTRITIONAL ANALYSIS" "File name: day.fg3" "BREAKFAST" "Milk, human[1 cup x 0.4]" \
+            "Oatmeal cookie, home-made [ x 1.5]" "TOTAL FOR DAY" "Percentage of calories from fat: 32%" \
+            "* Food item has more than 30% of its calories from fat."; do
+  grep -qF -- "$want" <<<"$text" || fail "the analysis lacks: $want"
+done
+grep -qF "LUNCH" <<<"$text" && fail "an empty meal was printed"
+printf '[Fat Warning]\nPercent=99\n' > "$FIGUREL_INI"
+"$cli" print day.fg3 --pdf day.pdf --resolution 600 2>/dev/null
+text=$(pdftext day.pdf)
+grep -qF "Food has been deleted" <<<"$text" || fail "no deleted food without its file"
+grep -qF "Food item has more than" <<<"$text" && fail "a food was marked above a level of 99%"
+"$cli" new long.fg3
+for f in $(seq 0 79); do "$cli" add long.fg3 $((f % 6)) "$f"; done
+"$cli" print long.fg3 --pdf long.pdf 2>/dev/null
+pages=$(pdfinfo long.pdf | sed -n 's/^Pages: *//p')
+[ "$pages" -ge 2 ] || fail "80 foods fit on $pages page"
+expect "the day total once, on the last page" "1 1" \
+  "$(pdftotext long.pdf - | grep -c "TOTAL FOR DAY") $(pdftotext -f "$pages" long.pdf - | grep -c "TOTAL FOR DAY")"
+status=0; "$cli" print missing.fg3 --pdf out.pdf 2>err || status=$?
+expect "printing a missing day fails" "1 figurel-cli: missing.fg3" "$status $(head -1 err)"
+[ -e out.pdf ] && fail "a PDF was made of a missing day"
+status=0; "$cli" print day.fg3 2>err || status=$?
+expect "print needs --pdf" "2 figurel-cli: print needs a day FILE and --pdf OUT" "$status $(head -1 err)"
+status=0; "$cli" print day.fg3 --pdf out.pdf --resolution 50 2>err || status=$?
+expect "a resolution out of range" "2 figurel-cli: DPI must be a whole number from 72 to 2400: 50" "$status $(head -1 err)"
+status=0; "$cli" print day.fg3 --pdf "$work/no/such/folder/out.pdf" 2>err || status=$?
+expect "an unwritable PDF is reported" "1 figurel-cli: cannot write $work/no/such/folder/out.pdf" "$status $(tail -1 err)"
+
 echo "figurel-cli: all checks passed"

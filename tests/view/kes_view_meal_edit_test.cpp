@@ -59,7 +59,7 @@ private slots:
     void theSelectionStaysUntilTheProgramClearsIt();
     void typedAmounts_data();
     void typedAmounts();
-    void enterInTheAmountFieldAppliesIt();
+    void enterPressesTheFocusedButtonOrAppliesTheAmount();
     void quickAmounts_data();
     void quickAmounts();
     void editsNeedASelectedMealFood();
@@ -200,11 +200,16 @@ void KesViewMealEditTest::typedAmounts()
     QCOMPARE(GetSelectedItemEnergy(), Values(kChili, grams)[kEnergy]);
 }
 
-void KesViewMealEditTest::enterInTheAmountFieldAppliesIt()
+void KesViewMealEditTest::enterPressesTheFocusedButtonOrAppliesTheAmount()
 {
     OpenDayView day;
     QVERIFY(day.Activate());
-    day.Eat(kChili);
+    day.ChooseGroup(11);
+    OpenDayView::ClickRow(day.FoodList(), kChili - 94);
+    day.IEat()->setFocus();
+    QTest::keyClick(day.IEat(), Qt::Key_Return);
+    QCOMPARE(Amounts(day.document.Meal(0)), QList<std::uint16_t>({240}));
+
     day.Amount()->clear();
     QTest::keyClicks(day.Amount(), QStringLiteral("120"));
     QTest::keyClick(day.Amount(), Qt::Key_Return);

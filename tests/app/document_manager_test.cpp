@@ -1,0 +1,214 @@
+// The days of the program: File New, Save, Save As, Close and Open, the
+// question before a changed day is closed, and the recent-file list.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "app/document_manager.h"
+#include "data/document.h"
+#include "res/menus/commands.h"
+#include "res/menus/menus.h"
+#include "shell_fixture.h"
+#include "view/kes_view.h"
+
+using namespace figurel::res;
+
+namespace {
+
+// The example's breakfast, added behind the view's back, marks the day changed.
+void EatBreakfast(CKesDoc& day)
+{
+    day.Meal(0).Add(CFood(0, 100));
+    day.Meal(0).Add(CFood(27, 204));
+    day.SetModifiedFlag();
+}
+
+}  // namespace
+
+class DocumentManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void newDaysAreNumberedInOrder();
+    void saveWritesTheDayAndNamesIt();
+    void saveAsAsksEvenWithAFile();
+    void aCancelledOrFailedSaveKeepsTheDayChanged();
+    void closeAsks_data();
+    void closeAsks();
+    void openingAnOpenDayBringsItForward();
+    void aRecentFileThatFailsLeavesTheList();
+
+private:
+    CDocManager& Documents() { return m_app->MainFrame()->Documents(); }
+    bool Dispatch(int id) { return m_app->MainFrame()->Router().Dispatch(id); }
+
+    std::unique_ptr<ShellFolder> m_folder;
+    std::unique_ptr<CKesApp> m_app;
+    QStringList m_suggestions;  // what each Save As was offered
+    QString m_saveAnswer;       // what the user picks there
+};
+
+void DocumentManagerTest::init()
+{
+    m_folder = std::make_unique<ShellFolder>();
+    m_app = StartProgram(QStringLiteral("-e"));
+    m_suggestions.clear();
+    m_saveAnswer.clear();
+    Documents().SetSaveChooser([this](QWidget*, const QString& suggestion) {
+        m_suggestions << suggestion;
+        return m_saveAnswer;
+    });
+}
+
+void DocumentManagerTest::cleanup()
+{
+    m_app.reset();
+    m_folder.reset();
+}
+
+void DocumentManagerTest::newDaysAreNumberedInOrder()
+{
+    QVERIFY(Dispatch(ID_FILE_NEW));
+    QVERIFY(Dispatch(ID_FILE_NEW));
+    QCOMPARE(Documents().GetCount(), 2);
+    QCOMPARE(Documents().Document(0)->GetTitle(), std::string("CV1"));
+    QCOMPARE(Documents().Document(1)->GetTitle(), std::string("CV2"));
+    QCOMPARE(ShownTitle(*Documents().WindowOf(*Documents().Document(0))), QString("CV1"));
+    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - CV2"));
+    // Closing CV2 does not give its number back.
+    QVERIFY(Dispatch(ID_FILE_CLOSE));
+    QVERIFY(Dispatch(ID_FILE_NEW));
+    QCOMPARE(Documents().ActiveDocument()->GetTitle(), std::string("CV3"));
+}
+
+void DocumentManagerTest::saveWritesTheDayAndNamesIt()
+{
+    Dispatch(ID_FILE_NEW);
+    CKesDoc& day = *Documents().ActiveDocument();
+    EatBreakfast(day);
+    emit Documents().ActiveView()->DocumentChanged();
+    QCOMPARE(ShownTitle(*Documents().WindowOf(day)), QString("CV1*"));
+    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - CV1*"));
+
+    m_saveAnswer = m_folder->FilePath("monday.fg3");
+    QVERIFY(Dispatch(ID_FILE_SAVE));
+    QCOMPARE(m_suggestions, QStringList({"CV1.fg3"}));
+    QCOMPARE(m_folder->Read("monday.fg3"), kExampleDay);
+    QVERIFY(!day.IsModified());
+    QCOMPARE(ShownTitle(*Documents().WindowOf(day)), QString("monday.fg3"));
+    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - monday.fg3"));
+    QCOMPARE(QString::fromStdString(m_app->RecentFiles()[0]), m_saveAnswer);
+
+    // Saved again to its own file, without asking.
+    day.Meal(4).Add(CFood(688, 150));
+    day.SetModifiedFlag();
+    QVERIFY(Dispatch(ID_FILE_SAVE));
+    QCOMPARE(m_suggestions.size(), 1);
+    QCOMPARE(m_folder->Read("monday.fg3").size(), 33 + 6);
+}
+
+void DocumentManagerTest::saveAsAsksEvenWithAFile()
+{
+    const QString path = m_folder->Write("monday.fg3", kExampleDay);
+    QVERIFY(Documents().OpenDocumentFile(path));
+    m_saveAnswer = m_folder->FilePath("tuesday.fg3");
+    QVERIFY(Dispatch(ID_FILE_SAVE_AS));
+    QCOMPARE(m_suggestions, QStringList({path}));
+    QCOMPARE(m_folder->Read("tuesday.fg3"), kExampleDay);
+    QCOMPARE(Documents().ActiveDocument()->GetTitle(), std::string("tuesday.fg3"));
+}
+
+void DocumentManagerTest::aCancelledOrFailedSaveKeepsTheDayChanged()
+{
+    Dispatch(ID_FILE_NEW);
+    CKesDoc& day = *Documents().ActiveDocument();
+    EatBreakfast(day);
+    QVERIFY(Dispatch(ID_FILE_SAVE));  // cancelled: no file chosen
+    QVERIFY(day.IsModified());
+    QVERIFY(day.GetPathName().empty());
+
+    const QString unreachable = m_folder->FilePath("missing/monday.fg3");
+    m_saveAnswer = unreachable;
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    QVERIFY(Dispatch(ID_FILE_SAVE));
+    QCOMPARE(answers.Texts().size(), 1);
+    QVERIFY2(answers.Texts()[0].contains(unreachable), qPrintable(answers.Texts()[0]));
+    QVERIFY(day.IsModified());
+    QCOMPARE(day.GetTitle(), std::string("CV1"));
+    QCOMPARE(m_app->RecentFiles().GetSize(), 0);
+}
+
+void DocumentManagerTest::closeAsks_data()
+{
+    QTest::addColumn<bool>("closeButton");  // the window's own button, or File Close
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("onDisk");
+    for (const bool button : {false, true}) {
+        const char* how = button ? "close button" : "File Close";
+        QTest::addRow("%s, yes saves", how) << button << QMessageBox::Yes << true << kExampleDay;
+        QTest::addRow("%s, no discards", how) << button << QMessageBox::No << true << QByteArray();
+        QTest::addRow("%s, cancel keeps it", how) << button << QMessageBox::Cancel << false << QByteArray();
+    }
+}
+
+void DocumentManagerTest::closeAsks()
+{
+    QFETCH(bool, closeButton);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, onDisk);
+    Dispatch(ID_FILE_NEW);
+    EatBreakfast(*Documents().ActiveDocument());
+    m_saveAnswer = m_folder->FilePath("monday.fg3");
+
+    MessageBoxAnswers answers({answer});
+    if (closeButton)
+        QVERIFY(!Documents().WindowOf(*Documents().ActiveDocument())->close());
+    else
+        QVERIFY(Dispatch(ID_FILE_CLOSE));
+    QCOMPARE(answers.Texts(), QStringList({"Save changes to CV1?"}));
+    QTRY_COMPARE(Documents().GetCount(), closed ? 0 : 1);
+    QTest::qWait(20);
+    QCOMPARE(Documents().GetCount(), closed ? 0 : 1);
+    QCOMPARE(m_folder->Read("monday.fg3"), onDisk);
+    QCOMPARE(m_app->MainFrame()->CurrentMenu(), closed ? kNoDayMenu : kDayMenu);
+}
+
+void DocumentManagerTest::openingAnOpenDayBringsItForward()
+{
+    const QString monday = m_folder->Write("monday.fg3", kExampleDay);
+    const QString tuesday = m_folder->Write("tuesday.fg3", kExampleDay);
+    CKesDoc* first = Documents().OpenDocumentFile(monday);
+    QVERIFY(Documents().OpenDocumentFile(tuesday));
+    QCOMPARE(Documents().OpenDocumentFile(m_folder->FilePath("./monday.fg3")), first);
+    QCOMPARE(Documents().GetCount(), 2);
+    QCOMPARE(Documents().ActiveDocument(), first);
+}
+
+void DocumentManagerTest::aRecentFileThatFailsLeavesTheList()
+{
+    const QString monday = m_folder->Write("monday.fg3", kExampleDay);
+    const QString tuesday = m_folder->Write("tuesday.fg3", kExampleDay);
+    Documents().OpenDocumentFile(monday);
+    Documents().OpenDocumentFile(tuesday);
+    Documents().CloseAllDocuments();
+    QFile::remove(tuesday);
+
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    QVERIFY(Dispatch(ID_FILE_MRU_FILE1));  // tuesday, the most recent
+    QCOMPARE(answers.Texts().size(), 1);
+    QCOMPARE(Documents().GetCount(), 0);
+    QCOMPARE(m_app->RecentFiles().GetSize(), 1);
+    CCommandActions& actions = m_app->MainFrame()->Actions();
+    QCOMPARE(actions.Action(ID_FILE_MRU_FILE1)->text(), "&1 " + monday);
+    QVERIFY(!actions.Action(ID_FILE_MRU_FILE1 + 1)->isVisible());
+
+    QVERIFY(Dispatch(ID_FILE_MRU_FILE1));
+    QCOMPARE(Documents().ActiveDocument()->GetTitle(), std::string("monday.fg3"));
+}
+
+QTEST_MAIN(DocumentManagerTest)
+#include "document_manager_test.moc"

@@ -1,0 +1,313 @@
+// The main window: its menus for no day and for days, the accelerator
+// keys, the toolbar, the status bar, the commands it routes and the ones
+// it keeps disabled, the tool dialogs and the window commands.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/document_manager.h"
+#include "app/status_bar.h"
+#include "data/format.h"
+#include "res/menus/commands.h"
+#include "res/menus/menus.h"
+#include "shell_fixture.h"
+#include "tools/body_mass_index_dlg.h"
+#include "tools/caloric_expenditure_dlg.h"
+#include "tools/caloric_need_dlg.h"
+#include "tools/desirable_weight_dlg.h"
+#include "view/kes_view.h"
+
+using namespace figurel::res;
+
+namespace {
+
+QStringList Titles(const QMenuBar& bar)
+{
+    QStringList titles;
+    for (const QAction* action : bar.actions())
+        titles << action->text();
+    return titles;
+}
+
+// The items a popup shows: texts, "-" for a separator.
+QStringList Items(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* action : menu.actions())
+        if (action->isVisible())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return items;
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menusFollowTheDays();
+    void acceleratorsAreTableTwo_data();
+    void acceleratorsAreTableTwo();
+    void keysRunTheirCommands();
+    void toolbarFollowsItsTable();
+    void laterCommandsAreDisabled_data();
+    void laterCommandsAreDisabled();
+    void theActiveViewIsAskedFirst();
+    void toolsOpenModally_data();
+    void toolsOpenModally();
+    void statusBarShowsPromptsAndTheIdleMessage();
+    void caloricEquivalenceFollowsTheSelectedFood();
+    void toolbarAndStatusBarToggle();
+    void windowCommandsArrangeTheDays();
+    void droppedFilesOpen();
+
+private:
+    CMainFrame& Frame() { return *m_app->MainFrame(); }
+    bool Dispatch(int id) { return Frame().Router().Dispatch(id); }
+
+    std::unique_ptr<ShellFolder> m_folder;
+    std::unique_ptr<CKesApp> m_app;
+};
+
+void MainFrameTest::init()
+{
+    m_folder = std::make_unique<ShellFolder>();
+    m_app = StartProgram(QStringLiteral("-e"));
+}
+
+void MainFrameTest::cleanup()
+{
+    m_app.reset();
+    m_folder.reset();
+}
+
+void MainFrameTest::menusFollowTheDays()
+{
+    QMenuBar& bar = *Frame().menuBar();
+    QCOMPARE(Titles(bar), QStringList({"&File", "&View", "&Tools", "&Help"}));
+    QCOMPARE(Items(*Frame().Menus(kNoDayMenu)[0]),
+             QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+
+    Dispatch(ID_FILE_NEW);
+    QCOMPARE(Titles(bar), QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
+    QCOMPARE(Items(*Frame().Menus(kDayMenu)[0]),
+             QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+                          "&Print...\tCtrl+P", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+    Dispatch(ID_FILE_NEW);
+    Dispatch(ID_FILE_CLOSE);
+    QCOMPARE(Frame().CurrentMenu(), kDayMenu);
+    Dispatch(ID_FILE_CLOSE);
+    QCOMPARE(Titles(bar), QStringList({"&File", "&View", "&Tools", "&Help"}));
+}
+
+void MainFrameTest::acceleratorsAreTableTwo_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("command");
+    for (const Accelerator& accelerator : Accelerators())
+        QTest::newRow(accelerator.keys) << QString(accelerator.keys) << accelerator.command;
+}
+
+void MainFrameTest::acceleratorsAreTableTwo()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, command);
+    const auto& shortcuts = Frame().Actions().Accelerators();
+    const auto it = shortcuts.find(command);
+    QVERIFY(it != shortcuts.end());
+    QList<QKeySequence> bound;
+    for (const QShortcut* shortcut : it->second) {
+        QCOMPARE(shortcut->parent(), &Frame());
+        bound << shortcut->key();
+    }
+    QVERIFY(bound.contains(QKeySequence::fromString(keys, QKeySequence::PortableText)));
+}
+
+void MainFrameTest::keysRunTheirCommands()
+{
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Frame().Documents().GetCount(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Frame().Documents().GetCount(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QCOMPARE(Frame().Documents().GetCount(), 1);
+    QCOMPARE(Frame().Documents().ActiveDocument()->GetTitle(), std::string("CV1"));
+}
+
+void MainFrameTest::toolbarFollowsItsTable()
+{
+    QStringList order;
+    for (const QAction* action : Frame().ToolBar().actions())
+        order << (action->isSeparator() ? QStringLiteral("-") : QString::number(CCommandActions::CommandOf(action)));
+    QCOMPARE(order.join(' '), QString("57600 57601 57603 - 57607 57664 - 32936 32937 - 57635 57634 57637 57633 - 57668"));
+    for (const QAction* action : Frame().ToolBar().actions()) {
+        if (action->isSeparator())
+            continue;
+        const QPixmap picture = action->icon().pixmap(QSize(16, 15));
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(16, 15));
+        QVERIFY(!action->toolTip().isEmpty());
+    }
+}
+
+void MainFrameTest::laterCommandsAreDisabled_data()
+{
+    QTest::addColumn<int>("command");
+    for (const int id : {ID_FILE_PRINT, ID_FILE_PRINT_SETUP, ID_PRINTER_FONT, ID_FIND_LOWEST, ID_FIND_HIGHEST,
+                         ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_WEIGHT_CONTROL_PLAN,
+                         ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS, ID_APP_ABOUT, ID_HELP_INDEX, ID_HELP_USING,
+                         ID_CONTEXT_HELP, ID_HELP, ID_EDIT_UNDO, ID_NEXT_PANE})
+        QTest::newRow(QByteArray::number(id).constData()) << id;
+}
+
+void MainFrameTest::laterCommandsAreDisabled()
+{
+    QFETCH(int, command);
+    QAction* action = Frame().Actions().Action(command);
+    for (const bool withDay : {false, true}) {
+        if (withDay)
+            Dispatch(ID_FILE_NEW);
+        QVERIFY2(!Frame().Router().Query(command).enabled, withDay ? "with a day" : "without a day");
+        QVERIFY(!Dispatch(command));
+        Frame().Actions().Update({action});
+        QVERIFY(!action->isEnabled());
+    }
+}
+
+void MainFrameTest::theActiveViewIsAskedFirst()
+{
+    // The frame knows nothing of the quick input modes; the day view does.
+    QVERIFY(!Frame().Router().Query(ID_GRAMS_QUICK_INPUT).enabled);
+    Dispatch(ID_FILE_NEW);
+    QVERIFY(Frame().Router().Query(ID_GRAMS_QUICK_INPUT).enabled);
+    QVERIFY(Dispatch(ID_OUNCES_QUICK_INPUT));
+    QVERIFY(Frame().Router().Query(ID_OUNCES_QUICK_INPUT).checked);
+    QVERIFY(!Frame().Router().Query(ID_GRAMS_QUICK_INPUT).checked);
+    QVERIFY(Dispatch(ID_GRAMS_QUICK_INPUT));
+    QVERIFY(Frame().Router().Query(ID_GRAMS_QUICK_INPUT).checked);
+}
+
+void MainFrameTest::toolsOpenModally_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("dialogClass");
+    QTest::newRow("desirable weight") << int(ID_DESIRABLE_WEIGHT) << QByteArray("CDesirableWeightDlg");
+    QTest::newRow("body mass index") << int(ID_BODY_MASS_INDEX) << QByteArray("CBodyMassIndexDlg");
+    QTest::newRow("caloric need") << int(ID_CALORIC_NEED) << QByteArray("CCaloricNeedDlg");
+    QTest::newRow("caloric expenditure") << int(ID_CALORIC_EXPENDITURE) << QByteArray("CCaloricExpenditureDlg");
+}
+
+void MainFrameTest::toolsOpenModally()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, dialogClass);
+    QStringList seen;
+    ModalAnswerer<CDialog> answerer([&seen](CDialog& dialog, int) {
+        seen << dialog.metaObject()->className();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(Dispatch(command));
+    QCOMPARE(seen, QStringList({dialogClass}));
+    // Esc wrote nothing.
+    QCOMPARE(m_folder->Settings(), kAnsweredSettings);
+}
+
+void MainFrameTest::statusBarShowsPromptsAndTheIdleMessage()
+{
+    CStatusBar& status = Frame().StatusBar();
+    QCOMPARE(status.MessageText(), QString("For Help, press F1"));
+    // A menu sends its items' prompts to the menu bar it came from.
+    QMenuBar& bar = *Frame().menuBar();
+    Frame().Actions().Action(ID_DESIRABLE_WEIGHT)->showStatusText(&bar);
+    QCOMPARE(status.MessageText(), QString("Find your ideal weight"));
+    Frame().Actions().Action(ID_GRAMS_QUICK_INPUT)->showStatusText(&bar);
+    QCOMPARE(status.MessageText(),
+             QString("Right mouse button down on window will display common serving sizes in grams."));
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(&bar, &leave);
+    QCOMPARE(status.MessageText(), QString("For Help, press F1"));
+
+    // Every command of the menus and the toolbar has a prompt.
+    for (unsigned menu : {kNoDayMenu, kDayMenu})
+        for (const QMenu* popup : Frame().Menus(menu))
+            for (const QAction* action : popup->actions())
+                if (CCommandActions::CommandOf(action) != 0)
+                    QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
+
+    status.SetLockKeys({true, false, true});
+    QCOMPARE(status.IndicatorText(59137), QString("CAP"));
+    QCOMPARE(status.IndicatorText(59138), QString());
+    QCOMPARE(status.IndicatorText(59139), QString("SCRL"));
+}
+
+void MainFrameTest::caloricEquivalenceFollowsTheSelectedFood()
+{
+    m_folder->StoreSettings(
+        QByteArray(kAnsweredSettings).replace("Current Weight=180", "Current Weight=150\nFavorite Activity=0"));
+    Dispatch(ID_FILE_NEW);
+    SetSelectedItemEnergy(300);
+    emit Frame().Documents().ActiveView()->SelectedItemChanged();
+    QCOMPARE(Frame().StatusBar().MessageText(), QString("Caloric equivalence: 32 minutes of Aerobic dance, intense"));
+    SetSelectedItemEnergy(-1);
+    QVERIFY(Frame().OnCommand(ID_CALORIC_EQUIVALENCE));
+    QCOMPARE(Frame().StatusBar().MessageText(), QString());
+}
+
+void MainFrameTest::toolbarAndStatusBarToggle()
+{
+    QVERIFY(Frame().Router().Query(ID_VIEW_TOOLBAR).checked);
+    QVERIFY(Dispatch(ID_VIEW_TOOLBAR));
+    QVERIFY(Frame().ToolBar().isHidden());
+    QVERIFY(!Frame().Router().Query(ID_VIEW_TOOLBAR).checked);
+    QVERIFY(Dispatch(ID_VIEW_STATUS_BAR));
+    QVERIFY(Frame().StatusBar().isHidden());
+    QVERIFY(Dispatch(ID_VIEW_TOOLBAR));
+    QVERIFY(Dispatch(ID_VIEW_STATUS_BAR));
+    QVERIFY(!Frame().ToolBar().isHidden() && !Frame().StatusBar().isHidden());
+}
+
+void MainFrameTest::windowCommandsArrangeTheDays()
+{
+    QVERIFY(!Frame().Router().Query(ID_WINDOW_CASCADE).enabled);
+    Dispatch(ID_FILE_NEW);
+    Dispatch(ID_FILE_NEW);
+    Dispatch(ID_FILE_NEW);
+    QMdiArea& area = Frame().MdiArea();
+    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(windows.size(), 3);
+    QVERIFY(Dispatch(ID_WINDOW_TILE));
+    for (const QMdiSubWindow* window : windows)
+        QVERIFY(!window->isMaximized() && window->isVisible());
+
+    windows[0]->showMinimized();
+    windows[2]->showMinimized();
+    windows[0]->move(200, 100);
+    QVERIFY(Dispatch(ID_WINDOW_ARRANGE));
+    const int bottom = area.viewport()->rect().bottom() + 1;
+    QCOMPARE(windows[0]->geometry().bottomLeft() + QPoint(0, 1), QPoint(0, bottom));
+    QCOMPARE(windows[2]->geometry().topLeft(), QPoint(windows[0]->width(), bottom - windows[2]->height()));
+}
+
+void MainFrameTest::droppedFilesOpen()
+{
+    const QString monday = m_folder->Write("monday.fg3", kExampleDay);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(monday)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    qDebug() << drop.isAccepted() << data.urls() << Frame().acceptDrops();
+    QTRY_COMPARE(Frame().Documents().GetCount(), 1);
+    QCOMPARE(Frame().Documents().ActiveDocument()->GetTitle(), std::string("monday.fg3"));
+}
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"
