@@ -304,6 +304,10 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
 
     Day& added = *day;
     m_days.push_back(std::move(day));
+    // Maximising or restoring changes the main window's title; that is
+    // done once the window has finished changing its own.
+    connect(added.window, &QMdiSubWindow::windowStateChanged, this, &CDocManager::TitlesChanged,
+            Qt::QueuedConnection);
     connect(added.view, &CKesView::DocumentChanged, this, [this, window = added.window] {
         if (Day* changed = FindWindow(window))
             UpdateTitle(*changed);
@@ -314,6 +318,7 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
     else
         added.window->show();
     m_area.setActiveSubWindow(added.window);
+    emit TitlesChanged();
     emit DocumentsChanged();
     emit ViewCreated(added.view);
     added.view->OnInitialUpdate();

@@ -51,6 +51,8 @@ void WaitUntilExposed(QWidget& widget)
 CKesApp::CKesApp()
 {
     m_bannerTimer.setSingleShot(true);
+    // Never before its time: a coarse timer may fire a little early.
+    m_bannerTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_bannerTimer, &QTimer::timeout, this, &CKesApp::CloseBanner);
     qApp->installEventFilter(this);
 }

@@ -134,14 +134,15 @@ void CMainFrame::ShowMenuOfTheDays()
 void CMainFrame::UpdateTitle()
 {
     const CKesDoc* document = m_documents.ActiveDocument();
-    if (!document) {
+    const QMdiSubWindow* window = m_mdiArea->currentSubWindow();
+    // A maximised day window adds its title itself, in brackets, as on
+    // every multiple-document frame: "Calvane Figurel - [CV1]".
+    if (document && !(window && window->isMaximized()))
+        setWindowTitle(AppTitle() + QStringLiteral(" - ") + QString::fromStdString(document->GetTitle()) +
+                       QStringLiteral("[*]"));
+    else
         setWindowTitle(AppTitle());
-        setWindowModified(false);
-        return;
-    }
-    setWindowTitle(AppTitle() + QStringLiteral(" - ") + QString::fromStdString(document->GetTitle()) +
-                   QStringLiteral("[*]"));
-    setWindowModified(document->IsModified());
+    setWindowModified(document && document->IsModified());
 }
 
 void CMainFrame::UpdateRecentFileMenu()
@@ -323,7 +324,6 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    qDebug("drop event");
     const QStringList files = LocalFiles(event->mimeData());
     if (files.isEmpty())
         return;

@@ -15,7 +15,8 @@ struct CCanvasCall {
     int page;  // 0 for the first
     int x = 0, y = 0, x2 = 0, y2 = 0;
     std::string text;
-    std::optional<CPrintFontDesc> font;  // what was selected while drawing; set as the kind for Font
+    // The font selected when the call was made; for a Font call, the one it selects.
+    std::optional<CPrintFontDesc> font;
 };
 
 class CRecordingCanvas : public CPrintCanvas {

@@ -32,6 +32,7 @@ private slots:
     void cleanup();
 
     void newDaysAreNumberedInOrder();
+    void mainTitleFollowsTheActiveDay();
     void saveWritesTheDayAndNamesIt();
     void saveAsAsksEvenWithAFile();
     void aCancelledOrFailedSaveKeepsTheDayChanged();
@@ -76,11 +77,30 @@ void DocumentManagerTest::newDaysAreNumberedInOrder()
     QCOMPARE(Documents().Document(0)->GetTitle(), std::string("CV1"));
     QCOMPARE(Documents().Document(1)->GetTitle(), std::string("CV2"));
     QCOMPARE(ShownTitle(*Documents().WindowOf(*Documents().Document(0))), QString("CV1"));
-    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - CV2"));
     // Closing CV2 does not give its number back.
     QVERIFY(Dispatch(ID_FILE_CLOSE));
     QVERIFY(Dispatch(ID_FILE_NEW));
     QCOMPARE(Documents().ActiveDocument()->GetTitle(), std::string("CV3"));
+}
+
+void DocumentManagerTest::mainTitleFollowsTheActiveDay()
+{
+    const CMainFrame& frame = *m_app->MainFrame();
+    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel"));
+    Dispatch(ID_FILE_NEW);
+    Dispatch(ID_FILE_NEW);
+    // Maximised, the day window puts its title in brackets itself.
+    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel - [CV2]"));
+    EatBreakfast(*Documents().ActiveDocument());
+    emit Documents().ActiveView()->DocumentChanged();
+    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel - [CV2*]"));
+
+    Dispatch(ID_WINDOW_CASCADE);
+    QTRY_COMPARE(ShownTitle(frame), QString("Calvane Figurel - CV2*"));
+    m_app->MainFrame()->MdiArea().setActiveSubWindow(Documents().WindowOf(*Documents().Document(0)));
+    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel - CV1"));
+    Documents().CloseAllDocuments();
+    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel"));
 }
 
 void DocumentManagerTest::saveWritesTheDayAndNamesIt()
@@ -90,7 +110,6 @@ void DocumentManagerTest::saveWritesTheDayAndNamesIt()
     EatBreakfast(day);
     emit Documents().ActiveView()->DocumentChanged();
     QCOMPARE(ShownTitle(*Documents().WindowOf(day)), QString("CV1*"));
-    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - CV1*"));
 
     m_saveAnswer = m_folder->FilePath("monday.fg3");
     QVERIFY(Dispatch(ID_FILE_SAVE));
@@ -98,7 +117,7 @@ void DocumentManagerTest::saveWritesTheDayAndNamesIt()
     QCOMPARE(m_folder->Read("monday.fg3"), kExampleDay);
     QVERIFY(!day.IsModified());
     QCOMPARE(ShownTitle(*Documents().WindowOf(day)), QString("monday.fg3"));
-    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - monday.fg3"));
+    QCOMPARE(ShownTitle(*m_app->MainFrame()), QString("Calvane Figurel - [monday.fg3]"));
     QCOMPARE(QString::fromStdString(m_app->RecentFiles()[0]), m_saveAnswer);
 
     // Saved again to its own file, without asking.

@@ -46,7 +46,7 @@ void KesAppTest::noArgumentsGiveANewDayAndTheBanner()
     CMainFrame& frame = *app->MainFrame();
     QCOMPARE(frame.Documents().GetCount(), 1);
     QCOMPARE(frame.Documents().ActiveDocument()->GetTitle(), std::string("CV1"));
-    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel - CV1"));
+    QCOMPARE(ShownTitle(frame), QString("Calvane Figurel - [CV1]"));
     QCOMPARE(frame.CurrentMenu(), kDayMenu);
     QVERIFY(frame.isMaximized());
     QVERIFY(frame.Documents().WindowOf(*frame.Documents().ActiveDocument())->isMaximized());
@@ -127,7 +127,7 @@ void KesAppTest::aDayFileOpensWithoutTheBanner()
     QCOMPARE(day.GetTitle(), std::string("breakfast.fg3"));
     QCOMPARE(day.GetPathName(), path.toStdString());
     QVERIFY(!day.IsModified());
-    QCOMPARE(ShownTitle(*app->MainFrame()), QString("Calvane Figurel - breakfast.fg3"));
+    QCOMPARE(ShownTitle(*app->MainFrame()), QString("Calvane Figurel - [breakfast.fg3]"));
     QVERIFY(documents.WindowOf(day)->isMaximized());
 }
 

@@ -302,9 +302,11 @@ void MainFrameTest::droppedFilesOpen()
     const QString monday = m_folder->Write("monday.fg3", kExampleDay);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(monday)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Frame(), &drop);
-    qDebug() << drop.isAccepted() << data.urls() << Frame().acceptDrops();
     QTRY_COMPARE(Frame().Documents().GetCount(), 1);
     QCOMPARE(Frame().Documents().ActiveDocument()->GetTitle(), std::string("monday.fg3"));
 }
