@@ -75,6 +75,7 @@ CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(111, parent)
     connect(Item<QListWidget>(IDC_LISTFILES), &QListWidget::itemDoubleClicked, this, &CWeightPlanDlg::OnAdd);
     connect(Item<QPushButton>(IDC_REMOVE), &QPushButton::clicked, this, &CWeightPlanDlg::OnRemove);
     connect(Item<CCommand3D>(IDC_CMDGRAPH), &CCommand3D::Click, this, &CWeightPlanDlg::OnShowGraphs);
+    connect(Item<QPushButton>(IDC_PRINTPLAN), &QPushButton::clicked, this, &CWeightPlanDlg::OnPrintPlan);
 
     BindSpin(IDC_SPINWEIGHT, m_weight, kMinPlanWeight, kMaxPlanWeight, &CWeightPlanDlg::OnWeightOrActivityChanged);
     BindSpin(IDC_SPINACTIVITY, m_activity, kMinPlanActivity, kMaxPlanActivity,
@@ -261,6 +262,32 @@ void CWeightPlanDlg::ClearProjection()
     SetDlgItemText(IDC_DAYCOUNT, QStringLiteral("0"));
     for (int id : {IDC_AVERAGEENERGY, IDC_AVERAGEFAT, IDC_PERWEEK, IDC_PERMONTH, IDC_PERQUARTER, IDC_TARGET})
         SetDlgItemText(id, QString());
+}
+
+CWeightPlanPrintout CWeightPlanDlg::Printout() const
+{
+    CWeightPlanPrintout printout;
+    for (const CWeightPlan::Day& day : m_plan.Days())
+        printout.entries.push_back(day.file);
+    printout.weight = m_weight;
+    printout.activity = m_activity;
+    printout.maintenance = m_maintenance;
+    const CNutrients average = m_plan.Average();
+    printout.averageEnergy = average[kEnergy];
+    printout.fatPercent = static_cast<std::int16_t>(average.PercentFromFat());
+    printout.gain = m_projection.gain;
+    printout.perWeek = m_projection.perWeek;
+    printout.perMonth = m_projection.perMonth;
+    printout.perQuarter = m_projection.perQuarter;
+    printout.target = m_projection.target;
+    printout.days = m_days;
+    return printout;
+}
+
+void CWeightPlanDlg::OnPrintPlan()
+{
+    if (m_plan.DayCount() > 0)
+        PrintWeightPlan(Printout(), this);
 }
 
 void CWeightPlanDlg::EnablePrintPlan()

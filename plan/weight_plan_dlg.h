@@ -7,6 +7,7 @@
 
 #include "controls/dialog.h"
 #include "data/weight_plan.h"
+#include "print/weight_plan_printout.h"
 
 class CWeightPlanDlg : public CDialog {
     Q_OBJECT
@@ -38,6 +39,9 @@ private:
     void UpdateTargetWeight();
     void ClearProjection();
     void EnablePrintPlan();
+    // "&Print Plan": the plan as the dialog shows it, on the default printer.
+    void OnPrintPlan();
+    CWeightPlanPrintout Printout() const;
 
     std::uint16_t m_weight = 0;
     std::uint16_t m_activity = 0;
