@@ -1,7 +1,6 @@
 #include "app/document_manager.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -21,6 +22,11 @@
 using namespace figurel::res;
 
 namespace {
+
+bool IsLockKey(int key)
+{
+    return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock;
+}
 
 // How long to wait for the window system to put the main window on screen.
 constexpr int kExposeTimeoutMs = 3000;
@@ -209,30 +215,31 @@ bool CKesApp::OnUpdateCommandUI(int id, CCmdUI& ui)
 
 bool CKesApp::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonPress:
-        // The press still goes where it was going.
+    const QEvent::Type type = event->type();
+    // The press still goes where it was going.
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress)
         CloseBanner();
-        if (event->type() == QEvent::KeyPress && m_mainFrame)
-            m_mainFrame->RefreshLockKeys();
-        break;
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-        if (m_mainFrame) {
-            m_mainFrame->RefreshLockKeys();
-            m_mainFrame->ScheduleCommandUIUpdate();
-        }
-        break;
-    case QEvent::ApplicationActivate:
-        if (m_mainFrame)
-            m_mainFrame->RefreshLockKeys();
-        break;
-    case QEvent::Polish:
-        // Message boxes and the file, colour and font dialogs look like ours.
+    // Message boxes and the file, colour and font dialogs look like ours.
+    if (type == QEvent::Polish) {
         if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && !qobject_cast<CDialog*>(dialog))
             ApplyDialogColours(*dialog);
+    }
+    if (!m_mainFrame)
+        return QObject::eventFilter(watched, event);
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))
+            m_mainFrame->RefreshLockKeys();
+        if (type == QEvent::KeyRelease)
+            m_mainFrame->ScheduleCommandUIUpdate();
+        break;
+    case QEvent::MouseButtonRelease:
+        m_mainFrame->ScheduleCommandUIUpdate();
+        break;
+    case QEvent::ApplicationActivate:
+        // The keys may have changed while another program had them.
+        m_mainFrame->RefreshLockKeys();
         break;
     default:
         break;

@@ -43,8 +43,8 @@ public:
 
 protected:
     // Sees every event of the program: the first key or button press ends
-    // the banner; key and mouse releases refresh the toolbar and the lock
-    // key indicators; every dialog gets the program's colours.
+    // the banner; every dialog gets the program's colours; key and mouse
+    // releases refresh the toolbar, the lock keys their indicators.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -4,13 +4,27 @@
 
 #include <X11/XKBlib.h>
 
+#include <array>
+
 namespace {
 
-bool IndicatorOn(Display* display, const char* name)
+constexpr const char* kIndicatorNames[] = {"Caps Lock", "Num Lock", "Scroll Lock"};
+
+// Where each lock key's light is in the keyboard's indicator mask; -1 when
+// the keyboard has no such light. Asked once: it does not change.
+const std::array<int, 3>& IndicatorIndices(Display* display)
 {
-    const Atom atom = XInternAtom(display, name, True);
-    Bool on = False;
-    return atom != None && XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr) && on;
+    static const std::array<int, 3> indices = [display] {
+        std::array<int, 3> found{-1, -1, -1};
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Atom atom = XInternAtom(display, kIndicatorNames[i], True);
+            int index = -1;
+            if (atom != None && XkbGetNamedIndicator(display, atom, &index, nullptr, nullptr, nullptr))
+                found[i] = index;
+        }
+        return found;
+    }();
+    return indices;
 }
 
 }  // namespace
@@ -19,7 +33,10 @@ CLockKeys CurrentLockKeys()
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
-    if (!display)
+    unsigned state = 0;
+    if (!display || XkbGetIndicatorState(display, XkbUseCoreKbd, &state) != Success)
         return {};
-    return {IndicatorOn(display, "Caps Lock"), IndicatorOn(display, "Num Lock"), IndicatorOn(display, "Scroll Lock")};
+    const std::array<int, 3>& indices = IndicatorIndices(display);
+    const auto on = [state](int index) { return index >= 0 && (state & (1u << index)) != 0; };
+    return {on(indices[0]), on(indices[1]), on(indices[2])};
 }

@@ -71,6 +71,7 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
     m_actions.InstallAccelerators();
     UpdateRecentFileMenu();
     RefreshLockKeys();
+    m_actions.Update(m_toolBar->actions());
 
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
         UpdateTitle();
@@ -87,8 +88,10 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
 
 CMainFrame::~CMainFrame()
 {
-    // The views go before the frame's parts they talk to.
+    // The views go before the frame's parts they talk to, and the workspace,
+    // which outlives this part of the frame, talks to it no more.
     m_documents.CloseAllDocuments();
+    m_mdiArea->disconnect(this);
 }
 
 void CMainFrame::BuildMenus()

@@ -1,10 +1,13 @@
 #include "app/startup_dlg.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 constexpr unsigned kBannerTemplate = 129;
 constexpr int kIconButton = 130;
+constexpr int kBandWidth = 3;
+const QColor kFrameBand(0, 0, 128);
 }  // namespace
 
 CStartupDlg::CStartupDlg(QWidget* owner) : CDialog(kBannerTemplate, owner)
@@ -23,16 +26,16 @@ bool CStartupDlg::OnInitDialog()
 void CStartupDlg::paintEvent(QPaintEvent* event)
 {
     CDialog::paintEvent(event);
-    // A raised dialog frame inside the outer black line.
+    // A dialog frame: a band in the caption colour inside the black outline,
+    // closed by a second black line.
     QPainter painter(this);
-    const QRect outer = rect().adjusted(1, 1, -2, -2);
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
-    painter.setPen(QPen(QColor(192, 192, 192), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(outer.adjusted(2, 2, -1, -1));
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QRect band = inside.adjusted(kBandWidth, kBandWidth, -kBandWidth, -kBandWidth);
+    QRegion frame(inside);
+    frame -= QRegion(band);
+    painter.setClipRegion(frame);
+    painter.fillRect(inside, kFrameBand);
+    painter.setClipping(false);
+    painter.setPen(Qt::black);
+    painter.drawRect(band.adjusted(0, 0, -1, -1));
 }

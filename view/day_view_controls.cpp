@@ -95,6 +95,19 @@ void CDayViewControls::ShowGroupOrder(GroupOrder order) const
     }
 }
 
+void CDayViewControls::ShowSortState(bool sorted, SortDirection direction) const
+{
+    const bool ascending = sorted && direction == SortDirection::kAscending;
+    const bool descending = sorted && direction == SortDirection::kDescending;
+    if (IsHighResolutionDisplay()) {
+        sortAscending->SetPicture(ViewBitmapPixmap(ascending ? kSortAscendingActiveHigh : kSortAscendingIdleHigh));
+        sortDescending->SetPicture(ViewBitmapPixmap(descending ? kSortDescendingActiveHigh : kSortDescendingIdleHigh));
+    } else {
+        sortAscending->SetPicture(ViewBitmapPixmap(ascending ? kSortAscendingActive : kSortAscendingIdle));
+        sortDescending->SetPicture(ViewBitmapPixmap(descending ? kSortDescendingActive : kSortDescendingIdle));
+    }
+}
+
 void CDayViewControls::ShowFoodChoice(FoodChoice choice) const
 {
     const bool search = choice == FoodChoice::kSearch;

@@ -44,6 +44,9 @@ struct CDayViewControls {
     void ShowFoodChoice(FoodChoice choice) const;
     // The active picture on the button of the order in force, idle on the other.
     void ShowGroupOrder(GroupOrder order) const;
+    // While the lists count as sorted, the active picture on the button of
+    // the direction sorted in; otherwise both idle.
+    void ShowSortState(bool sorted, SortDirection direction) const;
     // The fat warning button with the normal or the alert picture, and the
     // food graph button.
     void ShowFatIndicator(bool alert) const;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/meal.h"
 #include "data/nutrients.h"
 #include "view/view_layout.h"
 
@@ -14,6 +15,10 @@ enum class GroupOrder { kReverse, kNormal };
 
 // Which serving sizes the right-button popup offers.
 enum class QuickInputUnit { kGrams, kOunces };
+
+// The order of the last sort of a food list; the numbers are those the
+// sort has always used.
+enum class SortDirection { kDescending = 0, kAscending = 1 };
 
 struct CDayViewShared {
     // Computed by the first view of the run from its maximised size; later
@@ -28,6 +33,14 @@ struct CDayViewShared {
     // A popup that clears this swallows the click that closes it: the next
     // left click on the view re-arms it instead of opening the portion popup.
     bool clickPopupArmed = true;
+    // Set by a sort, cleared whenever a food list is filled anew; while it is
+    // set, choosing a food in a list shows its value per 100 g.
+    bool listSorted = false;
+    SortDirection sortDirection = SortDirection::kDescending;
+    int sortNutrient = kEnergy;
+    // Whole meals cut or copied from any day, to be pasted into any day.
+    // Only in memory; its foods go when the program ends.
+    CMeal mealClipboard;
     // The reference daily intake, taken when a view is initialised.
     CNutrients referenceIntake;
 };

@@ -115,6 +115,9 @@ void CKesView::ConnectControls()
     connect(c.reverseOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kReverse); });
     connect(c.globalSearch, &CBitmapButton::clicked, this, &CKesView::OnGlobalSearch);
     connect(c.localSearch, &CBitmapButton::clicked, this, &CKesView::OnLocalSearch);
+    connect(c.sortAscending, &CBitmapButton::clicked, this, [this] { OnSortButton(SortDirection::kAscending); });
+    connect(c.sortDescending, &CBitmapButton::clicked, this, [this] { OnSortButton(SortDirection::kDescending); });
+    connect(c.foodList, &QListWidget::itemSelectionChanged, this, &CKesView::OnFoodChosen);
 }
 
 void CKesView::OnInitialUpdate()
@@ -164,9 +167,12 @@ void CKesView::TotalTheDay()
 
 void CKesView::ShowMessage(unsigned stringId)
 {
-    QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                QString::fromStdString(LoadString(stringId)), QMessageBox::Ok, this)
-        .exec();
+    ShowMessage(QString::fromStdString(LoadString(stringId)));
+}
+
+void CKesView::ShowMessage(const QString& text)
+{
+    QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, this).exec();
 }
 
 void CKesView::paintEvent(QPaintEvent* event)

@@ -12,6 +12,7 @@
 #include "data/nutrients.h"
 #include "view/analysis_panel.h"
 #include "view/day_view_controls.h"
+#include "view/ranking_popups.h"
 
 class CKesView : public QWidget, public CCmdTarget {
     Q_OBJECT
@@ -57,6 +58,9 @@ private:
     void ConnectControls();
     void TotalTheDay();
     void ShowMessage(unsigned stringId);
+    void ShowMessage(const QString& text);
+    // Carries out what was chosen in one of the view's popups.
+    void RunPopupCommand(int command);
 
     // The food side (kes_view_food_list.cpp).
     void FillGroupCombo();
@@ -84,6 +88,31 @@ private:
     void ShowPortionPopup(const QPoint& at);
     void ShowServingPopup(const QPoint& at);
 
+    // Sorting the food list (kes_view_sort.cpp).
+    void OnSortButton(SortDirection direction);
+    // The sort commands of the popup; false for any other.
+    bool OnSortCommand(int id);
+    void SortFoodList(int nutrient);
+    void OnFoodChosen();
+    void ShowSortState();
+    // Every day window shows whether the lists count as sorted.
+    static void SetListSorted(bool sorted);
+
+    // Finding the meal food lowest or highest in a nutrient (kes_view_find.cpp).
+    void OnFindButton(FindDirection direction);
+    // The find commands of the popup; false for any other.
+    bool OnFindCommand(int id);
+    void FindFood(int nutrient);
+
+    // The meal clipboard (kes_view_clipboard.cpp).
+    bool CurrentMealHasFood();
+    void CopyCurrentMeal();
+    void ClearCurrentMeal();
+    void OnCutMeal();
+    void OnCopyMeal();
+    void OnClearMeal();
+    void OnPasteMeal();
+
     // The analysis panel and what goes with a change (kes_view_panel.cpp).
     void ShowFatIndicator();
     void ClearFoodItem();
@@ -103,6 +132,9 @@ private:
     CNutrients m_itemValues;  // the selected meal food, or the one added last
     std::array<CNutrients, kMealCount> m_mealTotals;
     CNutrients m_dayTotals;
+    // Repeated finds in one direction go on from the meal of the last find.
+    bool m_bFindHighest = false;
+    std::int16_t m_nLastFoundMeal = -1;
     CPanelState m_panel;
     bool m_initialised = false;
     QMetaObject::Connection m_focusWatch;

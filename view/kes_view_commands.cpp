@@ -9,6 +9,7 @@
 #include "tools/caloric_need_dlg.h"
 #include "tools/desirable_weight_dlg.h"
 #include "tools/reference_intake_prompt.h"
+#include "view/popup_menu.h"
 #include "view/kes_view.h"
 
 using namespace figurel::res;
@@ -37,7 +38,7 @@ std::uint32_t ColourRef(const QColor& colour)
 
 bool CKesView::OnCommand(int id)
 {
-    if (OnQuickAmount(id))
+    if (OnQuickAmount(id) || OnSortCommand(id) || OnFindCommand(id))
         return true;
     switch (id) {
     case ID_SEARCH_MODE:
@@ -70,9 +71,33 @@ bool CKesView::OnCommand(int id)
     case ID_OUNCES_QUICK_INPUT:
         DayViewShared().quickInputUnit = QuickInputUnit::kOunces;
         return true;
+    case ID_FIND_LOWEST:
+        OnFindButton(FindDirection::kLowest);
+        return true;
+    case ID_FIND_HIGHEST:
+        OnFindButton(FindDirection::kHighest);
+        return true;
+    case ID_EDIT_CUT:
+        OnCutMeal();
+        return true;
+    case ID_EDIT_COPY:
+        OnCopyMeal();
+        return true;
+    case ID_EDIT_PASTE:
+        OnPasteMeal();
+        return true;
+    case ID_EDIT_CLEAR:
+        OnClearMeal();
+        return true;
     default:
         return false;
     }
+}
+
+void CKesView::RunPopupCommand(int command)
+{
+    if (command != kNoCommand)
+        OnCommand(command);
 }
 
 bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
@@ -93,20 +118,26 @@ bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
         ui.enabled = true;
         ui.checked = (DayViewShared().quickInputUnit == QuickInputUnit::kOunces) == (id == ID_OUNCES_QUICK_INPUT);
         return true;
-    // The day's print-out, the graphs, the weight control plan, sorting and
-    // find, the meal clipboard and the about box are not in the program:
-    // their items stay greyed rather than doing nothing.
+    case ID_FIND_LOWEST:
+    case ID_FIND_HIGHEST:
+        ui.enabled = m_dayTotals[kWeight] != 0;
+        return true;
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_CLEAR:
+        ui.enabled = !CurrentMeal().IsEmpty();
+        return true;
+    case ID_EDIT_PASTE:
+        ui.enabled = !DayViewShared().mealClipboard.IsEmpty();
+        return true;
+    // The day's print-out, the graphs, the weight control plan and the about
+    // box are not in the program: their items stay greyed rather than doing
+    // nothing.
     case ID_FILE_PRINT:
     case ID_PRINTER_FONT:
     case ID_CALORIC_ANALYSIS:
     case ID_NUTRIENT_ANALYSIS:
     case ID_WEIGHT_CONTROL_PLAN:
-    case ID_FIND_LOWEST:
-    case ID_FIND_HIGHEST:
-    case ID_EDIT_CLEAR:
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_EDIT_PASTE:
     case ID_APP_ABOUT:
         ui.enabled = false;
         return true;

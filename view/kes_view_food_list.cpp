@@ -89,6 +89,7 @@ void CKesView::ListGroupFoods()
         return;
     const int group = GroupAtPosition(position, DayViewShared().groupOrder);
     Refill(*m_controls.foodList, GroupFoods(kFoodGroups[static_cast<std::size_t>(group)]));
+    SetListSorted(false);
 }
 
 void CKesView::OnGroupOrder(GroupOrder order)
@@ -151,9 +152,11 @@ void CKesView::OnGlobalSearch()
     if (found.empty())
         ShowMessage(IDS_NO_ENTRY_FOUND);
     FocusSearchText();
+    SetListSorted(false);
 }
 
-// Narrows down whatever the list shows, keeping the order of what remains.
+// Narrows down whatever the list shows, keeping the order of what remains:
+// a sorted list stays sorted.
 void CKesView::OnLocalSearch()
 {
     CRowListBox& list = *m_controls.foodList;
@@ -185,4 +188,5 @@ void CKesView::OnPersonalFoods()
         return;
     }
     Refill(*m_controls.foodList, AllPersonalFoods(personal));
+    SetListSorted(false);
 }

@@ -2,7 +2,6 @@
 // amounts, with the running totals kept in step.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 #include "data/food.h"
@@ -12,6 +11,7 @@
 #include "view/amount_text.h"
 #include "view/food_row_text.h"
 #include "view/kes_view.h"
+#include "view/popup_menu.h"
 #include "view/quick_amounts.h"
 #include "view/row_list_box.h"
 
@@ -21,22 +21,6 @@ namespace {
 
 constexpr unsigned IDS_FIRST_MEAL = 700;
 constexpr unsigned IDS_UNITS = 20052;
-// A popup item that does nothing.
-constexpr int kNoCommand = 0;
-
-// Tracks the menu centred across the point and carries out what was chosen.
-void TrackPopup(QMenu& menu, QWidget& view, const QPoint& at, CCmdTarget& target)
-{
-    const QPoint corner = view.mapToGlobal(at) - QPoint(menu.sizeHint().width() / 2, 0);
-    const QAction* chosen = menu.exec(corner);
-    if (chosen && chosen->data().toInt() != kNoCommand)
-        target.OnCommand(chosen->data().toInt());
-}
-
-void AddItem(QMenu& menu, const QString& text, int command)
-{
-    menu.addAction(text)->setData(command);
-}
 
 }  // namespace
 
@@ -193,22 +177,22 @@ void CKesView::ShowPortionPopup(const QPoint& at)
         shared.clickPopupArmed = true;
         return;
     }
-    QMenu menu(this);
+    CPopupItems items;
     for (int i = 0; i < kPortionCount; ++i)
-        AddItem(menu, QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), ID_PORTION_FIRST + i);
-    AddItem(menu, QString::fromStdString(LoadString(IDS_UNITS)), kNoCommand);
-    TrackPopup(menu, *this, at, *this);
+        items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), ID_PORTION_FIRST + i});
+    items.push_back({QString::fromStdString(LoadString(IDS_UNITS)), kNoCommand});
+    RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }
 
 void CKesView::ShowServingPopup(const QPoint& at)
 {
-    QMenu menu(this);
+    CPopupItems items;
     if (DayViewShared().quickInputUnit == QuickInputUnit::kGrams) {
         for (int k = 0; k < static_cast<int>(kServingGrams.size()); ++k)
-            AddItem(menu, ServingGramsText(k), ID_GRAMS_FIRST + k);
+            items.push_back({ServingGramsText(k), ID_GRAMS_FIRST + k});
     } else {
         for (int k = 0; k < kOunceChoices; ++k)
-            AddItem(menu, OuncesText(k + 1), ID_OUNCES_FIRST + k);
+            items.push_back({OuncesText(k + 1), ID_OUNCES_FIRST + k});
     }
-    TrackPopup(menu, *this, at, *this);
+    RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }

@@ -289,6 +289,7 @@ constexpr NumberedString kStrings[] = {
     {20044, "Not enough memory to display all items!"},
     {20045, "9999;Name missing from database!"},
     {20046, "9999;Food has been deleted from personal database!"},
+    {20047, "(per 100g of food)"},
     {20048, "Weight"},
     {20049, "Activity"},
     {20050, "1 unit"},

@@ -35,6 +35,7 @@ private slots:
     void exitAsksAboutChangedDays();
     void exitWritesTheRecentFilesMostRecentFirst();
     void recentFilesAreReadAtStart();
+    void aDayHandedOverOpensInFront();
 
 private:
     std::unique_ptr<ShellFolder> m_folder;
@@ -224,6 +225,17 @@ void KesAppTest::recentFilesAreReadAtStart()
     QCOMPARE(actions.Action(ID_FILE_MRU_FILE1 + 1)->text(), QString("&2 /d/a.fg3"));
     QVERIFY(!actions.Action(ID_FILE_MRU_FILE1 + 2)->isVisible());
     QVERIFY(app->MainFrame()->Router().Query(ID_FILE_MRU_FILE1 + 1).enabled);
+}
+
+void KesAppTest::aDayHandedOverOpensInFront()
+{
+    const QString path = m_folder->Write("breakfast.fg3", kExampleDay);
+    const auto app = StartProgram(QStringLiteral("-e"));
+    app->MainFrame()->showMinimized();
+    app->OpenRequested(path);
+    QVERIFY(!app->MainFrame()->isMinimized());
+    QCOMPARE(app->MainFrame()->Documents().GetCount(), 1);
+    QCOMPARE(app->MainFrame()->Documents().ActiveDocument()->GetPathName(), path.toStdString());
 }
 
 QTEST_MAIN(KesAppTest)

@@ -58,8 +58,8 @@ private slots:
     void acceleratorsAreTableTwo();
     void keysRunTheirCommands();
     void toolbarFollowsItsTable();
-    void laterCommandsAreDisabled_data();
-    void laterCommandsAreDisabled();
+    void commandsNobodyHandlesAreDisabled_data();
+    void commandsNobodyHandlesAreDisabled();
     void theActiveViewIsAskedFirst();
     void toolsOpenModally_data();
     void toolsOpenModally();
@@ -67,6 +67,8 @@ private slots:
     void caloricEquivalenceFollowsTheSelectedFood();
     void toolbarAndStatusBarToggle();
     void windowCommandsArrangeTheDays();
+    void windowMenuListsTheDays();
+    void messageBoxesHaveTheDialogColours();
     void droppedFilesOpen();
 
 private:
@@ -159,7 +161,7 @@ void MainFrameTest::toolbarFollowsItsTable()
     }
 }
 
-void MainFrameTest::laterCommandsAreDisabled_data()
+void MainFrameTest::commandsNobodyHandlesAreDisabled_data()
 {
     QTest::addColumn<int>("command");
     for (const int id : {ID_FILE_PRINT, ID_FILE_PRINT_SETUP, ID_PRINTER_FONT, ID_FIND_LOWEST, ID_FIND_HIGHEST,
@@ -169,7 +171,7 @@ void MainFrameTest::laterCommandsAreDisabled_data()
         QTest::newRow(QByteArray::number(id).constData()) << id;
 }
 
-void MainFrameTest::laterCommandsAreDisabled()
+void MainFrameTest::commandsNobodyHandlesAreDisabled()
 {
     QFETCH(int, command);
     QAction* action = Frame().Actions().Action(command);
@@ -295,6 +297,35 @@ void MainFrameTest::windowCommandsArrangeTheDays()
     const int bottom = area.viewport()->rect().bottom() + 1;
     QCOMPARE(windows[0]->geometry().bottomLeft() + QPoint(0, 1), QPoint(0, bottom));
     QCOMPARE(windows[2]->geometry().topLeft(), QPoint(windows[0]->width(), bottom - windows[2]->height()));
+}
+
+void MainFrameTest::windowMenuListsTheDays()
+{
+    Dispatch(ID_FILE_NEW);
+    Dispatch(ID_FILE_NEW);
+    QMenu& window = *Frame().Menus(kDayMenu)[5];
+    emit window.aboutToShow();
+    QCOMPARE(Items(window), QStringList({"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 CV1", "&2 CV2"}));
+    QVERIFY(window.actions().last()->isChecked());
+    window.actions()[4]->trigger();
+    QCOMPARE(Frame().Documents().ActiveDocument()->GetTitle(), std::string("CV1"));
+    // Shown again, the list is made afresh.
+    Dispatch(ID_FILE_CLOSE);
+    emit window.aboutToShow();
+    QCOMPARE(Items(window), QStringList({"&Cascade", "&Tile", "&Arrange Icons", "-", "&1 CV2"}));
+}
+
+void MainFrameTest::messageBoxesHaveTheDialogColours()
+{
+    QColor background, text;
+    ModalAnswerer<QMessageBox> answerer([&](QMessageBox& box, int) {
+        background = box.palette().color(QPalette::Window);
+        text = box.palette().color(QPalette::WindowText);
+        box.accept();
+    });
+    QVERIFY(!Frame().Documents().OpenDocumentFile(m_folder->FilePath("missing.fg3")));
+    QCOMPARE(background, QColor(Qt::white));
+    QCOMPARE(text, QColor(0, 0, 255));
 }
 
 void MainFrameTest::droppedFilesOpen()

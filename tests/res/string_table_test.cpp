@@ -16,7 +16,7 @@ TEST(StringTable, LooksUpTextsByNumber)
 
 TEST(StringTable, UnknownNumbersHaveNoText)
 {
-    for (unsigned id : {0u, 999u, 1691u, 20047u, 65535u})
+    for (unsigned id : {0u, 999u, 1691u, 20051u, 65535u})
         EXPECT_FALSE(figurel::res::FindString(id).has_value()) << id;
     EXPECT_EQ(LoadString(1691), "");
 }

@@ -28,6 +28,7 @@
 #include "view/bitmap_button.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
+#include "view/popup_menu.h"
 #include "view/row_list_box.h"
 
 // Every first-run answer stored: age, ideal weight and activity, a preferred
@@ -263,6 +264,15 @@ private:
     QStringList m_texts;
     bool m_opened = false;
 };
+
+// A popup's items as "text -> command", readable where a comparison fails.
+inline QStringList Described(const CPopupItems& items)
+{
+    QStringList described;
+    for (const CPopupItem& item : items)
+        described << QStringLiteral("%1 -> %2").arg(item.text).arg(item.command);
+    return described;
+}
 
 // Each test starts a run afresh: no layout yet, the initial group order and
 // quick input unit, no personal food database unless it writes one.

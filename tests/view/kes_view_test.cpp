@@ -324,8 +324,7 @@ void KesViewTest::commandStates_data()
     QTest::newRow("grams quick input is checked") << int(ID_GRAMS_QUICK_INPUT) << true << true << true;
     QTest::newRow("ounces quick input is not") << int(ID_OUNCES_QUICK_INPUT) << true << true << false;
     for (const int command : {ID_FILE_PRINT, ID_PRINTER_FONT, ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS,
-                              ID_WEIGHT_CONTROL_PLAN, ID_FIND_LOWEST, ID_FIND_HIGHEST, ID_EDIT_CLEAR, ID_EDIT_COPY,
-                              ID_EDIT_CUT, ID_EDIT_PASTE, ID_APP_ABOUT})
+                              ID_WEIGHT_CONTROL_PLAN, ID_APP_ABOUT})
         QTest::addRow("%d is greyed", command) << command << true << false << false;
     // The main frame's.
     for (const int command : {ID_BODY_MASS_INDEX, ID_CALORIC_EXPENDITURE, ID_FILE_SAVE, ID_WINDOW_TILE})

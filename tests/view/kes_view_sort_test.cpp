@@ -1,0 +1,383 @@
+// Sorting the day view's food list by a nutrient per 100 g from the sort
+// buttons, the pictures that tell the list is sorted, the value popup of a
+// food chosen from a sorted list, and what ends the sorted state.
+#include "controls/display_tests.h"
+#include "res/menus/commands.h"
+#include "tests/view/kes_view_fixture.h"
+#include "view/food_row_text.h"
+#include "view/ranking_popups.h"
+#include "view/view_bitmaps.h"
+
+using namespace figurel::res;
+
+namespace {
+
+constexpr int kCheeses = 3;  // nine foods, ties in carbohydrate, servings of 5 to 246 g
+constexpr int kEmptyGroup = 30;
+constexpr std::uint16_t kParmesan = 24;
+
+const char* const kNutrientTexts[] = {"Weight", "Energy", "Protein", "Carbohydrate", "Total Fat"};
+
+QList<std::int32_t> ValuesPer100g(const QListWidget* list, int nutrient)
+{
+    QList<std::int32_t> values;
+    for (const QString& row : OpenDayView::Rows(list))
+        values << CFood::GetValues(RowFoodNumber(row), 100)[nutrient];
+    return values;
+}
+
+QStringList Sorted(QStringList rows)
+{
+    rows.sort();
+    return rows;
+}
+
+const char* SortButtonName(SortDirection direction)
+{
+    return direction == SortDirection::kAscending ? "IDC_SORT_ASCENDING" : "IDC_SORT_DESCENDING";
+}
+
+QImage SortPicture(SortDirection direction, bool active)
+{
+    const bool high = IsHighResolutionDisplay();
+    const bool ascending = direction == SortDirection::kAscending;
+    if (ascending)
+        return ViewBitmapPixmap(active ? (high ? kSortAscendingActiveHigh : kSortAscendingActive)
+                                       : (high ? kSortAscendingIdleHigh : kSortAscendingIdle))
+            .toImage();
+    return ViewBitmapPixmap(active ? (high ? kSortDescendingActiveHigh : kSortDescendingActive)
+                                   : (high ? kSortDescendingIdleHigh : kSortDescendingIdle))
+        .toImage();
+}
+
+// Which button shows its active picture: the sorted direction's, or none.
+void VerifySortPictures(const OpenDayView& day, std::optional<SortDirection> active)
+{
+    for (const SortDirection direction : {SortDirection::kAscending, SortDirection::kDescending})
+        QVERIFY2(day.Button(SortButtonName(direction))->Picture().toImage() == SortPicture(direction, direction == active),
+                 SortButtonName(direction));
+}
+
+// Presses the button and chooses the nutrient from its popup.
+void SortWithButton(const OpenDayView& day, SortDirection direction, int nutrient)
+{
+    const PopupCatcher popup(QString::fromLatin1(kNutrientTexts[nutrient]));
+    QTest::mouseClick(day.Button(SortButtonName(direction)), Qt::LeftButton);
+    QVERIFY(popup.Opened());
+}
+
+// Clicks a row of the food list and says whether a popup came up.
+bool ClickFoodRowOpensPopup(const OpenDayView& day, int row, QStringList* texts = nullptr)
+{
+    const PopupCatcher popup;
+    OpenDayView::ClickRow(day.FoodList(), row);
+    QTest::qWait(50);
+    if (texts)
+        *texts = popup.Texts();
+    return popup.Opened();
+}
+
+}  // namespace
+
+class KesViewSortTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TestFolder>();
+        StartAfresh(*m_folder);
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void sortPopupOffersTheNutrients_data();
+    void sortPopupOffersTheNutrients();
+    void sortsByValuePer100g_data();
+    void sortsByValuePer100g();
+    void theMostEnergyPer100gComesFirstWhateverTheServing();
+    void theButtonSetsTheDirectionEvenWhenNothingIsChosen();
+    void aSecondSortInTheOtherDirectionTurnsTheListRound();
+    void listsOfOneRowOrNoneStayAsTheyAre_data();
+    void listsOfOneRowOrNoneStayAsTheyAre();
+    void valuePopupTexts_data();
+    void valuePopupTexts();
+    void choosingAFoodOfASortedListShowsItsValue();
+    void fillingTheListAnewEndsTheSortedState_data();
+    void fillingTheListAnewEndsTheSortedState();
+    void localSearchKeepsTheSortedOrder();
+    void personalFoodsKeepTheirWholeNames();
+    void everyDayWindowShowsWhetherTheListsAreSorted();
+
+private:
+    void WriteUserFoods(const QByteArray& text) const
+    {
+        m_folder->Write(QString::fromLatin1(kPersonalFoodFileName), text);
+        QVERIFY(PersonalFoods().Open(kPersonalFoodFileName));
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void KesViewSortTest::sortPopupOffersTheNutrients_data()
+{
+    QTest::addColumn<SortDirection>("direction");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ascending") << SortDirection::kAscending << "Sort ASCENDING:";
+    QTest::newRow("descending") << SortDirection::kDescending << "Sort DESCENDING:";
+}
+
+void KesViewSortTest::sortPopupOffersTheNutrients()
+{
+    QFETCH(SortDirection, direction);
+    QFETCH(QString, title);
+    QCOMPARE(Described(SortPopupItems(direction)),
+             QStringList({title + " -> 0", "(per 100g of food) -> 0", "Energy -> 32836", "Protein -> 32837",
+                          "Carbohydrate -> 32838", "Total Fat -> 32839"}));
+}
+
+void KesViewSortTest::sortsByValuePer100g_data()
+{
+    QTest::addColumn<SortDirection>("direction");
+    QTest::addColumn<int>("nutrient");
+    for (const SortDirection direction : {SortDirection::kAscending, SortDirection::kDescending})
+        for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
+            QTest::addRow("%s %s", kNutrientTexts[nutrient],
+                          direction == SortDirection::kAscending ? "ascending" : "descending")
+                << direction << nutrient;
+}
+
+void KesViewSortTest::sortsByValuePer100g()
+{
+    QFETCH(SortDirection, direction);
+    QFETCH(int, nutrient);
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    const QStringList before = OpenDayView::Rows(day.FoodList());
+    SortWithButton(day, direction, nutrient);
+
+    // The same rows, in order of their values; equal values in any order.
+    QCOMPARE(Sorted(OpenDayView::Rows(day.FoodList())), Sorted(before));
+    QList<std::int32_t> values = ValuesPer100g(day.FoodList(), nutrient);
+    QList<std::int32_t> ordered = values;
+    if (direction == SortDirection::kAscending)
+        std::sort(ordered.begin(), ordered.end());
+    else
+        std::sort(ordered.begin(), ordered.end(), std::greater<>());
+    QCOMPARE(values, ordered);
+    QVERIFY(values.first() != values.last());
+
+    QCOMPARE(day.FoodList()->SelectedRow(), -1);
+    const CDayViewShared& shared = DayViewShared();
+    QVERIFY(shared.listSorted);
+    QCOMPARE(shared.sortDirection, direction);
+    QCOMPARE(shared.sortNutrient, nutrient);
+    VerifySortPictures(day, direction);
+}
+
+// A 5 g serving of parmesan has less energy than a cup of ricotta; 100 g of
+// it has more than 100 g of any other cheese.
+void KesViewSortTest::theMostEnergyPer100gComesFirstWhateverTheServing()
+{
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kEnergy);
+    QCOMPARE(day.FoodList()->item(0)->text(), QStringLiteral("24;Cheese, parmesan, grated"));
+    QVERIFY(CFood::GetValues(kParmesan, 0)[kEnergy] < CFood::GetValues(26, 0)[kEnergy]);
+}
+
+void KesViewSortTest::theButtonSetsTheDirectionEvenWhenNothingIsChosen()
+{
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    const QStringList rows = OpenDayView::Rows(day.FoodList());
+    QCOMPARE(DayViewShared().sortDirection, SortDirection::kDescending);
+    {
+        const PopupCatcher popup;
+        QTest::mouseClick(day.Button("IDC_SORT_ASCENDING"), Qt::LeftButton);
+        QCOMPARE(popup.Texts(), QStringList({"Sort ASCENDING:", "(per 100g of food)", "Energy", "Protein",
+                                             "Carbohydrate", "Total Fat"}));
+    }
+    QCOMPARE(DayViewShared().sortDirection, SortDirection::kAscending);
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), rows);
+    QVERIFY(!DayViewShared().listSorted);
+    VerifySortPictures(day, std::nullopt);
+
+    // The titles are no commands.
+    {
+        const PopupCatcher popup(QStringLiteral("Sort DESCENDING:"));
+        QTest::mouseClick(day.Button("IDC_SORT_DESCENDING"), Qt::LeftButton);
+        QVERIFY(popup.Opened());
+    }
+    QCOMPARE(DayViewShared().sortDirection, SortDirection::kDescending);
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), rows);
+    QVERIFY(!DayViewShared().listSorted);
+}
+
+void KesViewSortTest::aSecondSortInTheOtherDirectionTurnsTheListRound()
+{
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kFat);
+    QList<std::int32_t> values = ValuesPer100g(day.FoodList(), kFat);
+    SortWithButton(day, SortDirection::kAscending, kFat);
+    std::reverse(values.begin(), values.end());
+    QCOMPARE(ValuesPer100g(day.FoodList(), kFat), values);
+    VerifySortPictures(day, SortDirection::kAscending);
+}
+
+void KesViewSortTest::listsOfOneRowOrNoneStayAsTheyAre_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::newRow("no rows") << QString();
+    QTest::newRow("one row") << "parmesan";
+}
+
+void KesViewSortTest::listsOfOneRowOrNoneStayAsTheyAre()
+{
+    QFETCH(QString, search);
+    const OpenDayView day;
+    if (search.isEmpty())
+        day.ChooseGroup(kEmptyGroup);
+    else
+        day.Search(search);
+    const QStringList rows = OpenDayView::Rows(day.FoodList());
+    const int selected = day.FoodList()->SelectedRow();
+    DayViewShared().sortNutrient = kFat;
+
+    QVERIFY(day.view->OnCommand(int(ID_SORT_FIRST) + kProtein));
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), rows);
+    QCOMPARE(day.FoodList()->SelectedRow(), selected);
+    QVERIFY(!DayViewShared().listSorted);
+    QCOMPARE(DayViewShared().sortNutrient, kFat);
+    VerifySortPictures(day, std::nullopt);
+}
+
+void KesViewSortTest::valuePopupTexts_data()
+{
+    // 100 g of human milk: 70 kcal, 1 g protein, 7 g carbohydrate, 4 g fat.
+    QTest::addColumn<int>("nutrient");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("energy") << int(kEnergy) << QStringList({"Energy: -> 65535", "70 kcal -> 65535"});
+    QTest::newRow("protein") << int(kProtein) << QStringList({"Protein: -> 65535", "1 gm -> 65535"});
+    QTest::newRow("carbohydrate") << int(kCarbohydrate)
+                                  << QStringList({"Carbohydrate: -> 65535", "7 gm -> 65535"});
+    QTest::newRow("fat") << int(kFat) << QStringList({"Total Fat: -> 65535", "4 gm -> 65535"});
+}
+
+void KesViewSortTest::valuePopupTexts()
+{
+    QFETCH(int, nutrient);
+    QFETCH(QStringList, texts);
+    QCOMPARE(Described(ValuePopupItems(nutrient, 0)), texts);
+}
+
+void KesViewSortTest::choosingAFoodOfASortedListShowsItsValue()
+{
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kProtein);
+    QStringList texts;
+    QVERIFY(ClickFoodRowOpensPopup(day, 0, &texts));
+    QCOMPARE(texts, QStringList({"Protein:", "38 gm"}));
+    QCOMPARE(RowFoodNumber(day.FoodList()->SelectedText()), kParmesan);
+
+    // The click that closed the popup opens no portion popup; the next does.
+    QVERIFY(!DayViewShared().clickPopupArmed);
+    {
+        const PopupCatcher popup;
+        QTest::mouseClick(day.view, Qt::LeftButton, {}, OpenDayView::Background());
+        QTest::qWait(50);
+        QVERIFY(!popup.Opened());
+    }
+    {
+        const PopupCatcher popup;
+        QTest::mouseClick(day.view, Qt::LeftButton, {}, OpenDayView::Background());
+        QVERIFY(popup.Opened());
+        QCOMPARE(popup.Texts().first(), QStringLiteral(".1"));
+    }
+
+    // Looking at values adds nothing to the day.
+    QCOMPARE(day.document.Day().FoodCount(), 0u);
+    QVERIFY(!day.document.IsModified());
+}
+
+enum class Refill { kGroup, kFoodGroupsMode, kGlobalSearch, kGlobalSearchFindingNothing, kPersonalFoods,
+                    kPersonalFoodsWithoutAFile };
+
+void KesViewSortTest::fillingTheListAnewEndsTheSortedState_data()
+{
+    QTest::addColumn<Refill>("refill");
+    QTest::addColumn<bool>("stillSorted");
+    QTest::newRow("a group") << Refill::kGroup << false;
+    QTest::newRow("food groups mode") << Refill::kFoodGroupsMode << false;
+    QTest::newRow("a global search") << Refill::kGlobalSearch << false;
+    QTest::newRow("a global search finding nothing") << Refill::kGlobalSearchFindingNothing << false;
+    QTest::newRow("the personal foods") << Refill::kPersonalFoods << false;
+    // Without a file the list stays as it was, sorted.
+    QTest::newRow("no personal foods") << Refill::kPersonalFoodsWithoutAFile << true;
+}
+
+void KesViewSortTest::fillingTheListAnewEndsTheSortedState()
+{
+    QFETCH(Refill, refill);
+    QFETCH(bool, stillSorted);
+    if (refill == Refill::kPersonalFoods)
+        WriteUserFoods("\"Oatmeal cookie, home-made\",30,135,2,20,6\n\"Milkshake, MALTED\",300,350,10,60,8\n");
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kAscending, kEnergy);
+    const ModalCatcher catcher;
+    switch (refill) {
+    case Refill::kGroup: day.ChooseGroup(kCheeses); break;
+    case Refill::kFoodGroupsMode: day.view->OnCommand(ID_FOOD_GROUPS_MODE); break;
+    case Refill::kGlobalSearch: day.Search(QStringLiteral("cheese")); break;
+    case Refill::kGlobalSearchFindingNothing: day.Search(QStringLiteral("xylophone")); break;
+    case Refill::kPersonalFoods:
+    case Refill::kPersonalFoodsWithoutAFile: day.view->OnCommand(ID_PERSONAL_FOODS); break;
+    }
+    QCOMPARE(DayViewShared().listSorted, stillSorted);
+    VerifySortPictures(day, stillSorted ? std::optional(SortDirection::kAscending) : std::nullopt);
+    if (day.FoodList()->count() > 1)
+        QCOMPARE(ClickFoodRowOpensPopup(day, 1), stillSorted);
+}
+
+void KesViewSortTest::localSearchKeepsTheSortedOrder()
+{
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kEnergy);
+    QStringList remaining;
+    for (const QString& row : OpenDayView::Rows(day.FoodList()))
+        if (!row.contains(QStringLiteral("cottage")))
+            remaining << row;
+    day.Search(QStringLiteral("!cottage"), "IDC_LOCAL_SEARCH");
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), remaining);
+    QVERIFY(DayViewShared().listSorted);
+    VerifySortPictures(day, SortDirection::kDescending);
+}
+
+// A bracket in a personal food's name is part of the name, not a serving.
+void KesViewSortTest::personalFoodsKeepTheirWholeNames()
+{
+    WriteUserFoods("\"Tea [green], sweetened\",250,60,0,15,0\n\"Porridge\",200,140,5,25,3\n");
+    const OpenDayView day;
+    day.view->OnCommand(ID_PERSONAL_FOODS);
+    SortWithButton(day, SortDirection::kDescending, kEnergy);
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"692;Porridge", "691;Tea [green], sweetened"}));
+}
+
+// Whether lists count as sorted is the program's, so every day window's
+// buttons tell the same.
+void KesViewSortTest::everyDayWindowShowsWhetherTheListsAreSorted()
+{
+    const OpenDayView first;
+    const OpenDayView second;
+    first.ChooseGroup(kCheeses);
+    SortWithButton(first, SortDirection::kDescending, kCarbohydrate);
+    VerifySortPictures(second, SortDirection::kDescending);
+    second.ChooseGroup(kCheeses);
+    VerifySortPictures(first, std::nullopt);
+    VerifySortPictures(second, std::nullopt);
+}
+
+QTEST_MAIN(KesViewSortTest)
+#include "kes_view_sort_test.moc"

@@ -1,0 +1,93 @@
+// The meal clipboard: whole meals cut, copied and pasted between the open
+// days, and cleared. Meals and the clipboard never share a food; each move
+// copies them.
+#include <QComboBox>
+#include <QPushButton>
+
+#include "view/kes_view.h"
+#include "view/row_list_box.h"
+
+namespace {
+
+constexpr unsigned IDS_MEAL_EMPTY = 20058;
+constexpr unsigned IDS_CLIPBOARD_EMPTY = 20059;
+
+}  // namespace
+
+bool CKesView::CurrentMealHasFood()
+{
+    if (!CurrentMeal().IsEmpty())
+        return true;
+    ShowMessage(IDS_MEAL_EMPTY);
+    return false;
+}
+
+void CKesView::CopyCurrentMeal()
+{
+    CMeal& clipboard = DayViewShared().mealClipboard;
+    clipboard.RemoveAll();
+    clipboard.AppendCopies(CurrentMeal());
+    // The shell asks the commands' states again, and Paste becomes available.
+    emit DocumentChanged();
+}
+
+void CKesView::ClearCurrentMeal()
+{
+    MarkModified();
+    CNutrients& mealTotals = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
+    m_dayTotals -= mealTotals;
+    CurrentMeal().RemoveAll();
+    m_controls.mealList->RemoveAllRows();
+    mealTotals = CNutrients();
+    ClearFoodItem();
+    RedrawPanel();
+    // The selected food may have gone with the meal; the status line must not
+    // go on describing it.
+    Notify(kNoSelectedItem);
+}
+
+void CKesView::OnCutMeal()
+{
+    if (!CurrentMealHasFood())
+        return;
+    CopyCurrentMeal();
+    ClearCurrentMeal();
+}
+
+void CKesView::OnCopyMeal()
+{
+    if (CurrentMealHasFood())
+        CopyCurrentMeal();
+}
+
+void CKesView::OnClearMeal()
+{
+    if (CurrentMealHasFood())
+        ClearCurrentMeal();
+}
+
+void CKesView::OnPasteMeal()
+{
+    const CMeal& clipboard = DayViewShared().mealClipboard;
+    if (clipboard.IsEmpty()) {
+        ShowMessage(IDS_CLIPBOARD_EMPTY);
+    } else {
+        MarkModified();
+        const CNutrients added = clipboard.GetTotals();
+        m_dayTotals += added;
+        m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += added;
+
+        // After the chosen food, or at the top when none is chosen.
+        const int selected = m_controls.mealList->SelectedRow();
+        std::size_t at = selected < 0 ? 0 : static_cast<std::size_t>(selected) + 1;
+        CMeal& meal = CurrentMeal();
+        for (std::size_t i = 0; i < clipboard.GetSize(); ++i)
+            meal.InsertAt(at++, clipboard[i]);
+
+        ClearFoodItem();
+        m_controls.mealCombo->setCurrentIndex(m_nCurMeal);
+        OnMealChanged();
+        RedrawPanel();
+    }
+    m_controls.iEat->setFocus();
+}

@@ -1,0 +1,106 @@
+// Sorting the food list by a nutrient per 100 g, and the value popup of a
+// food chosen from a sorted list.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "res/menus/commands.h"
+#include "view/food_row_text.h"
+#include "view/kes_view.h"
+#include "view/row_list_box.h"
+
+using namespace figurel::res;
+
+namespace {
+
+struct CSortEntry {
+    std::uint16_t number;
+    std::int32_t value;
+};
+
+QString NoRoomToSortText(int rows)
+{
+    return QStringLiteral("Not enough memory to sort %1 items.").arg(rows);
+}
+
+}  // namespace
+
+void CKesView::OnSortButton(SortDirection direction)
+{
+    const int command =
+        TrackPopupMenu(SortPopupItems(direction), *this, LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kLeft);
+    // The button decides the direction even when no nutrient is chosen.
+    DayViewShared().sortDirection = direction;
+    RunPopupCommand(command);
+}
+
+bool CKesView::OnSortCommand(int id)
+{
+    const int nutrient = id - ID_SORT_FIRST;
+    if (nutrient < 0 || nutrient >= kNutrientCount)
+        return false;
+    SortFoodList(nutrient);
+    return true;
+}
+
+void CKesView::SortFoodList(int nutrient)
+{
+    CRowListBox& list = *m_controls.foodList;
+    const int rows = list.count();
+    if (rows <= 1)
+        return;
+    CDayViewShared& shared = DayViewShared();
+    shared.sortNutrient = nutrient;
+
+    std::vector<CSortEntry> entries;
+    try {
+        entries.reserve(static_cast<std::size_t>(rows));
+    } catch (const std::bad_alloc&) {
+        ShowMessage(NoRoomToSortText(rows));
+        return;
+    }
+    for (int row = 0; row < rows; ++row) {
+        const std::uint16_t number = RowFoodNumber(list.item(row)->text());
+        entries.push_back({number, ValuePer100g(number, nutrient)});
+    }
+    if (shared.sortDirection == SortDirection::kAscending)
+        std::sort(entries.begin(), entries.end(), [](const CSortEntry& a, const CSortEntry& b) { return a.value < b.value; });
+    else
+        std::sort(entries.begin(), entries.end(), [](const CSortEntry& a, const CSortEntry& b) { return a.value > b.value; });
+
+    // The rows come back as the food list shows them, and none is chosen.
+    list.setUpdatesEnabled(false);
+    list.RemoveAllRows();
+    for (const CSortEntry& entry : entries)
+        list.AddRow(FoodListRowText(entry.number));
+    list.setUpdatesEnabled(true);
+    SetListSorted(true);
+}
+
+void CKesView::OnFoodChosen()
+{
+    CDayViewShared& shared = DayViewShared();
+    if (!shared.listSorted)
+        return;
+    // The click that closes the value popup must not open the portion popup.
+    shared.clickPopupArmed = false;
+    const QString row = m_controls.foodList->SelectedText();
+    if (row.isEmpty())
+        return;
+    TrackPopupMenu(ValuePopupItems(shared.sortNutrient, RowFoodNumber(row)), *this,
+                   LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kRight);
+}
+
+void CKesView::ShowSortState()
+{
+    const CDayViewShared& shared = DayViewShared();
+    m_controls.ShowSortState(shared.listSorted, shared.sortDirection);
+}
+
+void CKesView::SetListSorted(bool sorted)
+{
+    CDayViewShared& shared = DayViewShared();
+    shared.listSorted = sorted;
+    for (CKesView* view : shared.openViews)
+        view->ShowSortState();
+}

@@ -1,0 +1,63 @@
+#include "view/ranking_popups.h"
+
+#include "data/food.h"
+#include "res/menus/commands.h"
+#include "res/strings/string_table.h"
+
+using namespace figurel::res;
+
+namespace {
+
+constexpr unsigned IDS_SORT_ASCENDING = 20011;
+constexpr unsigned IDS_SORT_DESCENDING = 20012;
+constexpr unsigned IDS_PER_100G = 20047;
+constexpr unsigned IDS_FIND_LOWEST = 20053;
+constexpr unsigned IDS_FIND_HIGHEST = 20054;
+constexpr unsigned IDS_FIRST_NUTRIENT = 800;
+constexpr unsigned IDS_FIRST_SHORT_UNIT = 950;
+constexpr std::int32_t kPer100g = 100;
+
+QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadString(id));
+}
+
+// Weight is left out: per 100 g it is the same for every food.
+void AddNutrients(CPopupItems& items, int firstCommand)
+{
+    for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
+        items.push_back({Text(IDS_FIRST_NUTRIENT + static_cast<unsigned>(nutrient)), firstCommand + nutrient});
+}
+
+}  // namespace
+
+std::int32_t ValuePer100g(std::uint16_t food, int nutrient)
+{
+    return CFood::GetValues(food, kPer100g)[nutrient];
+}
+
+CPopupItems SortPopupItems(SortDirection direction)
+{
+    CPopupItems items = {
+        {Text(direction == SortDirection::kAscending ? IDS_SORT_ASCENDING : IDS_SORT_DESCENDING), kNoCommand},
+        {Text(IDS_PER_100G), kNoCommand},
+    };
+    AddNutrients(items, ID_SORT_FIRST);
+    return items;
+}
+
+CPopupItems FindPopupItems(FindDirection direction)
+{
+    CPopupItems items = {{Text(direction == FindDirection::kHighest ? IDS_FIND_HIGHEST : IDS_FIND_LOWEST), kNoCommand}};
+    AddNutrients(items, ID_FIND_FIRST);
+    return items;
+}
+
+CPopupItems ValuePopupItems(int nutrient, std::uint16_t food)
+{
+    const auto index = static_cast<unsigned>(nutrient);
+    return {
+        {Text(IDS_FIRST_NUTRIENT + index) + u':', kInertCommand},
+        {QString::number(ValuePer100g(food, nutrient)) + u' ' + Text(IDS_FIRST_SHORT_UNIT + index), kInertCommand},
+    };
+}
