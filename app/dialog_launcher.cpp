@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/about_dlg.h"
 #include "controls/dialog.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/day.h"
@@ -75,6 +76,8 @@ const std::vector<std::pair<const char*, Factory>>& Dialogs()
              dialog->InitDialog();  // it reads the hand-over while it opens
              return dialog;
          }},
+        // The Help menu's.
+        {"about", Make<CAboutDlg>()},
     };
     return dialogs;
 }

@@ -68,7 +68,7 @@ CKesApp::~CKesApp()
     qApp->removeEventFilter(this);
 }
 
-bool CKesApp::InitInstance(const QString& commandLine)
+void CKesApp::InitInstance(const QString& commandLine)
 {
     // The dialog colours come with every dialog, through the event filter.
     LoadStdProfileSettings();
@@ -97,7 +97,6 @@ bool CKesApp::InitInstance(const QString& commandLine)
     // has written meanwhile.
     m_mainFrame->StatusBar().ShowPrompt({});
     m_started = true;
-    return true;
 }
 
 void CKesApp::LoadStdProfileSettings()

@@ -26,8 +26,7 @@ public:
     // Reads the settings the program keeps for itself, shows the maximised
     // main window and the banner, then starts as the command line says:
     // empty, a new day; -e, no day; anything else, the day file it names.
-    // False when the program cannot start.
-    bool InitInstance(const QString& commandLine);
+    void InitInstance(const QString& commandLine);
     // A day handed over by a later start: opened, and the window comes forward.
     void OpenRequested(const QString& path);
 

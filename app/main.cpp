@@ -84,10 +84,12 @@ int main(int argc, char** argv)
     if (!options.dialog.isEmpty())
         return RunDialog(options);
 
-    // A day for a program that runs already goes to it; this one ends.
+    // A day for a program that runs already goes to it; this one ends. A run
+    // that is to end by itself once started keeps its day.
     CSingleInstance instance(CSingleInstance::DefaultServerName());
-    const bool opensFile = StartKindOf(options.commandLine) == StartKind::OpenFile;
-    const QString file = opensFile ? QFileInfo(options.commandLine).absoluteFilePath() : QString();
+    const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
+    const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile && !endsByItself;
+    const QString file = handsOver ? QFileInfo(options.commandLine).absoluteFilePath() : QString();
     if (instance.Start(file) == CSingleInstance::Role::Forwarded)
         return 0;
 
@@ -95,10 +97,7 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &CSingleInstance::OpenRequested, &app, &CKesApp::OpenRequested);
     // Started from the event loop, so a question asked during start-up runs
     // inside it like every later one.
-    QTimer::singleShot(0, &app, [&app, &options] {
-        if (!app.InitInstance(options.commandLine))
-            QCoreApplication::exit(1);
-    });
+    QTimer::singleShot(0, &app, [&app, &options] { app.InitInstance(options.commandLine); });
     EndOnceStarted(app, options);
     return QApplication::exec();
 }

@@ -60,7 +60,8 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
     : QMainWindow(parent), m_application(application), m_recentFiles(recentFiles), m_mdiArea(new QMdiArea(this)),
       m_documents(*m_mdiArea, recentFiles),
       m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
-      m_actions(m_router, *this), m_statusBar(new CStatusBar(this)), m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
+      m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
+      m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
 {
     setWindowTitle(AppTitle());
     setCentralWidget(m_mdiArea);
@@ -88,10 +89,13 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
 
 CMainFrame::~CMainFrame()
 {
-    // The views go before the frame's parts they talk to, and the workspace,
-    // which outlives this part of the frame, talks to it no more.
+    // The views go before the frame's parts they talk to, and the children,
+    // which outlive this part of the frame, talk to it no more.
     m_documents.CloseAllDocuments();
     m_mdiArea->disconnect(this);
+    for (const auto& [id, popups] : m_menus)
+        for (QMenu* popup : popups)
+            popup->disconnect(this);
 }
 
 void CMainFrame::BuildMenus()

@@ -137,8 +137,9 @@ void KesAppTest::aFileThatCannotBeOpenedIsReported_data()
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");  // %1 for the path
-    QTest::newRow("missing") << false << QByteArray()
-                             << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+    QTest::newRow("missing")
+        << false << QByteArray()
+        << "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
     QTest::newRow("empty file") << true << QByteArray() << "Unexpected file format.";
     QTest::newRow("cut short") << true << kExampleDay.left(20) << "Unexpected file format.";
     QTest::newRow("no class first") << true << QByteArray::fromHex("0100018000006400000000000000000000000000")

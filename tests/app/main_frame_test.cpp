@@ -96,7 +96,8 @@ void MainFrameTest::menusFollowTheDays()
     QMenuBar& bar = *Frame().menuBar();
     QCOMPARE(Titles(bar), QStringList({"&File", "&View", "&Tools", "&Help"}));
     QCOMPARE(Items(*Frame().Menus(kNoDayMenu)[0]),
-             QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+             QStringList(
+                 {"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
 
     Dispatch(ID_FILE_NEW);
     QCOMPARE(Titles(bar), QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
@@ -151,7 +152,8 @@ void MainFrameTest::toolbarFollowsItsTable()
     QStringList order;
     for (const QAction* action : Frame().ToolBar().actions())
         order << (action->isSeparator() ? QStringLiteral("-") : QString::number(CCommandActions::CommandOf(action)));
-    QCOMPARE(order.join(' '), QString("57600 57601 57603 - 57607 57664 - 32936 32937 - 57635 57634 57637 57633 - 57668"));
+    QCOMPARE(order.join(' '),
+             QString("57600 57601 57603 - 57607 57664 - 32936 32937 - 57635 57634 57637 57633 - 57668"));
     for (const QAction* action : Frame().ToolBar().actions()) {
         if (action->isSeparator())
             continue;
@@ -217,8 +219,15 @@ void MainFrameTest::toolsOpenModally()
         seen << dialog.metaObject()->className();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QVERIFY(Dispatch(command));
-    QCOMPARE(seen, QStringList({dialogClass}));
+    // From the frame without a day; with one, from whichever takes it first,
+    // and only from that one.
+    for (const bool withDay : {false, true}) {
+        if (withDay)
+            Dispatch(ID_FILE_NEW);
+        seen.clear();
+        QVERIFY(Dispatch(command));
+        QCOMPARE(seen, QStringList({dialogClass}));
+    }
     // Esc wrote nothing.
     QCOMPARE(m_folder->Settings(), kAnsweredSettings);
 }

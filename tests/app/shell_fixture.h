@@ -95,8 +95,7 @@ private:
 inline std::unique_ptr<CKesApp> StartProgram(const QString& commandLine)
 {
     auto app = std::make_unique<CKesApp>();
-    if (!app->InitInstance(commandLine))
-        qWarning("the program did not start");
+    app->InitInstance(commandLine);
     return app;
 }
 

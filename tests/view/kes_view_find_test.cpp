@@ -2,6 +2,7 @@
 // the popup, the food found at the amount eaten, repeated finds moving on
 // through the meals, a change of direction starting again from breakfast,
 // and a day without food.
+#include "data/format.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
 #include "view/amount_text.h"
@@ -16,26 +17,10 @@ constexpr std::uint16_t kParmesan = 24;  // 431 kcal in 100 g
 constexpr std::uint16_t kChili = 95;
 constexpr std::uint16_t kApple = 422;  // no protein
 
-struct MealFood {
-    int meal;
-    std::uint16_t number;
-    std::uint16_t amount;
-};
-
 struct Found {
     int meal;
     int row;
 };
-
-// A day view on a day of these foods.
-std::unique_ptr<OpenDayView> DayOf(const QList<MealFood>& foods)
-{
-    auto day = std::make_unique<OpenDayView>(QSize(1280, 1000), false);
-    for (const MealFood& food : foods)
-        day->document.Meal(food.meal).Add(CFood(food.number, food.amount));
-    day->view->OnInitialUpdate();
-    return day;
-}
 
 // Runs the toolbar command and chooses the nutrient from its popup.
 void Find(const OpenDayView& day, int command, const char* nutrient = "Energy")
@@ -154,7 +139,7 @@ void KesViewFindTest::repeatedFindsMoveOnThroughTheMealsOfEqualExtremes()
 
 void KesViewFindTest::turningToTheOtherExtremeStartsAtBreakfast()
 {
-    // The lowest in meals 2 and 5, the highest in meals 0 and 3.
+    // The lowest in meals 2 and 5, the highest in meals 0, 3 and 5.
     const auto day =
         DayOf({{0, kChili, 240}, {2, kParmesan, 10}, {3, kChili, 240}, {5, kParmesan, 10}, {5, kChili, 240}});
     QVERIFY(day->Activate());
@@ -166,16 +151,20 @@ void KesViewFindTest::turningToTheOtherExtremeStartsAtBreakfast()
     VerifyFound(*day, {2, 0});
     Find(*day, ID_FIND_LOWEST);
     VerifyFound(*day, {5, 0});
+    Find(*day, ID_FIND_HIGHEST);
+    Find(*day, ID_FIND_HIGHEST);
+    VerifyFound(*day, {3, 0});
 
-    // Opening the other popup turns round even when nothing is chosen.
+    // Opening the other popup turns round even when nothing is chosen: the
+    // next find of the highest starts at breakfast again instead of meal 5.
     {
         const PopupCatcher popup;
-        QVERIFY(day->view->OnCommand(ID_FIND_HIGHEST));
-        QCOMPARE(popup.Texts().first(), QStringLiteral("Find food highest in:"));
+        QVERIFY(day->view->OnCommand(ID_FIND_LOWEST));
+        QCOMPARE(popup.Texts().first(), QStringLiteral("Find food lowest in:"));
     }
-    VerifyFound(*day, {5, 0});
-    Find(*day, ID_FIND_LOWEST);
-    VerifyFound(*day, {2, 0});
+    VerifyFound(*day, {3, 0});
+    Find(*day, ID_FIND_HIGHEST);
+    VerifyFound(*day, {0, 0});
 }
 
 void KesViewFindTest::aDayWithoutFood()

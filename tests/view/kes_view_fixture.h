@@ -184,6 +184,23 @@ inline void OpenDayView::Eat(std::uint16_t number) const
     QFAIL("not a built-in food");
 }
 
+// A food of a meal, for days made up before their view opens.
+struct MealFood {
+    int meal;
+    std::uint16_t number;
+    std::uint16_t amount;
+};
+
+// A day view on a day of these foods.
+inline std::unique_ptr<OpenDayView> DayOf(const QList<MealFood>& foods)
+{
+    auto day = std::make_unique<OpenDayView>(QSize(1280, 1000), false);
+    for (const MealFood& food : foods)
+        day->document.Meal(food.meal).Add(CFood(food.number, food.amount));
+    day->view->OnInitialUpdate();
+    return day;
+}
+
 // Answers every modal window that comes up while it lives, and keeps what
 // each one was: a message box's text, a dialog's template number.
 class ModalCatcher {
