@@ -81,6 +81,6 @@ void CKesView::FindFood(int nutrient)
     OnMealFoodSelected();
     list.setUpdatesEnabled(true);
     // Ready for the amount to be typed anew.
-
+    m_controls.amount->selectAll();
     m_controls.amount->setFocus();
 }
