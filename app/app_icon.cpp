@@ -8,8 +8,10 @@
 
 namespace {
 
-// The sizes desktops ask for; each is drawn at its size so none is blurred.
-constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 72, 96, 128, 256};
+// The sizes desktops ask for, each drawn at its size so none is blurred;
+// 64 is the doubled icon of the banner. The window system is handed every
+// one of them, so there are no more than that.
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128};
 
 void DrawScale(QPainter& painter)
 {

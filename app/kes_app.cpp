@@ -5,9 +5,11 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QWindow>
 
+#include "app/about_dlg.h"
 #include "app/document_manager.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
@@ -17,6 +19,7 @@
 #include "controls/dialog_builder.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "print/print_helpers.h"
 #include "res/menus/commands.h"
 
 using namespace figurel::res;
@@ -31,6 +34,23 @@ bool IsLockKey(int key)
 // How long to wait for the window system to put the main window on screen.
 constexpr int kExposeTimeoutMs = 3000;
 
+// Ends a wait at the window's first expose event.
+class CExposeWatch : public QObject {
+public:
+    explicit CExposeWatch(QEventLoop& loop) : m_loop(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
 // Returns once the window is on screen, so its size is the one the window
 // system gave it, or after the timeout.
 void WaitUntilExposed(QWidget& widget)
@@ -39,16 +59,9 @@ void WaitUntilExposed(QWidget& widget)
     if (!window || window->isExposed())
         return;
     QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (window->isExposed())
-            loop.quit();
-    });
-    timeout.start(kExposeTimeoutMs);
-    poll.start(5);
+    CExposeWatch watch(loop);
+    window->installEventFilter(&watch);
+    QTimer::singleShot(kExposeTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
@@ -186,6 +199,17 @@ bool CKesApp::OnCommand(int id)
     case ID_APP_EXIT:
         m_mainFrame->close();
         return true;
+    case ID_APP_ABOUT: {
+        CAboutDlg about;
+        about.DoModal();
+        return true;
+    }
+    case ID_FILE_PRINT_SETUP: {
+        QPrintDialog setup(&ProgramPrinter(), m_mainFrame.get());
+        setup.setWindowTitle(QObject::tr("Print Setup"));
+        setup.exec();
+        return true;
+    }
     default:
         if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
             documents.OpenRecentFile(id - ID_FILE_MRU_FILE1);
@@ -201,6 +225,8 @@ bool CKesApp::OnUpdateCommandUI(int id, CCmdUI& ui)
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
     case ID_APP_EXIT:
+    case ID_APP_ABOUT:
+    case ID_FILE_PRINT_SETUP:
         ui.enabled = true;
         return true;
     default:

@@ -24,6 +24,7 @@
 #include "data/document.h"
 #include "data/format.h"
 #include "data/profile_file.h"
+#include "plan/weight_plan_dlg.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "tools/body_mass_index_dlg.h"
@@ -230,6 +231,7 @@ bool CMainFrame::RunTool(int id)
     case ID_CALORIC_NEED: CCaloricNeedDlg(this).DoModal(); return true;
     case ID_BODY_MASS_INDEX: CBodyMassIndexDlg(this).DoModal(); return true;
     case ID_CALORIC_EXPENDITURE: CCaloricExpenditureDlg(this).DoModal(); return true;
+    case ID_WEIGHT_CONTROL_PLAN: CWeightPlanDlg(this).DoModal(); return true;
     default: return false;
     }
 }
@@ -280,6 +282,7 @@ bool CMainFrame::OnUpdateCommandUI(int id, CCmdUI& ui)
     case ID_CALORIC_NEED:
     case ID_BODY_MASS_INDEX:
     case ID_CALORIC_EXPENDITURE:
+    case ID_WEIGHT_CONTROL_PLAN:
     case ID_CALORIC_EQUIVALENCE:
         ui.enabled = true;
         return true;

@@ -19,6 +19,7 @@
 
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
+#include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
@@ -111,6 +112,8 @@ void CKesView::ConnectControls()
     connect(c.amount, &QLineEdit::returnPressed, this, &CKesView::OnAmountOk);
     connect(c.fatWarningNormal, &CBitmapButton::clicked, this, &CKesView::OnFatWarningLevel);
     connect(c.fatWarningAlert, &CBitmapButton::clicked, this, &CKesView::OnFatWarningLevel);
+    connect(c.foodGraph, &CBitmapButton::clicked, this,
+            [this] { OnCaloricAnalysis(CCaloricAnalysisSubject::FoodItem(m_itemValues)); });
     connect(c.normalOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kNormal); });
     connect(c.reverseOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kReverse); });
     connect(c.globalSearch, &CBitmapButton::clicked, this, &CKesView::OnGlobalSearch);

@@ -123,6 +123,9 @@ private:
 
     // Dialogs (kes_view_commands.cpp).
     void OnFatWarningLevel();
+    // The caloric analysis of subject, which is handed over while it runs.
+    void OnCaloricAnalysis(const class CCaloricAnalysisSubject& subject);
+    void OnNutrientAnalysis();
     void OnScreenColor();
     void OnIntakePreference();
 

@@ -1,10 +1,16 @@
 // The day view's commands and the dialogs it opens.
 #include <QColorDialog>
 
+#include "data/caloric_analysis_handover.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "plan/weight_plan_dlg.h"
+#include "prefs/caloric_analysis_dlg.h"
 #include "prefs/fat_warning_dlg.h"
 #include "prefs/intake_preference_dlg.h"
+#include "prefs/nutrient_graph_dlg.h"
+#include "print/choose_printer_font.h"
+#include "print/print_day.h"
 #include "res/menus/commands.h"
 #include "tools/caloric_need_dlg.h"
 #include "tools/desirable_weight_dlg.h"
@@ -65,6 +71,21 @@ bool CKesView::OnCommand(int id)
     case ID_CALORIC_NEED:
         RunTool<CCaloricNeedDlg>(window());
         return true;
+    case ID_WEIGHT_CONTROL_PLAN:
+        RunTool<CWeightPlanDlg>(window());
+        return true;
+    case ID_FILE_PRINT:
+        PrintDay(m_document, window());
+        return true;
+    case ID_PRINTER_FONT:
+        ChoosePrinterFont(window());
+        return true;
+    case ID_CALORIC_ANALYSIS:
+        OnCaloricAnalysis(CCaloricAnalysisSubject::Day(m_dayTotals));
+        return true;
+    case ID_NUTRIENT_ANALYSIS:
+        OnNutrientAnalysis();
+        return true;
     case ID_GRAMS_QUICK_INPUT:
         DayViewShared().quickInputUnit = QuickInputUnit::kGrams;
         return true;
@@ -111,6 +132,11 @@ bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
     case ID_INTAKE_PREFERENCE:
     case ID_DESIRABLE_WEIGHT:
     case ID_CALORIC_NEED:
+    case ID_WEIGHT_CONTROL_PLAN:
+    case ID_FILE_PRINT:
+    case ID_PRINTER_FONT:
+    case ID_CALORIC_ANALYSIS:
+    case ID_NUTRIENT_ANALYSIS:
         ui.enabled = true;
         return true;
     case ID_GRAMS_QUICK_INPUT:
@@ -130,20 +156,24 @@ bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
     case ID_EDIT_PASTE:
         ui.enabled = !DayViewShared().mealClipboard.IsEmpty();
         return true;
-    // The day's print-out, the graphs, the weight control plan and the about
-    // box are not in the program: their items stay greyed rather than doing
-    // nothing.
-    case ID_FILE_PRINT:
-    case ID_PRINTER_FONT:
-    case ID_CALORIC_ANALYSIS:
-    case ID_NUTRIENT_ANALYSIS:
-    case ID_WEIGHT_CONTROL_PLAN:
-    case ID_APP_ABOUT:
-        ui.enabled = false;
-        return true;
     default:
         return false;
     }
+}
+
+// The subject stays handed over only while the dialog runs.
+void CKesView::OnCaloricAnalysis(const CCaloricAnalysisSubject&)
+{
+    CCaloricAnalysisDlg dialog(window());
+    dialog.DoModal();
+}
+
+// The graph charts the meals of the day that last had the focus.
+void CKesView::OnNutrientAnalysis()
+{
+    const CKesView* current = CurrentView() ? CurrentView() : this;
+    CNutrientGraphDlg dialog(current->m_mealTotals, window());
+    dialog.DoModal();
 }
 
 // The dialog stores the level and shares it; the picture already shown

@@ -22,8 +22,8 @@ struct CFoundFood {
     std::size_t food;
 };
 
-// The first food, going round the meals from the one after lastMeal, whose
-// value is strictly beyond every one before it.
+// The first food that holds the extreme value, going round the meals from
+// the one after lastMeal.
 std::optional<CFoundFood> FindExtremeFood(const CDay& day, int nutrient, bool highest, int lastMeal)
 {
     std::int32_t best = highest ? -std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::max();
@@ -67,7 +67,8 @@ bool CKesView::OnFindCommand(int id)
 
 void CKesView::FindFood(int nutrient)
 {
-    const std::optional<CFoundFood> found = FindExtremeFood(m_document.Day(), nutrient, m_bFindHighest, m_nLastFoundMeal);
+    const std::optional<CFoundFood> found =
+        FindExtremeFood(m_document.Day(), nutrient, m_bFindHighest, m_nLastFoundMeal);
     if (!found) {
         ShowMessage(IDS_NO_FOOD_IN_FILE);
         return;

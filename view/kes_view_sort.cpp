@@ -63,10 +63,10 @@ void CKesView::SortFoodList(int nutrient)
         const std::uint16_t number = RowFoodNumber(list.item(row)->text());
         entries.push_back({number, ValuePer100g(number, nutrient)});
     }
-    if (shared.sortDirection == SortDirection::kAscending)
-        std::sort(entries.begin(), entries.end(), [](const CSortEntry& a, const CSortEntry& b) { return a.value < b.value; });
-    else
-        std::sort(entries.begin(), entries.end(), [](const CSortEntry& a, const CSortEntry& b) { return a.value > b.value; });
+    const bool ascending = shared.sortDirection == SortDirection::kAscending;
+    std::sort(entries.begin(), entries.end(), [ascending](const CSortEntry& a, const CSortEntry& b) {
+        return ascending ? a.value < b.value : a.value > b.value;
+    });
 
     // The rows come back as the food list shows them, and none is chosen.
     list.setUpdatesEnabled(false);

@@ -166,18 +166,25 @@ void MainFrameTest::toolbarFollowsItsTable()
 void MainFrameTest::commandsNobodyHandlesAreDisabled_data()
 {
     QTest::addColumn<int>("command");
-    for (const int id : {ID_FILE_PRINT, ID_FILE_PRINT_SETUP, ID_PRINTER_FONT, ID_FIND_LOWEST, ID_FIND_HIGHEST,
-                         ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_WEIGHT_CONTROL_PLAN,
-                         ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS, ID_APP_ABOUT, ID_HELP_INDEX, ID_HELP_USING,
-                         ID_CONTEXT_HELP, ID_HELP, ID_EDIT_UNDO, ID_NEXT_PANE})
-        QTest::newRow(QByteArray::number(id).constData()) << id;
+    QTest::addColumn<bool>("withoutADayOnly");  // the day view takes it when there is one
+    for (const int id : {ID_FILE_PRINT, ID_PRINTER_FONT, ID_FIND_LOWEST, ID_FIND_HIGHEST, ID_EDIT_CUT, ID_EDIT_COPY,
+                         ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS, ID_SEARCH_MODE,
+                         ID_GRAMS_QUICK_INPUT})
+        QTest::newRow(QByteArray::number(id).constData()) << id << true;
+    // No handler anywhere: help, undo and the panes of a split window.
+    for (const int id : {ID_HELP_INDEX, ID_HELP_USING, ID_CONTEXT_HELP, ID_HELP, ID_EDIT_UNDO, ID_NEXT_PANE,
+                         ID_PREV_PANE})
+        QTest::newRow(QByteArray::number(id).constData()) << id << false;
 }
 
 void MainFrameTest::commandsNobodyHandlesAreDisabled()
 {
     QFETCH(int, command);
+    QFETCH(bool, withoutADayOnly);
     QAction* action = Frame().Actions().Action(command);
     for (const bool withDay : {false, true}) {
+        if (withDay && withoutADayOnly)
+            break;
         if (withDay)
             Dispatch(ID_FILE_NEW);
         QVERIFY2(!Frame().Router().Query(command).enabled, withDay ? "with a day" : "without a day");
@@ -208,6 +215,8 @@ void MainFrameTest::toolsOpenModally_data()
     QTest::newRow("body mass index") << int(ID_BODY_MASS_INDEX) << QByteArray("CBodyMassIndexDlg");
     QTest::newRow("caloric need") << int(ID_CALORIC_NEED) << QByteArray("CCaloricNeedDlg");
     QTest::newRow("caloric expenditure") << int(ID_CALORIC_EXPENDITURE) << QByteArray("CCaloricExpenditureDlg");
+    QTest::newRow("weight control plan") << int(ID_WEIGHT_CONTROL_PLAN) << QByteArray("CWeightPlanDlg");
+    QTest::newRow("about") << int(ID_APP_ABOUT) << QByteArray("CAboutDlg");
 }
 
 void MainFrameTest::toolsOpenModally()

@@ -341,7 +341,8 @@ void KesViewClipboardTest::refusedCommandsChangeNothing()
     QVERIFY(!day->document.IsModified());
     QVERIFY(modified.isEmpty());
     // Paste puts the focus on "I Eat" even when it has nothing to paste.
-    QCOMPARE(day->Window().focusWidget(), command == ID_EDIT_PASTE ? static_cast<QWidget*>(day->IEat()) : day->Delete());
+    const QWidget* focus = command == ID_EDIT_PASTE ? static_cast<QWidget*>(day->IEat()) : day->Delete();
+    QCOMPARE(day->Window().focusWidget(), focus);
 }
 
 // The clipboard holds copies, not the foods of the day they came from.

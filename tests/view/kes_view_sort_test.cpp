@@ -53,9 +53,10 @@ QImage SortPicture(SortDirection direction, bool active)
 // Which button shows its active picture: the sorted direction's, or none.
 void VerifySortPictures(const OpenDayView& day, std::optional<SortDirection> active)
 {
-    for (const SortDirection direction : {SortDirection::kAscending, SortDirection::kDescending})
-        QVERIFY2(day.Button(SortButtonName(direction))->Picture().toImage() == SortPicture(direction, direction == active),
-                 SortButtonName(direction));
+    for (const SortDirection direction : {SortDirection::kAscending, SortDirection::kDescending}) {
+        const QImage shown = day.Button(SortButtonName(direction))->Picture().toImage();
+        QVERIFY2(shown == SortPicture(direction, direction == active), SortButtonName(direction));
+    }
 }
 
 // Presses the button and chooses the nutrient from its popup.

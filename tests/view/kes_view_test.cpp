@@ -319,15 +319,14 @@ void KesViewTest::commandStates_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("checked");
     for (const int command : {ID_SEARCH_MODE, ID_FOOD_GROUPS_MODE, ID_PERSONAL_FOODS, ID_FAT_WARNING_LEVEL,
-                              ID_SCREEN_COLOR, ID_INTAKE_PREFERENCE, ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED})
+                              ID_SCREEN_COLOR, ID_INTAKE_PREFERENCE, ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED,
+                              ID_WEIGHT_CONTROL_PLAN, ID_FILE_PRINT, ID_PRINTER_FONT, ID_CALORIC_ANALYSIS,
+                              ID_NUTRIENT_ANALYSIS})
         QTest::addRow("%d", command) << command << true << true << false;
     QTest::newRow("grams quick input is checked") << int(ID_GRAMS_QUICK_INPUT) << true << true << true;
     QTest::newRow("ounces quick input is not") << int(ID_OUNCES_QUICK_INPUT) << true << true << false;
-    for (const int command : {ID_FILE_PRINT, ID_PRINTER_FONT, ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS,
-                              ID_WEIGHT_CONTROL_PLAN, ID_APP_ABOUT})
-        QTest::addRow("%d is greyed", command) << command << true << false << false;
-    // The main frame's.
-    for (const int command : {ID_BODY_MASS_INDEX, ID_CALORIC_EXPENDITURE, ID_FILE_SAVE, ID_WINDOW_TILE})
+    // The main frame's and the application's: the about box is the same from a day.
+    for (const int command : {ID_BODY_MASS_INDEX, ID_CALORIC_EXPENDITURE, ID_FILE_SAVE, ID_WINDOW_TILE, ID_APP_ABOUT})
         QTest::addRow("%d goes on", command) << command << false << true << false;
 }
 
@@ -354,6 +353,9 @@ void KesViewTest::commandsOpenTheirDialogs_data()
     QTest::newRow("desirable weight") << int(ID_DESIRABLE_WEIGHT) << 101u;
     QTest::newRow("caloric need") << int(ID_CALORIC_NEED) << 103u;
     QTest::newRow("intake preference") << int(ID_INTAKE_PREFERENCE) << 137u;
+    QTest::newRow("weight control plan") << int(ID_WEIGHT_CONTROL_PLAN) << 111u;
+    QTest::newRow("caloric analysis") << int(ID_CALORIC_ANALYSIS) << 120u;
+    QTest::newRow("nutrient analysis") << int(ID_NUTRIENT_ANALYSIS) << 118u;
 }
 
 void KesViewTest::commandsOpenTheirDialogs()
