@@ -166,6 +166,13 @@ std::string_view LineEndingOf(std::string_view text)
     return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
+// What ends a last line that has no line feed: a lone carriage return there
+// already begins its line end, and must not be left inside the value.
+std::string_view EndOfUnendedLine(std::string_view text, std::string_view eol)
+{
+    return !text.empty() && text.back() == '\r' ? "\n" : eol;
+}
+
 bool EndsWithBlankLine(std::string_view text)
 {
     if (text.empty() || text.back() != '\n')
@@ -188,10 +195,11 @@ std::string WithKey(std::string_view text, std::string_view section, std::string
     } else if (place.sectionFound) {
         std::string line = std::string(key) + "=" + std::string(value);
         const bool afterUnendedLine = place.insertAt == text.size() && text.back() != '\n';
-        updated.insert(place.insertAt, afterUnendedLine ? std::string(eol) + line : line + std::string(eol));
+        updated.insert(place.insertAt,
+                       afterUnendedLine ? std::string(EndOfUnendedLine(text, eol)) + line : line + std::string(eol));
     } else {
         if (!updated.empty() && updated.back() != '\n')
-            updated += eol;
+            updated += EndOfUnendedLine(updated, eol);
         if (!updated.empty() && !EndsWithBlankLine(updated))
             updated += eol;
         updated += "[" + std::string(section) + "]" + std::string(eol);

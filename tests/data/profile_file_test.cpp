@@ -372,3 +372,18 @@ TEST_F(ProfileFileDefaultPath, FollowsTheEnvironment)
 }
 
 }  // namespace
+
+// A last line ending in a lone carriage return (found by the fuzzer): adding
+// a key after it must not turn that return into part of the value.
+TEST_F(ProfileFile, WriteAfterALastLineEndingInACarriageReturnKeepsItsValue)
+{
+    for (const char* text : {"[Fat Warning]\r\nPercent=25\r", "[a]\r\nk=v\r\n[Fat Warning]\r\nPercent=25\r"}) {
+        Store(text);
+        CProfileFile profile(m_path);
+        ASSERT_TRUE(profile.WriteProfileInt("Fat Warning", "Other", 1));
+        ASSERT_TRUE(profile.WriteProfileInt("New", "Key", 2));
+        EXPECT_EQ(profile.GetProfileString("Fat Warning", "Percent"), "25") << text;
+        EXPECT_EQ(profile.GetProfileInt("Fat Warning", "Other", 0), 1);
+        EXPECT_EQ(profile.GetProfileInt("New", "Key", 0), 2);
+    }
+}
