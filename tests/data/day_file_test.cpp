@@ -5,7 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
+#include <csignal>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "data/archive.h"
 
@@ -136,49 +142,36 @@ TEST_F(DayFile, TrailingBytesAreIgnored)
     EXPECT_TRUE(ReadDayFile(path, day).Ok());
 }
 
-struct DamagedCase {
-    const char* what;
-    std::string bytes;
-};
+// Damaged day files, one case per file of tests/data/damaged_days, named
+// after what is wrong with it.
+std::vector<std::string> DamagedDayFiles()
+{
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(FIGUREL_DAMAGED_DAYS_DIR))
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
-class DamagedDayFile : public DayFile, public testing::WithParamInterface<DamagedCase> {};
+class DamagedDayFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedDayFile, IsAnUnexpectedFormatAndOpensNothing)
 {
-    const std::string path = WriteRaw("damaged.fg3", GetParam().bytes);
+    const std::string& path = GetParam();
     CDay day;
     const DayFileStatus status = ReadDayFile(path, day);
-    EXPECT_EQ(status.messageId, 61728u) << GetParam().what;
+    EXPECT_EQ(status.messageId, 61728u);
     EXPECT_EQ(status.Message(path), "Unexpected file format.");
     EXPECT_EQ(day.FoodCount(), 0u);
     EXPECT_EQ(LoadDayTotals(path), std::nullopt);
 }
 
-const std::string kClass = Bytes({0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o', 'd'});
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedDayFile,
-    testing::Values(
-        DamagedCase{"empty file", ""},
-        DamagedCase{"ends inside the counts", std::string(11, '\0')},
-        DamagedCase{"reference before any class", Bytes({1, 0, 0x01, 0x80, 0, 0, 100, 0}) + std::string(10, '\0')},
-        DamagedCase{"schema 1", Bytes({1, 0, 0xFF, 0xFF, 1, 0, 5, 0, 'C', 'F', 'o', 'o', 'd', 0, 0, 100, 0}) +
-                                    std::string(10, '\0')},
-        DamagedCase{"another class", Bytes({1, 0, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'M', 'e', 'a', 'l', 0, 0, 100, 0}) +
-                                         std::string(10, '\0')},
-        DamagedCase{"class name in other case",
-                    Bytes({1, 0, 0xFF, 0xFF, 0, 0, 5, 0, 'c', 'f', 'o', 'o', 'd', 0, 0, 100, 0}) +
-                        std::string(10, '\0')},
-        DamagedCase{"class name of 64 characters", Bytes({1, 0, 0xFF, 0xFF, 0, 0, 64, 0}) + std::string(80, 'C')},
-        DamagedCase{"truncated inside a food", Bytes({1, 0}) + kClass + Bytes({0, 0, 100})},
-        DamagedCase{"meal counts more foods than the file holds", Bytes({3, 0}) + kClass + Bytes({0, 0, 100, 0})},
-        DamagedCase{"null tag", Bytes({1, 0, 0, 0, 0, 0, 100, 0}) + std::string(10, '\0')},
-        DamagedCase{"reference to an object", Bytes({2, 0}) + kClass + Bytes({0, 0, 100, 0, 0x02, 0x00, 0, 0}) +
-                                                  std::string(10, '\0')},
-        DamagedCase{"class reference to an object's index",
-                    Bytes({2, 0}) + kClass + Bytes({0, 0, 100, 0, 0x02, 0x80, 0, 0, 0, 0}) + std::string(10, '\0')},
-        DamagedCase{"class reference beyond the table",
-                    Bytes({2, 0}) + kClass + Bytes({0, 0, 100, 0, 0x09, 0x80, 0, 0, 0, 0}) + std::string(10, '\0')}));
+INSTANTIATE_TEST_SUITE_P(Corpus, DamagedDayFile, testing::ValuesIn(DamagedDayFiles()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = fs::path(info.param).stem().string();
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(DayFile, OpeningErrorsNameThePath)
 {
@@ -226,6 +219,58 @@ TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)
     });
     EXPECT_EQ(ioError.Message(path), "An unexpected error occured while writing " + path + ".");
     EXPECT_EQ(ReadRaw(path), before);
+}
+
+TEST_F(DayFile, KilledSaveLeavesTheOldFile)
+{
+    CDay day;
+    day[0].Add(Food(0, 100));
+    const std::string path = PathOf("day.fg3");
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+    const std::string before = ReadRaw(path);
+
+    // A child killed half-way through writing the new day.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteFileAtomically(path, [](CByteStream& stream) {
+            stream.Write("\x05\x00\xFF\xFF", 4);
+            ::raise(SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadRaw(path), before);
+    CDay back;
+    EXPECT_TRUE(ReadDayFile(path, back).Ok());
+}
+
+TEST_F(DayFile, FullDiskLeavesTheOldFile)
+{
+    // A tiny file system of our own; only where the test may mount one.
+    const std::string small = PathOf("small");
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const std::string path = small + "/day.fg3";
+    CDay day;
+    day[0].Add(Food(0, 100));
+    ASSERT_TRUE(WriteDayFile(path, day).Ok());
+    const std::string before = ReadRaw(path);
+
+    CDay big;
+    for (int i = 0; i < 10000; ++i)
+        big[i % kMealCount].Add(Food(1, 2));
+    const DayFileStatus status = WriteDayFile(path, big);
+    const std::string after = ReadRaw(path);
+    const std::size_t entries = static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(small), fs::directory_iterator()));
+    ::umount(small.c_str());
+    EXPECT_EQ(status.messageId, 61730u);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(entries, 1u);
 }
 
 TEST_F(DayFile, SaveKeepsPermissionsAndLinks)
