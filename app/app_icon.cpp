@@ -85,7 +85,9 @@ void DrawApple(QPainter& painter)
     painter.drawPath(leaf);
 }
 
-QPixmap DrawIcon(int size)
+}  // namespace
+
+QPixmap DrawProgramIcon(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -97,12 +99,10 @@ QPixmap DrawIcon(int size)
     return pixmap;
 }
 
-}  // namespace
-
 QIcon ProgramIcon()
 {
     QIcon icon;
     for (const int size : kSizes)
-        icon.addPixmap(DrawIcon(size));
+        icon.addPixmap(DrawProgramIcon(size));
     return icon;
 }

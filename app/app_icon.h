@@ -2,5 +2,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 QIcon ProgramIcon();
+
+// The icon drawn at one size, for sizes the window system is not handed,
+// such as the desktop's icon files.
+QPixmap DrawProgramIcon(int size);

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/app_icon.h"
 #include "app/dialog_launcher.h"
@@ -67,6 +68,11 @@ void EndOnceStarted(CKesApp& app, const CLaunchOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Answered before the window system is reached, so it works without a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("figurel %s\n", FIGUREL_VERSION);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
     QApplication::setWindowIcon(ProgramIcon());
