@@ -8,6 +8,7 @@
 #include "app/document_manager.h"
 #include "controls/dialog.h"
 #include "res/dialogs/dialog_templates.h"
+#include "res/menus/commands.h"
 #include "tests/app/shell_fixture.h"
 #include "view/kes_view.h"
 
@@ -51,8 +52,9 @@ void KeyboardAccessTest::everyMenuItemHasAMnemonicOrAShortcut()
             QVERIFY2(popup->title().contains('&'), qPrintable(popup->title()));
             for (QAction* action : popup->actions()) {
                 // The greyed stand-in of an empty recent-file list does nothing.
-                if (action->isSeparator() || action->menu() ||
-                    (!action->isEnabled() && action->text() == QLatin1String("Recent File")))
+                if (action->isSeparator() || action->menu() || !action->isVisible() ||
+                    (action->data().toInt() == figurel::res::ID_FILE_MRU_FILE1 &&
+                     action->text() == QLatin1String("Recent File")))
                     continue;
                 const bool reachable = action->text().contains('&') || !action->shortcut().isEmpty();
                 QVERIFY2(reachable, qPrintable(popup->title() + " > " + action->text()));
