@@ -79,6 +79,14 @@ TEST(FoodMatcher, RowsHideTheirNumber)
     ASSERT_TRUE(matcher);
     EXPECT_FALSE(matcher->MatchesRow("12;Milk"));
     EXPECT_TRUE(matcher->MatchesRow("3;Cheese, 12 months"));
+
+    // The hidden number reads as blanks: a leading blank still finds a name's start.
+    const auto blankFirst = CFoodMatcher::FromSearchText("  che");
+    ASSERT_TRUE(blankFirst);
+    EXPECT_TRUE(blankFirst->MatchesRow("3;Cheese"));
+    EXPECT_FALSE(blankFirst->MatchesRow("3;Goat cheese"));
+    EXPECT_FALSE(blankFirst->MatchesRow("Cheese"));
+    EXPECT_FALSE(CFoodMatcher::FromSearchText("   che")->MatchesRow("3;Cheese"));
 }
 
 }  // namespace

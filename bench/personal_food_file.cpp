@@ -1,0 +1,43 @@
+#include "bench/personal_food_file.h"
+
+#include <cstdint>
+
+#include "bench/bench_folder.h"
+#include "data/personal_food_db.h"
+
+static_assert(kLinesInPersonalFoodFile > kMaxPersonalFoods);
+
+namespace {
+
+struct PersonalFoodFile {
+    CBenchFolder folder{"userfood"};
+    std::string path = folder.PathOf(kPersonalFoodFileName);
+
+    PersonalFoodFile()
+    {
+        std::string text;
+        std::uint32_t state = 7;
+        for (std::size_t k = 0; k < kLinesInPersonalFoodFile; ++k) {
+            state = state * 1664525u + 1013904223u;
+            text += "\"Home-made dish number " + std::to_string(k) + "\"," + std::to_string(state % 400 + 1) + "," +
+                    std::to_string(state % 900) + "," + std::to_string(state % 40) + "," +
+                    std::to_string(state % 90) + "," + std::to_string(state % 30) + "\n";
+        }
+        WriteWholeFile(path, text);
+    }
+};
+
+}  // namespace
+
+const std::string& LargePersonalFoodFile()
+{
+    static const PersonalFoodFile file;
+    return file.path;
+}
+
+bool OpenLargePersonalFoods()
+{
+    static const bool opened =
+        PersonalFoods().Open(LargePersonalFoodFile()) && PersonalFoods().Count() == kMaxPersonalFoods;
+    return opened;
+}

@@ -1,0 +1,16 @@
+// A personal food file of 100,000 lines, more than there are food numbers,
+// made once per run; the benchmarks of the personal foods and of the
+// search share it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+inline constexpr std::size_t kLinesInPersonalFoodFile = 100000;
+
+// The path of the file, written on the first call.
+const std::string& LargePersonalFoodFile();
+
+// Opens the file as the program's personal food database, once; false when
+// it did not open in full.
+bool OpenLargePersonalFoods();
