@@ -1,17 +1,16 @@
 // The print-outs as PDF files through Qt's printer, read back with
 // poppler's pdfinfo and pdftotext: pages, job names and texts.
-#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "data/day_file.h"
 #include "data/document.h"
 #include "data/format.h"
 #include "print/analysis_printout.h"
 #include "print/print_day.h"
 #include "print/weight_plan_printout.h"
+#include "tests/print/print_test_support.h"
 
 namespace {
 
@@ -54,22 +53,6 @@ void SetUpPdf(QPrinter& printer, const QString& path)
     printer.setOutputFileName(path);
 }
 
-CWeightPlanPrintout Plan(std::vector<std::string> entries)
-{
-    CWeightPlanPrintout plan;
-    plan.entries = std::move(entries);
-    plan.weight = 180;
-    plan.activity = 5;
-    plan.maintenance = 2520;
-    plan.averageEnergy = 2020;
-    plan.perWeek = 1.09375;
-    plan.perMonth = 4.6875;
-    plan.perQuarter = 14.0625;
-    plan.target = 171;
-    plan.days = 60;
-    return plan;
-}
-
 }  // namespace
 
 class PdfOutputTest : public QObject {
@@ -86,11 +69,8 @@ private:
 
 void PdfOutputTest::initTestCase()
 {
-    QVERIFY(QDir::setCurrent(m_folder.path()));
+    EnterFolderWithMonday(m_folder);
     SetFatWarningLevel(30);
-    CDay monday;
-    monday[0].Add(CFood(0, 246));
-    QVERIFY(WriteDayFile("mon.fg3", monday).Ok());
 }
 
 void PdfOutputTest::longDayRunsOverPagesWithoutLosingAnEntry()
@@ -142,7 +122,8 @@ void PdfOutputTest::planIsOnePageCutAtItsBottom()
     QPrinter printer(QPrinter::HighResolution);
     const QString pdf = m_folder.filePath("plan.pdf");
     SetUpPdf(printer, pdf);
-    QVERIFY(PrintWeightPlanOn(printer, Plan(std::vector<std::string>(static_cast<std::size_t>(entries), "mon.fg3"))));
+    const std::vector<std::string> days(static_cast<std::size_t>(entries), "mon.fg3");
+    QVERIFY(PrintWeightPlanOn(printer, SamplePlan(days)));
 
     QCOMPARE(Info(pdf, "Title"), QString("WCP"));
     QCOMPARE(Info(pdf, "Pages"), QString("1"));

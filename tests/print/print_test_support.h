@@ -1,7 +1,9 @@
 // What the print-out tests share: a 300 dpi recording page, a personal food
-// file with short, predictable entries, and days built from it.
+// file with short, predictable entries, days built from it, and a weight
+// control plan over a day file of the current folder.
 #pragma once
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "data/day_file.h"
 #include "data/document.h"
 #include "data/personal_food_db.h"
 #include "print/recording_canvas.h"
+#include "print/weight_plan_printout.h"
 
 // 300 dots per inch, 2400 dots across; the device's own font is 50 high and
 // 25 wide, and so is every font made from a 50-high description.
@@ -71,4 +75,36 @@ inline std::vector<std::pair<int, std::uint16_t>> PlainFoods(const std::vector<s
         for (int i = 0; i < count; ++i)
             foods.emplace_back(meal, TestFoods::Plain(n++));
     return foods;
+}
+
+// Plan entries are day files in the current folder: makes folder the current
+// one and writes "mon.fg3" there, 246 g of food 0 at breakfast (172 kcal, 2,
+// 17, 9 g) and 42 g of food 688 at dinner (110 kcal, 0, 0, 0 g).
+inline void EnterFolderWithMonday(const QTemporaryDir& folder)
+{
+    QVERIFY(QDir::setCurrent(folder.path()));
+    CDay monday;
+    monday[0].Add(CFood(0, 246));
+    monday[4].Add(CFood(688, 42));
+    QVERIFY(WriteDayFile("mon.fg3", monday).Ok());
+}
+
+// A plan of these day files that loses weight: 180 lbs., activity 5, 2520
+// calories to keep it, 2020 eaten with 31 % from fat, 171 lbs. in 60 days.
+inline CWeightPlanPrintout SamplePlan(std::vector<std::string> entries)
+{
+    CWeightPlanPrintout plan;
+    plan.entries = std::move(entries);
+    plan.weight = 180;
+    plan.activity = 5;
+    plan.maintenance = 2520;
+    plan.averageEnergy = 2020;
+    plan.fatPercent = 31;
+    plan.gain = false;
+    plan.perWeek = 1.09375;
+    plan.perMonth = 4.6875;
+    plan.perQuarter = 14.0625;
+    plan.target = 171;
+    plan.days = 60;
+    return plan;
 }

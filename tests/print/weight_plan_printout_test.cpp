@@ -2,13 +2,11 @@
 // font it takes from the analysis, and what happens without a default
 // printer.
 #include <QAbstractButton>
-#include <QDir>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QtTest>
 
-#include "data/day_file.h"
 #include "print/analysis_printout.h"
 #include "print/weight_plan_printout.h"
 #include "tests/print/print_test_support.h"
@@ -19,24 +17,6 @@ namespace {
 // On the 300 dpi test page: left margin 240, table 1920 wide, nutrient
 // columns 288 wide from 720, summary values at 1296; the first line at 180.
 constexpr int kX0 = 240, kC0 = 720, kVX = 1296, kTop = 180;
-
-CWeightPlanPrintout Plan(std::vector<std::string> entries)
-{
-    CWeightPlanPrintout plan;
-    plan.entries = std::move(entries);
-    plan.weight = 180;
-    plan.activity = 5;
-    plan.maintenance = 2520;
-    plan.averageEnergy = 2020;
-    plan.fatPercent = 31;
-    plan.gain = false;
-    plan.perWeek = 1.09375;
-    plan.perMonth = 4.6875;
-    plan.perQuarter = 14.0625;
-    plan.target = 171;
-    plan.days = 60;
-    return plan;
-}
 
 struct Line {
     const char* text;
@@ -64,12 +44,7 @@ private:
 
 void WeightPlanPrintoutTest::initTestCase()
 {
-    // Plan entries are day files in the current folder.
-    QVERIFY(QDir::setCurrent(m_folder.path()));
-    CDay monday;
-    monday[0].Add(CFood(0, 246));   // 246 g, 172 kcal, 2, 17, 9
-    monday[4].Add(CFood(688, 42));  // 42 g, 110 kcal, 0, 0, 0
-    QVERIFY(WriteDayFile("mon.fg3", monday).Ok());
+    EnterFolderWithMonday(m_folder);
 }
 
 void WeightPlanPrintoutTest::linesAndColumns_data()
@@ -85,7 +60,7 @@ void WeightPlanPrintoutTest::linesAndColumns()
     const int L = kFontHeight + leading;
     CRecordingCanvas canvas = PageCanvas(2850, leading);
     const CPrintFontState noFontYet;
-    DrawWeightPlan(canvas, Plan({"mon.fg3", "gone.fg3"}), noFontYet);
+    DrawWeightPlan(canvas, SamplePlan({"mon.fg3", "gone.fg3"}), noFontYet);
 
     const std::vector<Line> lines = {
         {"Calvane - Weight Control Plan", kX0, 0},
@@ -155,7 +130,7 @@ void WeightPlanPrintoutTest::takesTheFontTheAnalysisLeft()
     PrintAnalysis(day, analysis, font);
 
     CRecordingCanvas canvas = PageCanvas(2850);
-    DrawWeightPlan(canvas, Plan({"mon.fg3"}), font);
+    DrawWeightPlan(canvas, SamplePlan({"mon.fg3"}), font);
     const CCanvasCall& first = canvas.Calls().front();
     QCOMPARE(first.kind, CCanvasCall::Font);
     QCOMPARE(first.font, font.Font());
@@ -168,7 +143,7 @@ void WeightPlanPrintoutTest::alwaysOnePage()
 {
     std::vector<std::string> entries(80, "mon.fg3");
     CRecordingCanvas canvas = PageCanvas(2850);
-    DrawWeightPlan(canvas, Plan(entries), CPrintFontState{});
+    DrawWeightPlan(canvas, SamplePlan(entries), CPrintFontState{});
     QCOMPARE(canvas.PageCount(), 1);
     // The summary lies below the page; the printer cuts it off there.
     QVERIFY(canvas.FindText("Your current weight: ")->y > canvas.DeviceMetrics().vertRes);
@@ -192,7 +167,7 @@ void WeightPlanPrintoutTest::withoutDefaultPrinterTheUserIsAsked()
         box.button(wantsDialog ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     ModalAnswerer<QPrintDialog> printDialog([](QPrintDialog& dialog, int) { dialog.reject(); });
-    PrintWeightPlan(Plan({"mon.fg3"}), nullptr);
+    PrintWeightPlan(SamplePlan({"mon.fg3"}), nullptr);
     QCOMPARE(answer.Answered(), 1);
     QVERIFY2(asked.startsWith("There is no default printer."), qPrintable(asked));
     QCOMPARE(printDialog.Answered(), wantsDialog ? 1 : 0);

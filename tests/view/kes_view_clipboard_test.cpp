@@ -44,14 +44,6 @@ const CMeal& Clipboard()
     return DayViewShared().mealClipboard;
 }
 
-// The panel shows what the document holds.
-void VerifyTotalsMatchTheDay(const OpenDayView& day, int meal)
-{
-    const CPanelState& panel = day.view->PanelState();
-    QCOMPARE(panel.meal, day.document.Meal(meal).GetTotals());
-    QCOMPARE(panel.day, day.document.Day().GetTotals());
-}
-
 // The meal list shows the meal, with no food chosen and none in the panel.
 void VerifyMealShownUnselected(const OpenDayView& day, int meal)
 {
@@ -66,16 +58,9 @@ void VerifyMealShownUnselected(const OpenDayView& day, int meal)
 
 }  // namespace
 
-class KesViewClipboardTest : public QObject {
+class KesViewClipboardTest : public DayViewTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<TestFolder>();
-        StartAfresh(*m_folder);
-    }
-    void cleanup() { m_folder.reset(); }
-
     void commandStates_data();
     void commandStates();
     void aMealCopiedInOneDayIsPastedIntoAnother();
@@ -88,9 +73,6 @@ private slots:
     void refusedCommandsChangeNothing_data();
     void refusedCommandsChangeNothing();
     void theClipboardOutlivesTheDayItCameFrom();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
 };
 
 enum class Situation { kNewDay, kCurrentMealHasFood, kAnotherMealHasFood, kMealCopied, kCopiedInAnotherDay,

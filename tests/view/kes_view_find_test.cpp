@@ -6,7 +6,6 @@
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
 #include "view/amount_text.h"
-#include "view/ranking_popups.h"
 
 using namespace figurel::res;
 
@@ -51,44 +50,15 @@ void VerifyFound(const OpenDayView& day, Found expected)
 
 }  // namespace
 
-class KesViewFindTest : public QObject {
+class KesViewFindTest : public DayViewTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<TestFolder>();
-        StartAfresh(*m_folder);
-    }
-    void cleanup() { m_folder.reset(); }
-
-    void findPopupOffersTheNutrients_data();
-    void findPopupOffersTheNutrients();
     void findsTheExtremeAtTheAmountEaten_data();
     void findsTheExtremeAtTheAmountEaten();
     void repeatedFindsMoveOnThroughTheMealsOfEqualExtremes();
     void turningToTheOtherExtremeStartsAtBreakfast();
     void aDayWithoutFood();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
 };
-
-void KesViewFindTest::findPopupOffersTheNutrients_data()
-{
-    QTest::addColumn<FindDirection>("direction");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("lowest") << FindDirection::kLowest << "Find food lowest in:";
-    QTest::newRow("highest") << FindDirection::kHighest << "Find food highest in:";
-}
-
-void KesViewFindTest::findPopupOffersTheNutrients()
-{
-    QFETCH(FindDirection, direction);
-    QFETCH(QString, title);
-    QCOMPARE(Described(FindPopupItems(direction)),
-             QStringList({title + " -> 0", "Energy -> 32939", "Protein -> 32940", "Carbohydrate -> 32941",
-                          "Total Fat -> 32942"}));
-}
 
 void KesViewFindTest::findsTheExtremeAtTheAmountEaten_data()
 {

@@ -1,18 +1,15 @@
-// What the day view tests share: a folder of their own as the current
-// directory holding the settings file, a day view on a day of their own in a
-// window of a fixed size, the view's controls by name, and catchers for the
-// message boxes, dialogs and popups it opens.
+// What the day view tests share: a test class that starts each case afresh
+// in a folder of its own, a day view on a day of its own in a window of a
+// fixed size, the view's controls by name, and catchers for the message
+// boxes, dialogs and popups it opens.
 #pragma once
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,10 +22,11 @@
 #include "data/food_table.h"
 #include "data/intake_bounds.h"
 #include "data/personal_food_db.h"
+#include "res/strings/string_table.h"
+#include "tests/view/scratch_folder.h"
 #include "view/bitmap_button.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
-#include "view/popup_menu.h"
 #include "view/row_list_box.h"
 
 // Every first-run answer stored: age, ideal weight and activity, a preferred
@@ -41,37 +39,15 @@ inline const QByteArray kAnsweredSettings =
 // The reference intake of age 40, 180 lb, activity 1.
 inline const CNutrients kAnsweredReference(1, 2010, 65, 251, 67);
 
-class TestFolder {
-public:
-    TestFolder() : m_previous(QDir::currentPath())
-    {
-        qputenv("FIGUREL_INI", QFile::encodeName(SettingsPath()));
-        QDir::setCurrent(m_folder.path());
-    }
-    ~TestFolder() { QDir::setCurrent(m_previous); }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
+// Two personal foods: a cookie of 30 g a serving and a milkshake of 300 g.
+inline const QByteArray kTwoPersonalFoods = "\"Oatmeal cookie, home-made\",30,135,2,20,6\n"
+                                            "\"Milkshake, MALTED\",300,350,10,60,8\n";
 
-    QString SettingsPath() const { return m_folder.filePath(QStringLiteral("figurel.INI")); }
-    QString FilePath(const QString& name) const { return m_folder.filePath(name); }
-
-    void Write(const QString& name, const QByteArray& text) const
-    {
-        QFile file(FilePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
-    void StoreSettings(const QByteArray& text) const { Write(QStringLiteral("figurel.INI"), text); }
-    QByteArray Settings() const
-    {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_previous;
-};
+// The string table's text with this number.
+inline QString Text(unsigned id)
+{
+    return QString::fromStdString(LoadString(id));
+}
 
 // A day view on its own day, as the shell hosts it: inside a window of the
 // given size, shown, then initialised.
@@ -282,18 +258,9 @@ private:
     bool m_opened = false;
 };
 
-// A popup's items as "text -> command", readable where a comparison fails.
-inline QStringList Described(const CPopupItems& items)
-{
-    QStringList described;
-    for (const CPopupItem& item : items)
-        described << QStringLiteral("%1 -> %2").arg(item.text).arg(item.command);
-    return described;
-}
-
 // Each test starts a run afresh: no layout yet, the initial group order and
 // quick input unit, no personal food database unless it writes one.
-inline void StartAfresh(const TestFolder& folder, const QByteArray& settings = kAnsweredSettings)
+inline void StartAfresh(const ScratchFolder& folder, const QByteArray& settings = kAnsweredSettings)
 {
     DayViewShared() = CDayViewShared{};
     SetPreferredIntakeBounds({});
@@ -312,3 +279,37 @@ inline char* toString(const CNutrients& values)
                                .arg(values[kCarbohydrate])
                                .arg(values[kFat]));
 }
+
+// The panel shows what the document holds.
+inline void VerifyTotalsMatchTheDay(const OpenDayView& day, int meal)
+{
+    const CPanelState& panel = day.view->PanelState();
+    QCOMPARE(panel.meal, day.document.Meal(meal).GetTotals());
+    QCOMPARE(panel.day, day.document.Day().GetTotals());
+}
+
+// The base of the day view test classes: each case starts afresh in a
+// folder of its own, so no case sees another's settings, shared view state
+// or personal foods.
+class DayViewTestCase : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<ScratchFolder>();
+        StartAfresh(*m_folder);
+    }
+    void cleanup() { m_folder.reset(); }
+
+protected:
+    const ScratchFolder& Folder() const { return *m_folder; }
+    // Writes the personal food file and opens it.
+    void WritePersonalFoods(const QByteArray& text) const
+    {
+        Folder().Write(QString::fromLatin1(kPersonalFoodFileName), text);
+        QVERIFY(PersonalFoods().Open(kPersonalFoodFileName));
+    }
+
+private:
+    std::unique_ptr<ScratchFolder> m_folder;
+};

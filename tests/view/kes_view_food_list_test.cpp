@@ -10,14 +10,6 @@ using namespace figurel::res;
 
 namespace {
 
-const QByteArray kUserFoods = "\"Oatmeal cookie, home-made\",30,135,2,20,6\n"
-                              "\"Milkshake, MALTED\",300,350,10,60,8\n";
-
-QString Text(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
-
 // Built-in foods whose names hold "milk" in any case.
 const QStringList kMilkRows = {"0;Milk, human",
                                "1;Milk, whole",
@@ -47,16 +39,9 @@ QImage Picture(int id)
 
 }  // namespace
 
-class KesViewFoodListTest : public QObject {
+class KesViewFoodListTest : public DayViewTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<TestFolder>();
-        StartAfresh(*m_folder);
-    }
-    void cleanup() { m_folder.reset(); }
-
     void choosingAGroupListsItsFoods_data();
     void choosingAGroupListsItsFoods();
     void reverseOrderListsTheGroupsFromTheLast();
@@ -71,15 +56,6 @@ private slots:
     void localSearchOnAnEmptyListDoesNothing();
     void personalFoodsListing();
     void personalFoodsWithoutAFile();
-
-private:
-    void WriteUserFoods() const
-    {
-        m_folder->Write(QString::fromLatin1(kPersonalFoodFileName), kUserFoods);
-        QVERIFY(PersonalFoods().Open(kPersonalFoodFileName));
-    }
-
-    std::unique_ptr<TestFolder> m_folder;
 };
 
 void KesViewFoodListTest::choosingAGroupListsItsFoods_data()
@@ -205,7 +181,7 @@ void KesViewFoodListTest::globalSearch()
     QFETCH(QStringList, rows);
     QFETCH(QStringList, messages);
     if (personal)
-        WriteUserFoods();
+        WritePersonalFoods(kTwoPersonalFoods);
     OpenDayView day;
     QVERIFY(day.Activate());
     const ModalCatcher catcher([](QWidget& modal) { static_cast<QDialog&>(modal).accept(); });
@@ -238,7 +214,7 @@ void KesViewFoodListTest::globalSearchWithNothingToSearchForDoesNothing()
 
 void KesViewFoodListTest::localSearchNarrowsDownWhatTheListShows()
 {
-    WriteUserFoods();
+    WritePersonalFoods(kTwoPersonalFoods);
     const OpenDayView day;
     // Every food without "milk" in its name, personal ones last.
     day.Search(QStringLiteral("!milk"));
@@ -291,7 +267,7 @@ void KesViewFoodListTest::localSearchOnAnEmptyListDoesNothing()
 
 void KesViewFoodListTest::personalFoodsListing()
 {
-    WriteUserFoods();
+    WritePersonalFoods(kTwoPersonalFoods);
     const OpenDayView day;
     day.view->OnCommand(ID_SEARCH_MODE);
     QVERIFY(day.view->OnCommand(ID_PERSONAL_FOODS));

@@ -24,14 +24,6 @@ CNutrients Values(std::uint16_t food, std::uint16_t amount)
     return CFood::GetValues(food, amount);
 }
 
-// The panel shows what the document holds.
-void VerifyTotalsMatchTheDay(const OpenDayView& day, int meal)
-{
-    const CPanelState& panel = day.view->PanelState();
-    QCOMPARE(panel.meal, day.document.Meal(meal).GetTotals());
-    QCOMPARE(panel.day, day.document.Day().GetTotals());
-}
-
 QList<std::uint16_t> Amounts(const CMeal& meal)
 {
     QList<std::uint16_t> amounts;
@@ -42,16 +34,9 @@ QList<std::uint16_t> Amounts(const CMeal& meal)
 
 }  // namespace
 
-class KesViewMealEditTest : public QObject {
+class KesViewMealEditTest : public DayViewTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<TestFolder>();
-        StartAfresh(*m_folder);
-    }
-    void cleanup() { m_folder.reset(); }
-
     void addingAFoodPutsOneServingIntoTheMeal_data();
     void addingAFoodPutsOneServingIntoTheMeal();
     void iEatWithoutAChosenFoodDoesNothing();
@@ -71,9 +56,6 @@ private slots:
     void totalsFollowEveryEditExactly();
     void fatIndicator_data();
     void fatIndicator();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
 };
 
 void KesViewMealEditTest::addingAFoodPutsOneServingIntoTheMeal_data()

@@ -5,7 +5,6 @@
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
 #include "view/food_row_text.h"
-#include "view/ranking_popups.h"
 #include "view/view_bitmaps.h"
 
 using namespace figurel::res;
@@ -80,18 +79,9 @@ bool ClickFoodRowOpensPopup(const OpenDayView& day, int row, QStringList* texts 
 
 }  // namespace
 
-class KesViewSortTest : public QObject {
+class KesViewSortTest : public DayViewTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<TestFolder>();
-        StartAfresh(*m_folder);
-    }
-    void cleanup() { m_folder.reset(); }
-
-    void sortPopupOffersTheNutrients_data();
-    void sortPopupOffersTheNutrients();
     void sortsByValuePer100g_data();
     void sortsByValuePer100g();
     void theMostEnergyPer100gComesFirstWhateverTheServing();
@@ -99,41 +89,13 @@ private slots:
     void aSecondSortInTheOtherDirectionTurnsTheListRound();
     void listsOfOneRowOrNoneStayAsTheyAre_data();
     void listsOfOneRowOrNoneStayAsTheyAre();
-    void valuePopupTexts_data();
-    void valuePopupTexts();
     void choosingAFoodOfASortedListShowsItsValue();
     void fillingTheListAnewEndsTheSortedState_data();
     void fillingTheListAnewEndsTheSortedState();
     void localSearchKeepsTheSortedOrder();
     void personalFoodsKeepTheirWholeNames();
     void everyDayWindowShowsWhetherTheListsAreSorted();
-
-private:
-    void WriteUserFoods(const QByteArray& text) const
-    {
-        m_folder->Write(QString::fromLatin1(kPersonalFoodFileName), text);
-        QVERIFY(PersonalFoods().Open(kPersonalFoodFileName));
-    }
-
-    std::unique_ptr<TestFolder> m_folder;
 };
-
-void KesViewSortTest::sortPopupOffersTheNutrients_data()
-{
-    QTest::addColumn<SortDirection>("direction");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("ascending") << SortDirection::kAscending << "Sort ASCENDING:";
-    QTest::newRow("descending") << SortDirection::kDescending << "Sort DESCENDING:";
-}
-
-void KesViewSortTest::sortPopupOffersTheNutrients()
-{
-    QFETCH(SortDirection, direction);
-    QFETCH(QString, title);
-    QCOMPARE(Described(SortPopupItems(direction)),
-             QStringList({title + " -> 0", "(per 100g of food) -> 0", "Energy -> 32836", "Protein -> 32837",
-                          "Carbohydrate -> 32838", "Total Fat -> 32839"}));
-}
 
 void KesViewSortTest::sortsByValuePer100g_data()
 {
@@ -252,25 +214,6 @@ void KesViewSortTest::listsOfOneRowOrNoneStayAsTheyAre()
     VerifySortPictures(day, std::nullopt);
 }
 
-void KesViewSortTest::valuePopupTexts_data()
-{
-    // 100 g of human milk: 70 kcal, 1 g protein, 7 g carbohydrate, 4 g fat.
-    QTest::addColumn<int>("nutrient");
-    QTest::addColumn<QStringList>("texts");
-    QTest::newRow("energy") << int(kEnergy) << QStringList({"Energy: -> 65535", "70 kcal -> 65535"});
-    QTest::newRow("protein") << int(kProtein) << QStringList({"Protein: -> 65535", "1 gm -> 65535"});
-    QTest::newRow("carbohydrate") << int(kCarbohydrate)
-                                  << QStringList({"Carbohydrate: -> 65535", "7 gm -> 65535"});
-    QTest::newRow("fat") << int(kFat) << QStringList({"Total Fat: -> 65535", "4 gm -> 65535"});
-}
-
-void KesViewSortTest::valuePopupTexts()
-{
-    QFETCH(int, nutrient);
-    QFETCH(QStringList, texts);
-    QCOMPARE(Described(ValuePopupItems(nutrient, 0)), texts);
-}
-
 void KesViewSortTest::choosingAFoodOfASortedListShowsItsValue()
 {
     const OpenDayView day;
@@ -322,7 +265,7 @@ void KesViewSortTest::fillingTheListAnewEndsTheSortedState()
     QFETCH(Refill, refill);
     QFETCH(bool, stillSorted);
     if (refill == Refill::kPersonalFoods)
-        WriteUserFoods("\"Oatmeal cookie, home-made\",30,135,2,20,6\n\"Milkshake, MALTED\",300,350,10,60,8\n");
+        WritePersonalFoods(kTwoPersonalFoods);
     const OpenDayView day;
     day.ChooseGroup(kCheeses);
     SortWithButton(day, SortDirection::kAscending, kEnergy);
@@ -359,7 +302,7 @@ void KesViewSortTest::localSearchKeepsTheSortedOrder()
 // A bracket in a personal food's name is part of the name, not a serving.
 void KesViewSortTest::personalFoodsKeepTheirWholeNames()
 {
-    WriteUserFoods("\"Tea [green], sweetened\",250,60,0,15,0\n\"Porridge\",200,140,5,25,3\n");
+    WritePersonalFoods("\"Tea [green], sweetened\",250,60,0,15,0\n\"Porridge\",200,140,5,25,3\n");
     const OpenDayView day;
     day.view->OnCommand(ID_PERSONAL_FOODS);
     SortWithButton(day, SortDirection::kDescending, kEnergy);

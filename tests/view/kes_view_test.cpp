@@ -9,18 +9,12 @@
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "res/menus/commands.h"
-#include "res/strings/string_table.h"
 #include "tests/view/kes_view_fixture.h"
 #include "view/view_bitmaps.h"
 
 using namespace figurel::res;
 
 namespace {
-
-QString Text(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
 
 QColor PixelAt(QWidget& widget, QPoint point)
 {
@@ -53,16 +47,9 @@ QList<unsigned> Templates(std::initializer_list<unsigned> ids)
 
 }  // namespace
 
-class KesViewTest : public QObject {
+class KesViewTest : public DayViewTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folder = std::make_unique<TestFolder>();
-        StartAfresh(*m_folder);
-    }
-    void cleanup() { m_folder.reset(); }
-
     void opensInFoodGroupsModeWithTheFirstGroup();
     void totalsTheDayItOpens();
     void layoutOfA16PixelLineAnd8PixelCharacters();
@@ -80,9 +67,6 @@ private slots:
     void firstRunAsksUntilEachAnswerIsStored();
     void firstRunStopsAskingWhenTheSettingsCannotBeStored();
     void closingTheViewEmptiesTheDay();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
 };
 
 void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
@@ -255,7 +239,7 @@ void KesViewTest::backgroundIsYellowUntilTheUserChoosesAColour()
 
     QCOMPARE(initial, QColor(Qt::black));
     QCOMPARE(custom, QList<QColor>(16, QColor(Qt::white)));
-    const CProfileFile settings(m_folder->SettingsPath().toStdString());
+    const CProfileFile settings(Folder().SettingsPath().toStdString());
     QCOMPARE(settings.GetProfileInt("Color", "View LW", 0), 20 * 256 + 10);
     QCOMPARE(settings.GetProfileInt("Color", "View HW", 0), 30);
     QCOMPARE(PixelAt(*day.view, day.Background()), QColor(10, 20, 30));
@@ -363,11 +347,11 @@ void KesViewTest::commandsOpenTheirDialogs()
     QFETCH(int, command);
     QFETCH(unsigned, dialog);
     OpenDayView day;
-    const QByteArray before = m_folder->Settings();
+    const QByteArray before = Folder().Settings();
     const ModalCatcher catcher;
     QVERIFY(day.view->OnCommand(command));
     QCOMPARE(catcher.Dialogs(), Templates({dialog}));
-    QCOMPARE(m_folder->Settings(), before);
+    QCOMPARE(Folder().Settings(), before);
 }
 
 void KesViewTest::fatWarningButtonsOpenTheFatWarningDialog()
@@ -412,15 +396,15 @@ void KesViewTest::firstRunAsksUntilEachAnswerIsStored()
     QFETCH(QByteArray, stored);
     QFETCH(bool, escFirst);
     QFETCH(QList<unsigned>, dialogs);
-    QFile::remove(m_folder->SettingsPath());
+    QFile::remove(Folder().SettingsPath());
     if (!stored.isEmpty())
-        m_folder->StoreSettings(stored);
+        Folder().StoreSettings(stored);
 
     const ModalCatcher catcher(AnswerDialogs(escFirst));
     const OpenDayView day;
     QCOMPARE(catcher.Dialogs(), dialogs);
 
-    const CProfileFile settings(m_folder->SettingsPath().toStdString());
+    const CProfileFile settings(Folder().SettingsPath().toStdString());
     QVERIFY(settings.GetProfileInt("Caloric Need", "Age", 0) != 0);
     QVERIFY(!settings.GetProfileString("NIP", "F1").empty());
     QVERIFY(settings.GetProfileInt("CalExp", "Current Weight", -1) != -1);
@@ -435,8 +419,8 @@ void KesViewTest::firstRunAsksUntilEachAnswerIsStored()
 void KesViewTest::firstRunStopsAskingWhenTheSettingsCannotBeStored()
 {
     // A file where the settings file's folder should be: no write can succeed.
-    m_folder->Write(QStringLiteral("blocked"), "not a folder");
-    qputenv("FIGUREL_INI", QFile::encodeName(m_folder->FilePath(QStringLiteral("blocked/figurel.INI"))));
+    Folder().Write(QStringLiteral("blocked"), "not a folder");
+    qputenv("FIGUREL_INI", QFile::encodeName(Folder().FilePath(QStringLiteral("blocked/figurel.INI"))));
     const ModalCatcher catcher(AnswerDialogs(false));
     const OpenDayView day;
     const QList<unsigned> dialogs = catcher.Dialogs();
