@@ -45,7 +45,7 @@ void VerifyFound(const OpenDayView& day, Found expected)
     QCOMPARE(GetSelectedItemEnergy(), values[kEnergy]);
     QCOMPARE(day.Amount()->text(), AmountText(food.GetAmount()));
     QCOMPARE(day.Amount()->selectedText(), day.Amount()->text());
-    QCOMPARE(QApplication::focusWidget(), day.Amount());
+    QTRY_COMPARE(QApplication::focusWidget(), day.Amount());
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ public:
         view = new CKesView(document, &m_window);
         view->setGeometry(m_window.rect());
         m_window.show();
+        // Active from the start, so that focus moves as it would for a user
+        // even when the machine is slow to activate windows.
+        Activate();
         if (initialise)
             view->OnInitialUpdate();
     }
