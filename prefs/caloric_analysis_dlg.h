@@ -3,7 +3,7 @@
 // first key or click.
 #pragma once
 
-#include "prefs/graph_dialog.h"
+#include "controls/graph_dialog.h"
 
 class QKeyEvent;
 class QMouseEvent;

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/graph_dialog.h"
 #include "data/day.h"
 #include "data/nutrients.h"
-#include "prefs/graph_dialog.h"
 
 // The totals of the six meals, breakfast first.
 using MealTotals = std::array<CNutrients, kMealCount>;

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include <iterator>
+#include <string_view>
 
-#include "controls/graph_control.h"
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
@@ -31,11 +31,8 @@ constexpr int kMinWeight = 50, kMaxWeight = 400, kWeightStep = 5;
 constexpr int kMinHeight = 48, kMaxHeight = 85;
 constexpr int kMale = 1, kFemale = 0;
 
-// Graph property names.
-constexpr unsigned kGraphTitle = 20003, kNumPoints = 20005, kLabelText = 20006, kGraphData = 20007;
-constexpr unsigned kDrawMode = 20008, kLegendText = 20015, kDataReset = 20016, kPrintStyle = 20018;
+// The one graph property with no numbered string to name it.
 constexpr std::string_view kColorData = "ColorData";
-constexpr int kRedraw = 3, kPrint = 5;
 
 // The chart's points: the average and the obese index of the sex, then the user's.
 const char* const kPointNames[] = {"Avg.", "Obese", "You"};
@@ -52,12 +49,12 @@ float BodyMassIndex(std::uint16_t pounds, std::uint16_t inches)
 
 }  // namespace
 
-CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CDialog(113, parent) {}
+CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CGraphDialog(113, parent) {}
 
 bool CBodyMassIndexDlg::OnInitDialog()
 {
     // The title the graph is created with, before the dialog fills it.
-    SetGraphProperty(LoadString(kGraphTitle), QStringLiteral("Comparison BMI Values"));
+    SetGraph(IDC_GRAPHBMI, GraphProperty::title, QStringLiteral("Comparison BMI Values"));
     CenterWindow();
 
     const CProfileFile profile = ProgramProfile();
@@ -88,14 +85,14 @@ bool CBodyMassIndexDlg::OnInitDialog()
 
 void CBodyMassIndexDlg::SetUpChart()
 {
-    SetGraphProperty(LoadString(kNumPoints), static_cast<int>(std::size(kPointNames)));
+    SetGraph(IDC_GRAPHBMI, GraphProperty::numPoints, static_cast<int>(std::size(kPointNames)));
     for (const char* name : kPointNames)
-        SetGraphProperty(LoadString(kLabelText), QString::fromLatin1(name));
+        SetGraph(IDC_GRAPHBMI, GraphProperty::labelText, QString::fromLatin1(name));
     for (const char* name : kPointNames)
-        SetGraphProperty(LoadString(kLegendText), QString::fromLatin1(name));
+        SetGraph(IDC_GRAPHBMI, GraphProperty::legendText, QString::fromLatin1(name));
     for (int colour : kPointColours)
-        SetGraphProperty(kColorData, colour);
-    SetGraphProperty(LoadString(kDrawMode), kRedraw);
+        SetGraphProperty(IDC_GRAPHBMI, kColorData, colour);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::drawMode, kGraphRedraw);
 }
 
 void CBodyMassIndexDlg::OnSexChosen(std::int16_t sex)
@@ -106,8 +103,8 @@ void CBodyMassIndexDlg::OnSexChosen(std::int16_t sex)
 
 void CBodyMassIndexDlg::OnPrint()
 {
-    SetGraphProperty(LoadString(kPrintStyle), 1);
-    SetGraphProperty(LoadString(kDrawMode), kPrint);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::printStyle, 1);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::drawMode, kGraphPrint);
 }
 
 void CBodyMassIndexDlg::ShowMeasurements()
@@ -122,26 +119,11 @@ void CBodyMassIndexDlg::ShowMeasurements()
 void CBodyMassIndexDlg::RefreshChart()
 {
     const float* reference = m_sex == kMale ? kMaleIndexes : kFemaleIndexes;
-    SetGraphProperty(LoadString(kDataReset), 1);
-    SetGraphProperty(LoadString(kGraphData), reference[0]);
-    SetGraphProperty(LoadString(kGraphData), reference[1]);
-    SetGraphProperty(LoadString(kGraphData), m_bmi);
-    SetGraphProperty(LoadString(kDrawMode), kRedraw);
-}
-
-void CBodyMassIndexDlg::SetGraphProperty(std::string_view name, int value)
-{
-    Item<CGraphControl>(IDC_GRAPHBMI)->SetProperty(name, value);
-}
-
-void CBodyMassIndexDlg::SetGraphProperty(std::string_view name, float value)
-{
-    Item<CGraphControl>(IDC_GRAPHBMI)->SetProperty(name, value);
-}
-
-void CBodyMassIndexDlg::SetGraphProperty(std::string_view name, const QString& text)
-{
-    Item<CGraphControl>(IDC_GRAPHBMI)->SetProperty(name, text);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::dataReset, 1);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference[0]);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference[1]);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::data, m_bmi);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::drawMode, kGraphRedraw);
 }
 
 void CBodyMassIndexDlg::OnOK()
@@ -149,5 +131,5 @@ void CBodyMassIndexDlg::OnOK()
     CProfileFile profile = ProgramProfile();
     WriteSetting(profile, Setting::BmiWeight, m_weight);
     WriteSetting(profile, Setting::BmiHeight, m_height);
-    CDialog::OnOK();
+    CGraphDialog::OnOK();
 }

@@ -2,14 +2,11 @@
 // the obese index of the chosen sex.
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
-#include <string_view>
 
-#include "controls/dialog.h"
+#include "controls/graph_dialog.h"
 
-class CBodyMassIndexDlg : public CDialog {
+class CBodyMassIndexDlg : public CGraphDialog {
     Q_OBJECT
 public:
     explicit CBodyMassIndexDlg(QWidget* parent = nullptr);
@@ -17,13 +14,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
-
-    // Every property the dialog gives its chart goes through here, so a test
-    // can see them in order (and keep "DrawMode" 5 from opening the print
-    // dialog).
-    virtual void SetGraphProperty(std::string_view name, int value);
-    virtual void SetGraphProperty(std::string_view name, float value);
-    virtual void SetGraphProperty(std::string_view name, const QString& text);
 
 private:
     void SetUpChart();

@@ -8,7 +8,7 @@
 
 #include "controls/graph_control.h"
 #include "prefs/nutrient_graph_dlg.h"
-#include "tests/prefs/graph_call_log.h"
+#include "tests/support/graph_call_log.h"
 #include "tests/support/dialog_test_support.h"
 
 namespace {

@@ -3,14 +3,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <string>
-#include <utility>
-
 #include "controls/graph_chart.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
 #include "tests/support/dialog_test_support.h"
+#include "tests/support/graph_call_log.h"
 #include "tools/body_mass_index_dlg.h"
 
 namespace {
@@ -43,38 +41,11 @@ QByteArray Stored(int weight, int height, int sex = 1)
     return QStringLiteral("[BMI]\nWeight=%1\nHeight=%2\nSex=%3\n").arg(weight).arg(height).arg(sex).toLatin1();
 }
 
-// Writes down every property the dialog gives its chart and passes it on,
-// except the one that would open the print dialog.
-class RecordingBmiDlg : public CBodyMassIndexDlg {
-public:
-    QStringList TakeCalls() { return std::exchange(m_calls, {}); }
-
-protected:
-    void SetGraphProperty(std::string_view name, int value) override
-    {
-        Record(name, QString::number(value));
-        if (!(name == "DrawMode" && value == 5))
-            CBodyMassIndexDlg::SetGraphProperty(name, value);
-    }
-    void SetGraphProperty(std::string_view name, float value) override
-    {
-        Record(name, Four(value));
-        CBodyMassIndexDlg::SetGraphProperty(name, value);
-    }
-    void SetGraphProperty(std::string_view name, const QString& text) override
-    {
-        Record(name, text);
-        CBodyMassIndexDlg::SetGraphProperty(name, text);
-    }
-
-private:
-    void Record(std::string_view name, const QString& value)
-    {
-        m_calls << QString::fromUtf8(name.data(), qsizetype(name.size())) + u'=' + value;
-    }
-
-    QStringList m_calls;
+// The chart values go down as the dialog shows them, four digits.
+struct FourDigits {
+    QString operator()(float value) const { return Four(value); }
 };
+using RecordingBmiDlg = GraphCallLog<CBodyMassIndexDlg, FourDigits>;
 
 // What the chart is told after every change, values as four-digit texts.
 QStringList Refresh(const QString& average, const QString& obese, const QString& index)
@@ -132,7 +103,7 @@ void BodyMassIndexDlgTest::openingSetsUpTheChart()
     expected << Refresh("22.7", "26.1", "36.32");
     expected << Words("NumPoints=3 LabelText=Avg. LabelText=Obese LabelText=You LegendText=Avg. LegendText=Obese "
                       "LegendText=You ColorData=1 ColorData=8 ColorData=4 DrawMode=3");
-    QCOMPARE(dialog->TakeCalls(), expected);
+    QCOMPARE(dialog->TakeCalls(kGraph), expected);
 
     const CGraphControl* graph = dialog->Item<CGraphControl>(kGraph);
     QCOMPARE(graph->Title(), QStringLiteral("Comparison BMI Values"));
@@ -187,7 +158,7 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
     QFETCH(int, clicks);
     QFETCH(QStringList, shown);
     const auto dialog = OpenWith<RecordingBmiDlg>(stored);
-    dialog->TakeCalls();
+    dialog->TakeCalls(kGraph);
     if (auto* spin = dialog->Item<CSpinButton>(control))
         ClickSpin(spin, up, clicks);
     else
@@ -197,7 +168,7 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
     // Every click refreshes, even one at a bound that changes nothing; the
     // last refresh charts what is shown.
     const QStringList lastRefresh = Refresh(shown[4], shown[5], shown[6]);
-    const QStringList calls = dialog->TakeCalls();
+    const QStringList calls = dialog->TakeCalls(kGraph);
     QCOMPARE(calls.size(), clicks * lastRefresh.size());
     QCOMPARE(calls.mid(calls.size() - lastRefresh.size()), lastRefresh);
     QCOMPARE(m_settings.Text(), stored);  // nothing is written before OK
@@ -206,9 +177,9 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
 void BodyMassIndexDlgTest::printAsksTheChartToPrint()
 {
     const auto dialog = OpenDialog<RecordingBmiDlg>();
-    dialog->TakeCalls();
+    dialog->TakeCalls(kGraph);
     ClickButton(*dialog, kPrint);
-    QCOMPARE(dialog->TakeCalls(), Words("PrintStyle=1 DrawMode=5"));
+    QCOMPARE(dialog->TakeCalls(kGraph), Words("PrintStyle=1 DrawMode=5"));
     QVERIFY(dialog->isVisible());
 }
 

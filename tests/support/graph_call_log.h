@@ -9,7 +9,13 @@
 #include <string_view>
 #include <utility>
 
-template <class Dialog>
+// A value as the log writes it: in full, unless a test compares against the
+// rounded text a dialog shows.
+struct PlainFloatText {
+    QString operator()(float value) const { return QString::number(value); }
+};
+
+template <class Dialog, class FloatText = PlainFloatText>
 class GraphCallLog : public Dialog {
 public:
     using Dialog::Dialog;
@@ -26,7 +32,7 @@ protected:
     }
     void SetGraphProperty(int graphId, std::string_view name, float value) override
     {
-        Record(graphId, name, QString::number(value));
+        Record(graphId, name, FloatText{}(value));
         Dialog::SetGraphProperty(graphId, name, value);
     }
     void SetGraphProperty(int graphId, std::string_view name, const QString& text) override

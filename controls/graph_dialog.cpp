@@ -1,4 +1,4 @@
-#include "prefs/graph_dialog.h"
+#include "controls/graph_dialog.h"
 
 #include <stdexcept>
 #include <string>
