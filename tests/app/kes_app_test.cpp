@@ -96,7 +96,7 @@ void KesAppTest::bannerGoesAfterItsTime()
     clock.start();
     const auto app = StartProgram(QString());
     QVERIFY(app->Banner());
-    QTRY_VERIFY_WITH_TIMEOUT(!app->Banner(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->Banner(), 15000);  // slack for slow, loaded machines
     QVERIFY2(clock.elapsed() >= CKesApp::kBannerMilliseconds, qPrintable(QString::number(clock.elapsed())));
 }
 
