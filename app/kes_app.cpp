@@ -15,6 +15,7 @@
 #include "app/main_frame.h"
 #include "app/startup_dlg.h"
 #include "app/status_bar.h"
+#include "app/window_manager.h"
 #include "controls/dialog.h"
 #include "controls/dialog_builder.h"
 #include "data/profile_file.h"
@@ -109,6 +110,9 @@ void CKesApp::InitInstance(const QString& commandLine)
     // As the frame's first message once started, whatever the first day
     // has written meanwhile.
     m_mainFrame->StatusBar().ShowPrompt({});
+    // Every widget shown queues an update of itself for later; taken now,
+    // they join the window's first painting instead of causing a second.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     m_started = true;
 }
 
@@ -132,14 +136,21 @@ void CKesApp::ShowMainFrameMaximised()
     CMainFrame& frame = *m_mainFrame;
     const QScreen* screen = frame.screen() ? frame.screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Without a window manager nobody maximises it; the first day's layout
+    // is computed from the window's size, so it is given the whole screen
+    // at once, which also spares a second painting at another size.
+    if (!WindowManagerRunning()) {
+        frame.setGeometry(available);
+        frame.showMaximized();
+        return;
+    }
     // The size it comes back to when the user restores it.
     QRect restored(QPoint(), available.size() * 4 / 5);
     restored.moveCenter(available.center());
     frame.setGeometry(restored);
     frame.showMaximized();
     WaitUntilExposed(frame);
-    // Without a window manager nobody maximises it; the first day's layout
-    // is computed from the window's size, so it must be the real one.
+    // A manager that does not maximise leaves it small.
     if (frame.frameGeometry().width() < available.width() * 9 / 10 ||
         frame.frameGeometry().height() < available.height() * 9 / 10)
         frame.setGeometry(available);
