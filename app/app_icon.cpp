@@ -1,17 +1,14 @@
 #include "app/app_icon.h"
 
-#include <QApplication>
-#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
-#include <map>
+
+#include "controls/drawn_icon.h"
 
 namespace {
 
@@ -105,54 +102,11 @@ QPixmap DrawProgramIcon(int size)
     return pixmap;
 }
 
-namespace {
-
-// Draws the icon at whatever size is asked for, so none is blurred, and only
-// when it is asked for: drawing every size up front slowed the start.
-class CProgramIconEngine : public QIconEngine {
-public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const int side = std::min(rect.width(), rect.height());
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap picture = pixmap(QSize(side, side) * ratio, mode, state);
-        picture.setDevicePixelRatio(ratio);
-        QRect target(QPoint(), QSize(side, side));
-        target.moveCenter(rect.center());
-        painter->drawPixmap(target, picture);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
-    {
-        const int side = std::max(1, std::min(size.width(), size.height()));
-        auto found = m_drawn.find(side);
-        if (found == m_drawn.end())
-            found = m_drawn.emplace(side, DrawProgramIcon(side)).first;
-        if (mode != QIcon::Disabled)
-            return found->second;
-        QStyleOption option;
-        option.palette = QApplication::palette();
-        return QApplication::style()->generatedIconPixmap(mode, found->second, &option);
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (const int side : kWindowSizes)
-            sizes.append(QSize(side, side));
-        return sizes;
-    }
-
-    QIconEngine* clone() const override { return new CProgramIconEngine(*this); }
-    QString key() const override { return QStringLiteral("figurel"); }
-
-private:
-    std::map<int, QPixmap> m_drawn;
-};
-
-}  // namespace
-
 QIcon ProgramIcon()
 {
-    return QIcon(new CProgramIconEngine);
+    QList<QSize> sizes;
+    for (const int side : kWindowSizes)
+        sizes.append(QSize(side, side));
+    return DrawnIcon([](QSize size) { return DrawProgramIcon(std::max(1, std::min(size.width(), size.height()))); },
+                     sizes);
 }

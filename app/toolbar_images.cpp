@@ -4,6 +4,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
+
+#include "controls/drawn_icon.h"
 #include "res/menus/commands.h"
 
 using namespace figurel::res;
@@ -261,8 +264,15 @@ QPixmap ToolbarImage(int command, qreal devicePixelRatio)
 
 QIcon ToolbarIcon(int command)
 {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0})
-        icon.addPixmap(ToolbarImage(command, ratio));
-    return icon;
+    if (!DrawingOf(command))
+        return {};
+    // As large as fits what is asked for, keeping its shape; never smaller
+    // than its plain size.
+    const auto draw = [command](QSize size) {
+        const qreal ratio = std::max(1.0, std::min(qreal(size.width()) / kToolbarImageWidth,
+                                                   qreal(size.height()) / kToolbarImageHeight));
+        return ToolbarImage(command, ratio);
+    };
+    return DrawnIcon(draw, {QSize(kToolbarImageWidth, kToolbarImageHeight),
+                            QSize(kToolbarImageWidth, kToolbarImageHeight) * 2});
 }

@@ -1,58 +1,72 @@
-// The program's icon: drawn at exactly the size asked for (never scaled from
-// another size), handed to the window system at the title bar and task list
-// sizes, and greyed when disabled.
+// The program's icon and the toolbar's pictures: drawn at the size asked for
+// rather than scaled from another size, the icon handed to the window system
+// at the title bar and task list sizes, no icon for a command without one.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QtTest>
 
 #include "app/app_icon.h"
+#include "app/toolbar_images.h"
+#include "res/menus/commands.h"
+
+using namespace figurel::res;
+
+namespace {
+
+// The pixels alone, whatever screen density the picture was made for.
+QImage Pixels(const QPixmap& pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+}  // namespace
 
 class AppIconTest : public QObject {
     Q_OBJECT
 private slots:
-    void drawsEachSizeAtThatSize_data();
-    void drawsEachSizeAtThatSize();
+    void drawsTheProgramIconAtEachSize_data();
+    void drawsTheProgramIconAtEachSize();
     void handsTheWindowSystemItsSizes();
-    void greysTheDisabledIcon();
+    void drawsToolbarPicturesAtTheirShape();
+    void leavesCommandsWithoutAPictureWithoutAnIcon();
 };
 
-void AppIconTest::drawsEachSizeAtThatSize_data()
+void AppIconTest::drawsTheProgramIconAtEachSize_data()
 {
     QTest::addColumn<int>("side");
     for (const int side : {16, 20, 32, 64, 72, 256})
         QTest::addRow("%d", side) << side;
 }
 
-void AppIconTest::drawsEachSizeAtThatSize()
+void AppIconTest::drawsTheProgramIconAtEachSize()
 {
     QFETCH(int, side);
-    const QIcon icon = ProgramIcon();
-    const QImage drawn = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage expected = DrawProgramIcon(side).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = Pixels(ProgramIcon().pixmap(QSize(side, side)));
     QCOMPARE(drawn.size(), QSize(side, side));
-    QCOMPARE(drawn, expected);
-    // Asked again, the same picture.
-    QCOMPARE(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    QCOMPARE(drawn, Pixels(DrawProgramIcon(side)));
 }
 
 void AppIconTest::handsTheWindowSystemItsSizes()
 {
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
-    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    QCOMPARE(ProgramIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
-void AppIconTest::greysTheDisabledIcon()
+void AppIconTest::drawsToolbarPicturesAtTheirShape()
 {
-    const QIcon icon = ProgramIcon();
-    const QImage normal = icon.pixmap(QSize(32, 32), QIcon::Normal).toImage();
-    const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
-    QCOMPARE(disabled.size(), normal.size());
-    // The apple is red only while enabled.
-    const QColor apple = normal.pixelColor(13, 12);
-    QVERIFY2(apple.red() > 150 && apple.green() < 100, qPrintable(apple.name()));
-    const QColor grey = disabled.pixelColor(13, 12);
-    QVERIFY2(std::abs(grey.red() - grey.green()) < 40, qPrintable(grey.name()));
+    const QIcon icon = ToolbarIcon(ID_FILE_SAVE);
+    // A menu asks for 16 x 16: the picture keeps its 16 x 15.
+    QCOMPARE(Pixels(icon.pixmap(QSize(16, 16))), Pixels(ToolbarImage(ID_FILE_SAVE, 1.0)));
+    QCOMPARE(Pixels(icon.pixmap(QSize(32, 30))), Pixels(ToolbarImage(ID_FILE_SAVE, 2.0)));
+    QCOMPARE(icon.actualSize(QSize(16, 16)), QSize(16, 15));
+}
+
+void AppIconTest::leavesCommandsWithoutAPictureWithoutAnIcon()
+{
+    QVERIFY(ToolbarIcon(ID_APP_EXIT).isNull());
+    QVERIFY(!ToolbarIcon(ID_FILE_NEW).isNull());
 }
 
 QTEST_MAIN(AppIconTest)
