@@ -64,7 +64,8 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
       m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
       m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
 {
-    setWindowTitle(AppTitle());
+    m_title = AppTitle();
+    setWindowTitle(m_title);
     setCentralWidget(m_mdiArea);
     setStatusBar(m_statusBar);
     setAcceptDrops(true);
@@ -145,11 +146,16 @@ void CMainFrame::UpdateTitle()
     const QMdiSubWindow* window = m_mdiArea->currentSubWindow();
     // A maximised day window adds its title itself, in brackets, as on
     // every multiple-document frame: "Calvane Figurel - [CV1]".
-    if (document && !(window && window->isMaximized()))
-        setWindowTitle(AppTitle() + QStringLiteral(" - ") + QString::fromStdString(document->GetTitle()) +
-                       QStringLiteral("[*]"));
-    else
-        setWindowTitle(AppTitle());
+    const QString title = document && !(window && window->isMaximized())
+                              ? AppTitle() + QStringLiteral(" - ") + QString::fromStdString(document->GetTitle()) +
+                                    QStringLiteral("[*]")
+                              : AppTitle();
+    // Given again, it would take the day's title off for the day window to
+    // add it back: two changes the window system hears of, for nothing.
+    if (title != m_title) {
+        m_title = title;
+        setWindowTitle(title);
+    }
     setWindowModified(document && document->IsModified());
 }
 

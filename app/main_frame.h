@@ -79,4 +79,7 @@ private:
     QList<QAction*> m_windowList;
     unsigned m_currentMenu = 0;
     bool m_updatePending = false;
+    // The title last given to the frame, before a maximised day window
+    // adds its own to it.
+    QString m_title;
 };
