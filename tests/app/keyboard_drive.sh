@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Drives the real program with the keyboard alone, on a display of its own:
+# eats two foods, saves the day through the file dialog, opens and closes
+# every Tools calculator by its menu mnemonics, then exits, once with the
+# day saved and once with an unsaved change it declines to save.
+# keyboard_drive.sh FIGUREL FIGUREL-CLI
+set -euo pipefail
+figurel=$(realpath "$1")
+cli=$(realpath "$2")
+if [ -z "${KEYBOARD_DRIVE_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" env KEYBOARD_DRIVE_DISPLAY=1 "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=
+cd "$work"
+cat >figurel.INI <<'INI'
+[Caloric Need]
+Age=40
+Ideal Weight=180
+Activity=5
+[NIP]
+F1=1800
+F2=50
+F3=200
+F4=40
+T1=2200
+T2=70
+T3=300
+T4=60
+[CalExp]
+Current Weight=180
+INI
+export FIGUREL_INI=$work/figurel.INI
+# A runtime folder of its own, so a figurel the user runs meanwhile is not
+# the one that answers.
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR=$work/run
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+press() { xdotool key --delay 60 "$@"; sleep 0.4; }
+# The window whose title matches, waiting for it up to ten seconds.
+window_named() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.2
+  done
+  fail "no window named \"$1\": $(cat "$work/out.txt" 2>/dev/null)"
+}
+# Waits for the window to close; without a window manager nobody hands the
+# keyboard back to the main window, so this does what one would.
+gone() {
+  for _ in $(seq 50); do
+    if ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+      xdotool windowfocus --sync "$frame"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "window \"$1\" still open"
+}
+ended() {
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return; }
+    sleep 0.2
+  done
+  fail "the program did not end"
+}
+
+start() {
+  "$figurel" "$@" >"$work/out.txt" 2>&1 &
+  pid=$!
+  frame=$(window_named '^Calvane Figurel')
+  xdotool windowfocus --sync "$frame"
+  sleep 0.5
+}
+
+start
+press Escape  # the banner goes at the first key
+# Focus starts on "I Eat" with the first food of the group chosen.
+press space space
+press ctrl+s
+window_named 'Save' >/dev/null
+xdotool type --delay 30 monday
+press Return
+gone 'Save'
+[ -f monday.fg3 ] || fail "Ctrl+S and the file dialog saved no day"
+shown=$("$cli" show monday.fg3)
+[ "$(grep -c '^BREAKFAST' <<<"$shown")" -eq 2 ] || fail "the saved day lacks the two foods:"$'\n'"$shown"
+
+# Every calculator of the Tools menu opens by mnemonic and closes with Esc.
+for item in 'd:DESIRABLE WEIGHT' 'b:Body Mass Index' 'n:CALORIC NEED' 'x:Caloric Expenditure' 'w:Weight Control Plan'; do
+  press alt+t "${item%%:*}"
+  window_named "${item#*:}" >/dev/null
+  press Escape
+  gone "${item#*:}"
+done
+
+# Saved, it ends without a question.
+press alt+f x
+ended || fail "Exit with the day saved did not end cleanly: $(cat "$work/out.txt")"
+
+# A change not saved is asked about; No ends without touching the file.
+before=$(od -An -tx1 monday.fg3)
+start "$work/monday.fg3"
+press space
+press alt+f x
+window_named '^Calvane Figurel$' >/dev/null  # the question
+press n
+ended || fail "declining to save did not end cleanly"
+[ "$(od -An -tx1 monday.fg3)" == "$before" ] || fail "declining to save changed the file"
+echo "keyboard drive: ok"
