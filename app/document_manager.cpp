@@ -343,7 +343,9 @@ void CDocManager::Destroy(Day* day)
 void CDocManager::UpdateTitle(Day& day)
 {
     day.window->setWindowTitle(QString::fromStdString(day.document->GetTitle()) + QStringLiteral("[*]"));
-    day.window->setWindowModified(day.document->IsModified());
+    // Qt passes every call on to the window system, changed or not.
+    if (day.window->isWindowModified() != day.document->IsModified())
+        day.window->setWindowModified(day.document->IsModified());
     emit TitlesChanged();
 }
 

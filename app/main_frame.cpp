@@ -156,7 +156,8 @@ void CMainFrame::UpdateTitle()
         m_title = title;
         setWindowTitle(title);
     }
-    setWindowModified(document && document->IsModified());
+    if (const bool modified = document && document->IsModified(); modified != isWindowModified())
+        setWindowModified(modified);
 }
 
 void CMainFrame::UpdateRecentFileMenu()
