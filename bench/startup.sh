@@ -42,9 +42,11 @@ export FIGUREL_INI=$work/figurel.INI
 # hyperfine splits each command into words itself.
 figurel=$(printf '%q --quit-after-start' "$tree/app/figurel")
 bare=$(printf '%q' "$tree/bench/figurel_bare_window")
-timing=(hyperfine --warmup 3 --shell=none --command-name figurel "$figurel" --command-name "bare Qt window" "$bare" "$@")
+timing=(hyperfine --warmup 3 --runs 40 --shell=none --command-name figurel "$figurel" --command-name "bare Qt window" "$bare" "$@")
+# A desktop's X server lives on between programs; a virtual one that resets
+# itself as each program ends would add its own reset to the next start.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${timing[@]}"
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${timing[@]}"
 else
   "${timing[@]}"
 fi
