@@ -1,12 +1,21 @@
 #include "app/single_instance.h"
 
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -14,6 +23,7 @@ constexpr int kConnectTimeoutMs = 500;
 constexpr int kWriteTimeoutMs = 2000;
 // A peer that connects and never finishes its line is dropped.
 constexpr int kRequestTimeoutMs = 5000;
+constexpr int kBacklog = 16;
 const QByteArray kOpenVerb = QByteArrayLiteral("open ");
 
 bool HasControlCharacters(const QString& text)
@@ -24,13 +34,117 @@ bool HasControlCharacters(const QString& text)
     return false;
 }
 
+// A descriptor closed when it goes out of scope, unless released.
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    ~CDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int Get() const { return m_fd; }
+    int Release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+std::optional<sockaddr_un> AddressOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.isEmpty() || name.contains('\0') || name.size() >= qsizetype(sizeof address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return address;
+}
+
+// Only a program of this user is talked to or listened to.
+bool PeerIsThisUser(int fd)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+void SetTimeout(int fd, int option, int milliseconds)
+{
+    const timeval timeout{milliseconds / 1000, (milliseconds % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, option, &timeout, sizeof timeout);
+}
+
+// A connection to this user's program listening at path, or -1.
+int ConnectTo(const QString& path)
+{
+    const std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address)
+        return -1;
+    CDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (fd.Get() < 0)
+        return -1;
+    // A local connect waits only while the program's queue is full.
+    SetTimeout(fd.Get(), SO_SNDTIMEO, kConnectTimeoutMs);
+    if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
+        !PeerIsThisUser(fd.Get()))
+        return -1;
+    return fd.Release();
+}
+
+bool SendAll(int fd, const QByteArray& bytes)
+{
+    SetTimeout(fd, SO_SNDTIMEO, kWriteTimeoutMs);
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+// The identity of the socket file at path, or 0 when there is none.
+unsigned long long SocketFileAt(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
+        return 0;
+    return (static_cast<unsigned long long>(status.st_dev) << 32) ^ status.st_ino;
+}
+
 }  // namespace
+
+// One accepted connection and the bytes it has sent.
+struct CSingleInstance::Peer : QObject {
+    Peer(int descriptor, QObject* parent)
+        : QObject(parent), fd(descriptor), notifier(descriptor, QSocketNotifier::Read, this)
+    {
+    }
+    ~Peer() override { ::close(fd); }
+
+    const int fd;
+    QSocketNotifier notifier;
+    QByteArray received;
+};
 
 CSingleInstance::CSingleInstance(QString serverName, QObject* parent)
     : QObject(parent), m_serverName(std::move(serverName))
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+}
+
+CSingleInstance::~CSingleInstance()
+{
+    if (m_listener < 0)
+        return;
+    ::close(m_listener);
+    // The file goes with the server, unless another has taken its place.
+    if (SocketFileAt(m_serverName) == m_listenerFile)
+        ::unlink(QFile::encodeName(m_serverName).constData());
 }
 
 QString CSingleInstance::DefaultServerName()
@@ -55,37 +169,42 @@ bool CSingleInstance::Forward(const QString& path)
     const QByteArray request = Request(path);
     if (request.size() > kMaxRequest)
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
-    socket.write(request);
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(kWriteTimeoutMs))
-            return false;
-    socket.disconnectFromServer();
-    return true;
+    const CDescriptor fd(ConnectTo(m_serverName));
+    return fd.Get() >= 0 && SendAll(fd.Get(), request);
 }
 
 bool CSingleInstance::AnswersConnect()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    const bool answered = socket.waitForConnected(kConnectTimeoutMs);
-    socket.abort();
-    return answered;
+    const CDescriptor fd(ConnectTo(m_serverName));
+    return fd.Get() >= 0;
 }
 
 bool CSingleInstance::Listen()
 {
-    if (m_server.listen(m_serverName))
-        return true;
-    // Left behind by a program that did not end cleanly, and nobody answered
-    // it just now: only then is it safe to take its place.
-    if (m_server.serverError() != QAbstractSocket::AddressInUseError || AnswersConnect())
+    const std::optional<sockaddr_un> address = AddressOf(m_serverName);
+    if (!address)
         return false;
-    QLocalServer::removeServer(m_serverName);
-    return m_server.listen(m_serverName);
+    CDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (fd.Get() < 0)
+        return false;
+    const auto bind = [&] { return ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address); };
+    if (bind() != 0) {
+        // Left behind by a program that did not end cleanly, and nobody
+        // answered it just now: only then is it safe to take its place,
+        // and only a socket is ever removed.
+        if (errno != EADDRINUSE || AnswersConnect() || SocketFileAt(m_serverName) == 0 ||
+            ::unlink(address->sun_path) != 0 || bind() != 0)
+            return false;
+    }
+    // Others may not even connect; were they to, they would not be heard.
+    ::chmod(address->sun_path, S_IRUSR | S_IWUSR);
+    if (::listen(fd.Get(), kBacklog) != 0)
+        return false;
+    m_listenerFile = SocketFileAt(m_serverName);
+    m_listener = fd.Release();
+    auto* notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnectionWaiting);
+    return true;
 }
 
 QByteArray CSingleInstance::Request(const QString& path)
@@ -104,31 +223,60 @@ QString CSingleInstance::ParseRequest(const QByteArray& line)
     return path;
 }
 
-void CSingleInstance::OnNewConnection()
+void CSingleInstance::OnConnectionWaiting()
 {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        QTimer::singleShot(kRequestTimeoutMs, socket, &QLocalSocket::abort);
-        // The whole request may have arrived before we connected to readyRead.
-        if (socket->bytesAvailable() > 0)
-            OnReadyRead(socket);
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        auto* peer = new Peer(fd, this);
+        m_peers[fd] = peer;
+        connect(&peer->notifier, &QSocketNotifier::activated, this, [this, fd] { OnPeerReadable(fd); });
+        QTimer::singleShot(kRequestTimeoutMs, peer, [this, fd] { DropPeer(fd); });
     }
 }
 
-void CSingleInstance::OnReadyRead(QLocalSocket* socket)
+void CSingleInstance::OnPeerReadable(int fd)
 {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() >= kMaxRequest)
-            socket->abort();
+    const auto found = m_peers.find(fd);
+    if (found == m_peers.end())
+        return;
+    Peer& peer = *found->second;
+    char buffer[kMaxRequest];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer - peer.received.size(), 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    if (n > 0)
+        peer.received.append(buffer, n);
+    const qsizetype end = peer.received.indexOf('\n');
+    if (end < 0) {
+        // Closed, failed or too long before its line ended.
+        if (n <= 0 || peer.received.size() >= kMaxRequest)
+            DropPeer(fd);
         return;
     }
-    const QByteArray line = socket->readLine(kMaxRequest);
     // One request per connection; whatever follows is not looked at.
-    socket->abort();
-    if (!line.endsWith('\n'))
-        return;
-    const QString path = ParseRequest(line.chopped(1));
+    const QString path = ParseRequest(peer.received.left(end));
+    DropPeer(fd);
     if (!path.isEmpty())
         emit OpenRequested(path);
+}
+
+void CSingleInstance::DropPeer(int fd)
+{
+    const auto found = m_peers.find(fd);
+    if (found == m_peers.end())
+        return;
+    Peer* peer = found->second;
+    m_peers.erase(found);
+    // Its notifier may be the one calling; it goes once that call is over.
+    peer->notifier.setEnabled(false);
+    peer->deleteLater();
 }

@@ -2,11 +2,11 @@
 // file to the running program over a local socket and ends.
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+#include <map>
 
 class CSingleInstance : public QObject {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
     static constexpr qsizetype kMaxRequest = 4096;
 
     explicit CSingleInstance(QString serverName, QObject* parent = nullptr);
+    ~CSingleInstance() override;
 
     // Asks a running program first; becomes the server only when nobody
     // answers. path is absolute, or empty when there is nothing to open.
@@ -39,12 +40,19 @@ signals:
     void OpenRequested(const QString& path);
 
 private:
+    struct Peer;
+
     bool Forward(const QString& path);
     bool AnswersConnect();
     bool Listen();
-    void OnNewConnection();
-    void OnReadyRead(QLocalSocket* socket);
+    void OnConnectionWaiting();
+    void OnPeerReadable(int fd);
+    void DropPeer(int fd);
 
     QString m_serverName;
-    QLocalServer m_server;
+    // The listening socket, its file's identity, and the connections it
+    // accepted, each owned by this object as its child.
+    int m_listener = -1;
+    unsigned long long m_listenerFile = 0;
+    std::map<int, Peer*> m_peers;
 };
