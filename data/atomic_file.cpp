@@ -62,7 +62,11 @@ void ReplaceFileAtomically(const std::string& path, const std::function<void(CBy
     const mode_t mode = CheckTarget(target);
 
     std::filesystem::path folder = target.parent_path();
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Built piece by piece: g++ 12 warns falsely (-Wrestrict) on "." + name.
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (folder / name).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         ThrowErrno(errno);

@@ -202,8 +202,15 @@ std::string WithKey(std::string_view text, std::string_view section, std::string
             updated += EndOfUnendedLine(updated, eol);
         if (!updated.empty() && !EndsWithBlankLine(updated))
             updated += eol;
-        updated += "[" + std::string(section) + "]" + std::string(eol);
-        updated += std::string(key) + "=" + std::string(value) + std::string(eol);
+        // Appended piece by piece (g++ 12 warns falsely on "[" + string).
+        updated += '[';
+        updated += section;
+        updated += ']';
+        updated += eol;
+        updated += key;
+        updated += '=';
+        updated += value;
+        updated += eol;
     }
     return updated;
 }
@@ -261,7 +268,7 @@ std::string DefaultProfilePath()
     else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
         home = user->pw_dir;
     else
-        home = ".";
+        home.push_back('.');
     return home + "/.config/figurel.INI";
 }
 

@@ -108,7 +108,7 @@ void CAnalysisPrintout::DrawHeader(CPrintCanvas& canvas, Page& page)
     canvas.TextOut(page.nameLeft, page.y, "Food Name");
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, page.ColumnRight(i), page.y,
-                     FittingText(canvas, "(" + NutrientUnit(i) + ")", "(" + NutrientShortUnit(i) + ")", page.cw));
+                     FittingText(canvas, InParentheses(NutrientUnit(i)), InParentheses(NutrientShortUnit(i)), page.cw));
 
     page.y += 4 * H / 3;
     canvas.Line(page.mx - W, page.y, page.right + W, page.y);

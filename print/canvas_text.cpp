@@ -12,6 +12,14 @@ void TextOutCentred(CPrintCanvas& canvas, int left, int right, int y, std::strin
     canvas.TextOut(left + (right - left - canvas.TextWidth(text)) / 2, y, text);
 }
 
+std::string InParentheses(std::string_view text)
+{
+    std::string result(1, '(');
+    result += text;
+    result += ')';
+    return result;
+}
+
 std::string FittingText(const CPrintCanvas& canvas, const std::string& longText, const std::string& shortText,
                         int width)
 {

@@ -12,6 +12,9 @@ void TextOutRight(CPrintCanvas& canvas, int right, int y, std::string_view text)
 // Centred between left and right, top at y.
 void TextOutCentred(CPrintCanvas& canvas, int left, int right, int y, std::string_view text);
 
+// "(text)", as units stand under their column heads.
+std::string InParentheses(std::string_view text);
+
 // longText, or shortText when longText is wider than width.
 std::string FittingText(const CPrintCanvas& canvas, const std::string& longText, const std::string& shortText,
                         int width);

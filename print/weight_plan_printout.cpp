@@ -71,7 +71,7 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     y += L;
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, g.ColumnRight(i), y,
-                     FittingText(canvas, "(" + NutrientUnit(i) + ")", "(" + NutrientShortUnit(i) + ")", g.cw));
+                     FittingText(canvas, InParentheses(NutrientUnit(i)), InParentheses(NutrientShortUnit(i)), g.cw));
     y += L;
     canvas.Line(g.x0, y, g.x0 + g.width, y);
     y += L;

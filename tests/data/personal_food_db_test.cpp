@@ -118,7 +118,7 @@ TEST(PersonalFoodDb, CountsEntriesAsBoundedLineReads)
         {"CR alone is kept", "\"A\rB\"\r\"C\"\r", {"A\rB"}},
         {"blank lines are entries", "\n\n\"Fig\"\n", {"", "", "Fig"}},
         {"NUL ends the name, not the line", "\"Ab\0cd\",30\n\"Fig\"\n"s, {"Ab", "Fig"}},
-        {"NUL does not stop a long read", "\0"s + std::string(200, 'z') + "\n", {"", std::string(82, 'z')}},
+        {"NUL does not stop a long read", "\0"s + std::string(200, 'z').append(1, '\n'), {"", std::string(82, 'z')}},
     };
     for (const auto& c : cases) {
         const CScratchFile file(c.bytes);
