@@ -19,23 +19,7 @@ cmake --build "$tree" --target figurel figurel_bare_window
 # waits for a user, in a folder of its own, so no personal food file is read.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat >"$work/figurel.INI" <<'INI'
-[Caloric Need]
-Age=40
-Ideal Weight=180
-Activity=5
-[NIP]
-F1=1800
-F2=50
-F3=200
-F4=40
-T1=2200
-T2=70
-T3=300
-T4=60
-[CalExp]
-Current Weight=180
-INI
+cp "$root/tests/support/first-run-answered.INI" "$work/figurel.INI"
 cd "$work"
 export FIGUREL_INI=$work/figurel.INI
 

@@ -7,6 +7,7 @@
 set -euo pipefail
 figurel=$(realpath "$1")
 cli=$(realpath "$2")
+answers=$(realpath "$(dirname "$0")/../support/first-run-answered.INI")
 if [ -z "${KEYBOARD_DRIVE_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" env KEYBOARD_DRIVE_DISPLAY=1 "$0" "$@"
 fi
@@ -15,23 +16,8 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=
 cd "$work"
-cat >figurel.INI <<'INI'
-[Caloric Need]
-Age=40
-Ideal Weight=180
-Activity=5
-[NIP]
-F1=1800
-F2=50
-F3=200
-F4=40
-T1=2200
-T2=70
-T3=300
-T4=60
-[CalExp]
-Current Weight=180
-INI
+# The first-run questions answered, so none waits for a user.
+cp "$answers" figurel.INI
 export FIGUREL_INI=$work/figurel.INI
 # A runtime folder of its own, so a figurel the user runs meanwhile is not
 # the one that answers.
