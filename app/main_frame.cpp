@@ -91,10 +91,12 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
 
 CMainFrame::~CMainFrame()
 {
-    // The views go before the frame's parts they talk to, and the children,
-    // which outlive this part of the frame, talk to it no more.
-    m_documents.CloseAllDocuments();
+    // The children, which outlive this part of the frame, talk to it no
+    // more, so the closing days do not rebuild menus nobody will see; the
+    // views go before the frame's parts they talk to.
+    m_documents.disconnect(this);
     m_mdiArea->disconnect(this);
+    m_documents.CloseAllDocuments();
     for (const auto& [id, popups] : m_menus)
         for (QMenu* popup : popups)
             popup->disconnect(this);
