@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real program with the keyboard alone, on a display of its own:
 # eats two foods, saves the day through the file dialog, opens and closes
-# every Tools calculator by its menu mnemonics, then exits, once with the
+# the dialogs of the menus by their mnemonics, then exits, once with the
 # day saved and once with an unsaved change it declines to save.
 # keyboard_drive.sh FIGUREL FIGUREL-CLI
 set -euo pipefail
@@ -77,23 +77,30 @@ gone 'Save'
 shown=$("$cli" show monday.fg3)
 [ "$(grep -c '^BREAKFAST' <<<"$shown")" -eq 2 ] || fail "the saved day lacks the two foods:"$'\n'"$shown"
 
-# Every calculator of the Tools menu opens by mnemonic and closes with Esc.
-for item in 'd:DESIRABLE WEIGHT' 'b:Body Mass Index' 'n:CALORIC NEED' 'x:Caloric Expenditure' 'w:Weight Control Plan'; do
-  press alt+t "${item%%:*}"
+# Every dialog of the menus opens by its mnemonics and closes with Esc:
+# "MENU ITEM:TITLE".
+for item in 't d:DESIRABLE WEIGHT' 't b:Body Mass Index' 't n:CALORIC NEED' 't x:Caloric Expenditure' \
+  't w:Weight Control Plan' 'v n:CalvaneGraph' 'o w:SET FAT WARNING LEVEL' 'o n:NUTRIENT INTAKE PREFERENCE' \
+  'o c:Select Color' 'o f:Select Font' 'h a:About Calvane Figurel'; do
+  keys=${item%%:*}
+  press "alt+${keys% *}"  # the menu opens before its item is chosen
+  press "${keys#* }"
   window_named "${item#*:}" >/dev/null
   press Escape
   gone "${item#*:}"
 done
 
 # Saved, it ends without a question.
-press alt+f x
+press alt+f
+press x
 ended || fail "Exit with the day saved did not end cleanly: $(cat "$work/out.txt")"
 
 # A change not saved is asked about; No ends without touching the file.
 before=$(od -An -tx1 monday.fg3)
 start "$work/monday.fg3"
 press space
-press alt+f x
+press alt+f
+press x
 window_named '^Calvane Figurel$' >/dev/null  # the question
 press n
 ended || fail "declining to save did not end cleanly"
