@@ -1,6 +1,7 @@
 #include "app/startup_dlg.h"
 
 #include <QPainter>
+#include <QRect>
 #include <QRegion>
 
 namespace {
@@ -12,13 +13,25 @@ const QColor kFrameBand(0, 0, 128);
 
 CStartupDlg::CStartupDlg(QWidget* owner) : CDialog(kBannerTemplate, owner)
 {
+    // Over its owner, it is drawn inside the owner's window rather than as a
+    // window of its own: it looks the same, and the window system has one
+    // window less to make and paint while the program starts.
+    if (owner)
+        setWindowFlags(Qt::Widget);
     // The keys and clicks that end the banner belong to the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 bool CStartupDlg::OnInitDialog()
 {
-    CenterWindow();
+    if (isWindow()) {
+        CenterWindow();
+    } else {
+        QRect placed = rect();
+        placed.moveCenter(parentWidget()->rect().center());
+        move(placed.topLeft());
+        raise();
+    }
     m_icon.SubclassDlgItem(kIconButton, *this);
     return true;
 }

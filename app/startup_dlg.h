@@ -11,7 +11,8 @@ public:
     explicit CStartupDlg(QWidget* owner);
 
 protected:
-    // Centred over its owner, with the icon drawn on button 130.
+    // Centred over its owner (over the screen without one), with the icon
+    // drawn on button 130.
     bool OnInitDialog() override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -59,7 +59,8 @@ void KesAppTest::noArgumentsGiveANewDayAndTheBanner()
     QCOMPARE(banner->parentWidget(), &frame);
     QCOMPARE(banner->windowTitle(), QString());
     // Centred over the main window, with the doubled icon at its top left.
-    QVERIFY((banner->frameGeometry().center() - frame.geometry().center()).manhattanLength() <= 2);
+    const QPoint centre = banner->mapToGlobal(banner->rect().center());
+    QVERIFY((centre - frame.mapToGlobal(frame.rect().center())).manhattanLength() <= 2);
     QWidget* icon = banner->GetDlgItem(130);
     QVERIFY(icon && !icon->isEnabled());
     QCOMPARE(icon->size(), CIconButton::IconSize(*icon) * 2 + QSize(8, 8));
