@@ -31,7 +31,7 @@ void Find(const OpenDayView& day, int command, const char* nutrient = "Energy")
 
 // The food found is the current meal's selected food, shown in the panel
 // with its amount ready to be typed over.
-void VerifyFound(const OpenDayView& day, Found expected)
+void VerifyFound(OpenDayView& day, Found expected)
 {
     QCOMPARE(day.MealCombo()->currentIndex(), expected.meal);
     QCOMPARE(day.MealList()->count(), int(day.document.Meal(expected.meal).GetSize()));
@@ -45,7 +45,10 @@ void VerifyFound(const OpenDayView& day, Found expected)
     QCOMPARE(GetSelectedItemEnergy(), values[kEnergy]);
     QCOMPARE(day.Amount()->text(), AmountText(food.GetAmount()));
     QCOMPARE(day.Amount()->selectedText(), day.Amount()->text());
-    QTRY_COMPARE(QApplication::focusWidget(), day.Amount());
+    // The popup took the keyboard; without a window manager nobody hands it
+    // back to the window, so the test does what one would.
+    QVERIFY(day.Activate());
+    QCOMPARE(QApplication::focusWidget(), day.Amount());
 }
 
 }  // namespace
