@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -137,6 +138,18 @@ static_assert(InEnumOrder(kIntKeys) && std::size(kIntKeys) == static_cast<std::s
 static_assert(InEnumOrder(kActivityKeys) &&
               std::size(kActivityKeys) == static_cast<std::size_t>(ActivitySetting::FavoriteActivity) + 1);
 static_assert(InEnumOrder(kTextKeys) && std::size(kTextKeys) == static_cast<std::size_t>(NumberedSetting::RecentFile) + 1);
+
+}  // namespace
+
+SettingBounds SettingRange(Setting setting)
+{
+    const IntKey& key = kIntKeys[static_cast<std::size_t>(setting)].key;
+    if (key.range != Range::kClamp && key.range != Range::kOutsideIsFallback)
+        throw std::logic_error("setting has no range");
+    return {key.low, key.high};
+}
+
+namespace {
 
 template <class Entry, std::size_t Size, class Enum>
 const Entry& EntryOf(const Entry (&table)[Size], Enum setting)

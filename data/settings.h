@@ -65,6 +65,15 @@ enum class NumberedSetting {
     RecentFile,
 };
 
+// The values a setting's dialog offers and its stored value is held to.
+struct SettingBounds {
+    int low;
+    int high;
+};
+// Only settings held to a range have one; asking for another throws
+// std::logic_error, as it is a mistake in the program.
+SettingBounds SettingRange(Setting setting);
+
 // Stored numbers count as their low 16 bits, signed or unsigned as the
 // key's readers hold them, before the range is applied.
 int ReadSetting(const CProfileFile& profile, Setting setting);

@@ -3,166 +3,182 @@
 #include <algorithm>
 #include <iterator>
 
+#include "res/dialogs/ids/about.h"
+#include "res/dialogs/ids/body_mass_index.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/dialogs/ids/caloric_need.h"
+#include "res/dialogs/ids/desirable_weight.h"
+#include "res/dialogs/ids/fat_warning.h"
+#include "res/dialogs/ids/intake_preference.h"
+#include "res/dialogs/ids/nutrient_graph.h"
+#include "res/dialogs/ids/startup_banner.h"
+#include "res/dialogs/ids/weight_plan.h"
+
 namespace figurel::res {
 namespace {
 
 using K = ControlKind;
+using namespace figurel::ids;
+
+// The buttons every dialog understands.
+enum : std::uint16_t { IDOK = 1, IDCANCEL = 2 };
 
 constexpr ControlTemplate kControls100[] = {
-    {130, K::OwnerDrawButton, "", 6, 6, 38, 40},
+    {about::IDC_ICON, K::OwnerDrawButton, "", 6, 6, 38, 40},
     {kNoId, K::Label, "Calvane Figurel for Windows", 54, 6, 164, 8},
     {kNoId, K::BlackRule, "", 55, 50, 200, 1},
     {kNoId, K::Label, "Available Memory:", 55, 59, 63, 8},
-    {131, K::Label, "(Avail mem)", 127, 59, 129, 8},
+    {about::IDC_FREE_MEMORY, K::Label, "(Avail mem)", 127, 59, 129, 8},
     {kNoId, K::Label, "Math Co-processor:", 55, 67, 64, 8},
-    {134, K::Label, "(Math coprocessor)", 127, 67, 129, 8},
+    {about::IDC_COPROCESSOR, K::Label, "(Math coprocessor)", 127, 67, 129, 8},
     {kNoId, K::Label, "Disk Space:", 55, 75, 70, 8},
-    {135, K::Label, "(Disk space)", 127, 75, 128, 8},
-    {1, K::DefaultPushButton, "OK", 215, 6, 40, 14},
+    {about::IDC_DISK_SPACE, K::Label, "(Disk space)", 127, 75, 128, 8},
+    {IDOK, K::DefaultPushButton, "OK", 215, 6, 40, 14},
 };
 
 constexpr ControlTemplate kControls111[] = {
     {kNoId, K::GroupBox, "Current Status", 5, 8, 144, 94},
     {kNoId, K::Label, "Your weight", 13, 26, 48, 8},
-    {145, K::RightText, "", 62, 26, 20, 8},
+    {weight_plan::IDC_TEXTWEIGHT, K::RightText, "", 62, 26, 20, 8},
     {kNoId, K::Label, "lbs.", 92, 26, 13, 8},
-    {154, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 110, 23, 26, 15},
+    {weight_plan::IDC_SPINWEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 110, 23, 26, 15},
     {kNoId, K::Label, "Activity level", 14, 50, 43, 8},
-    {146, K::RightText, "", 62, 50, 20, 8},
-    {155, K::SpinButton, "SPIN.VBX;SpinButton;Spin2", 110, 42, 26, 15},
+    {weight_plan::IDC_TEXTACTIVITY, K::RightText, "", 62, 50, 20, 8},
+    {weight_plan::IDC_SPINACTIVITY, K::SpinButton, "SPIN.VBX;SpinButton;Spin2", 110, 42, 26, 15},
     {kNoId, K::Label, "[ 1 = Sedentary   to   10 = Strenuous ]", 14, 64, 130, 8},
     {kNoId, K::Label, "Calories required to maintain your", 13, 77, 110, 8},
     {kNoId, K::Label, "current weight:", 13, 88, 50, 8},
-    {147, K::RightText, "", 66, 88, 20, 8},
+    {weight_plan::IDC_MAINTENANCE, K::RightText, "", 66, 88, 20, 8},
     {kNoId, K::Label, "Calories a day.", 97, 88, 49, 8},
     {kNoId, K::GroupBox, "Projection", 5, 104, 144, 89},
     {kNoId, K::Label, "Average daily caloric intake:", 17, 122, 94, 8},
-    {156, K::Text, "", 119, 123, 20, 8},
+    {weight_plan::IDC_AVERAGEENERGY, K::Text, "", 119, 123, 20, 8},
     {kNoId, K::Label, "Average fat content of plan:", 17, 132, 93, 8},
-    {157, K::Text, "99", 119, 132, 10, 8},
+    {weight_plan::IDC_AVERAGEFAT, K::Text, "99", 119, 132, 10, 8},
     {kNoId, K::Label, "%", 132, 133, 7, 8},
     {kNoId, K::Label, "With this plan, on average, you", 17, 143, 103, 8},
-    {148, K::RightText, "", 42, 153, 20, 8},
-    {159, K::Text, "LOSE", 16, 163, 23, 8},
-    {149, K::RightText, "", 42, 163, 20, 8},
-    {150, K::RightText, "", 42, 173, 20, 8},
+    {weight_plan::IDC_PERWEEK, K::RightText, "", 42, 153, 20, 8},
+    {weight_plan::IDC_DIRECTION, K::Text, "LOSE", 16, 163, 23, 8},
+    {weight_plan::IDC_PERMONTH, K::RightText, "", 42, 163, 20, 8},
+    {weight_plan::IDC_PERQUARTER, K::RightText, "", 42, 173, 20, 8},
     {kNoId, K::Label, "lbs. per week.", 77, 153, 60, 8},
     {kNoId, K::Label, "lbs. per month.", 77, 163, 60, 8},
     {kNoId, K::Label, "lbs. per quarter.", 77, 173, 60, 8},
     {kNoId, K::Label, "Your", 160, 10, 16, 8},
-    {158, K::RightText, "99", 176, 10, 10, 8},
+    {weight_plan::IDC_DAYCOUNT, K::RightText, "99", 176, 10, 10, 8},
     {kNoId, K::Label, "-day plan:", 186, 10, 34, 8},
-    {142, K::ListBox, "", 159, 22, 66, 88},
-    {218, K::Command3D, "THREED.VBX;SSCommand;", 229, 22, 23, 25},
+    {weight_plan::IDC_LISTPLAN, K::ListBox, "", 159, 22, 66, 88},
+    {weight_plan::IDC_CMDGRAPH, K::Command3D, "THREED.VBX;SSCommand;", 229, 22, 23, 25},
     {kNoId, K::Label, "Daily consumption:", 258, 10, 63, 8},
-    {129, K::SortedListBox, "", 258, 22, 66, 88},
-    {130, K::PushButton, "&Remove from Plan", 159, 118, 66, 14},
-    {131, K::PushButton, "&Add to Plan", 258, 118, 66, 14},
+    {weight_plan::IDC_LISTFILES, K::SortedListBox, "", 258, 22, 66, 88},
+    {weight_plan::IDC_REMOVE, K::PushButton, "&Remove from Plan", 159, 118, 66, 14},
+    {weight_plan::IDC_ADD, K::PushButton, "&Add to Plan", 258, 118, 66, 14},
     {kNoId, K::GroupBox, "", 158, 136, 166, 34},
     {kNoId, K::Label, "In other words, you should weigh", 170, 144, 108, 8},
-    {151, K::Text, "", 170, 155, 20, 8},
+    {weight_plan::IDC_TARGET, K::Text, "", 170, 155, 20, 8},
     {kNoId, K::Label, "lbs. in", 195, 155, 21, 8},
-    {152, K::Text, "", 224, 155, 20, 8},
+    {weight_plan::IDC_TEXTDAYS, K::Text, "", 224, 155, 20, 8},
     {kNoId, K::Label, "days.", 249, 155, 19, 8},
-    {134, K::SpinButton, "SPIN.VBX;SpinButton;Spin3", 284, 149, 26, 15},
-    {136, K::PushButton, "&Print Plan", 159, 174, 66, 14},
-    {1, K::DefaultPushButton, "&Done", 258, 175, 66, 14},
+    {weight_plan::IDC_SPINDAY, K::SpinButton, "SPIN.VBX;SpinButton;Spin3", 284, 149, 26, 15},
+    {weight_plan::IDC_PRINTPLAN, K::PushButton, "&Print Plan", 159, 174, 66, 14},
+    {IDOK, K::DefaultPushButton, "&Done", 258, 175, 66, 14},
 };
 
 constexpr ControlTemplate kControls101[] = {
-    {160, K::RightText, "", 60, 10, 30, 8},
+    {desirable_weight::IDC_TEXTHEIGHT, K::RightText, "", 60, 10, 30, 8},
     {kNoId, K::Label, "Sex:", 14, 30, 30, 8},
-    {162, K::AutoRadioButton, "&Male", 56, 28, 35, 10},
-    {163, K::AutoRadioButton, "&Female", 99, 28, 35, 10},
+    {desirable_weight::IDC_MALE, K::AutoRadioButton, "&Male", 56, 28, 35, 10},
+    {desirable_weight::IDC_FEMALE, K::AutoRadioButton, "&Female", 99, 28, 35, 10},
     {kNoId, K::Label, "Frame:", 14, 50, 30, 8},
     {kNoId, K::Label, "Recommended Weight:", 14, 73, 76, 8},
-    {167, K::RightText, "999", 102, 73, 14, 8},
+    {desirable_weight::IDC_RECOMMENDED, K::RightText, "999", 102, 73, 14, 8},
     {kNoId, K::Label, "lbs.", 121, 73, 13, 8},
-    {1, K::DefaultPushButton, "OK", 50, 101, 50, 14},
+    {IDOK, K::DefaultPushButton, "OK", 50, 101, 50, 14},
     {kNoId, K::Label, "Your Height:", 14, 10, 42, 8},
-    {161, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 113, 5, 24, 16},
-    {179, K::RightText, "large", 57, 50, 33, 8},
-    {180, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 113, 46, 24, 16},
+    {desirable_weight::IDC_SPINHEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 113, 5, 24, 16},
+    {desirable_weight::IDC_TEXTFRAME, K::RightText, "large", 57, 50, 33, 8},
+    {desirable_weight::IDC_SPINFRAME, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 113, 46, 24, 16},
 };
 
 constexpr ControlTemplate kControls113[] = {
-    {1, K::DefaultPushButton, "OK", 56, 125, 50, 14},
+    {IDOK, K::DefaultPushButton, "OK", 56, 125, 50, 14},
     {kNoId, K::Label, "Your weight:", 7, 17, 42, 8},
     {kNoId, K::Label, "Your height:", 7, 41, 41, 8},
-    {154, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 88, 13, 25, 15},
-    {161, K::SpinButton, "SPIN.VBX;SpinButton;Spin2", 88, 37, 25, 15},
+    {body_mass_index::IDC_SPINWEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 88, 13, 25, 15},
+    {body_mass_index::IDC_SPINHEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin2", 88, 37, 25, 15},
     {kNoId, K::Label, "Your BMI value:", 7, 85, 54, 8},
-    {173, K::Text, "bmi", 72, 85, 20, 8},
-    {138, K::Graph, "GRAPH.VBX;GRAPH;Graph1", 121, 9, 133, 102},
+    {body_mass_index::IDC_TEXTBMI, K::Text, "bmi", 72, 85, 20, 8},
+    {body_mass_index::IDC_GRAPHBMI, K::Graph, "GRAPH.VBX;GRAPH;Graph1", 121, 9, 133, 102},
     {kNoId, K::Label, "Sex:", 7, 64, 14, 8},
-    {162, K::AutoRadioButton, "&Male", 35, 62, 27, 10},
-    {163, K::AutoRadioButton, "&Female", 75, 62, 34, 10},
-    {167, K::RightText, "999", 52, 17, 14, 8},
-    {160, K::RightText, "5'10\"", 58, 41, 19, 8},
+    {body_mass_index::IDC_MALE, K::AutoRadioButton, "&Male", 35, 62, 27, 10},
+    {body_mass_index::IDC_FEMALE, K::AutoRadioButton, "&Female", 75, 62, 34, 10},
+    {body_mass_index::IDC_TEXTWEIGHT, K::RightText, "999", 52, 17, 14, 8},
+    {body_mass_index::IDC_TEXTHEIGHT, K::RightText, "5'10\"", 58, 41, 19, 8},
     {kNoId, K::Label, "lbs.", 68, 17, 13, 8},
-    {222, K::PushButton, "Print", 163, 125, 50, 14},
-    {174, K::Text, "", 7, 104, 101, 8},
+    {body_mass_index::IDC_PRINT, K::PushButton, "Print", 163, 125, 50, 14},
+    {body_mass_index::IDC_INDEXLABEL, K::Text, "", 7, 104, 101, 8},
 };
 
 constexpr ControlTemplate kControls103[] = {
     {kNoId, K::Label, "Your age:", 9, 14, 46, 8},
-    {168, K::RightText, "999", 76, 14, 14, 8},
-    {169, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 116, 6, 29, 17},
+    {caloric_need::IDC_TEXTAGE, K::RightText, "999", 76, 14, 14, 8},
+    {caloric_need::IDC_SPINAGE, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 116, 6, 29, 17},
     {kNoId, K::Label, "Ideal weight (lbs.):", 9, 35, 62, 8},
-    {167, K::RightText, "999", 76, 35, 14, 8},
-    {154, K::SpinButton, "SPIN.VBX;SpinButton;Spin2", 116, 28, 29, 17},
+    {caloric_need::IDC_TEXTWEIGHT, K::RightText, "999", 76, 35, 14, 8},
+    {caloric_need::IDC_SPINWEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin2", 116, 28, 29, 17},
     {kNoId, K::Label, "Activity level:", 9, 57, 46, 8},
-    {146, K::RightText, "99", 80, 57, 10, 8},
-    {155, K::SpinButton, "SPIN.VBX;SpinButton;Spin3", 116, 50, 29, 17},
+    {caloric_need::IDC_TEXTACTIVITY, K::RightText, "99", 80, 57, 10, 8},
+    {caloric_need::IDC_SPINACTIVITY, K::SpinButton, "SPIN.VBX;SpinButton;Spin3", 116, 50, 29, 17},
     {kNoId, K::Label, "[ 1 = Sedentary to 10 = Strenuous ]", 9, 70, 116, 8},
     {kNoId, K::Label, "Daily caloric need:", 9, 99, 62, 8},
     {kNoId, K::Label, "Protein:", 168, 29, 26, 8},
     {kNoId, K::Label, "Carbohydrate (minimum):", 168, 46, 81, 8},
     {kNoId, K::Label, "Total Fat (Maximum):", 168, 63, 80, 8},
-    {170, K::RightText, "9999", 85, 99, 18, 8},
-    {172, K::RightText, "N/A", 260, 29, 18, 8},
-    {175, K::RightText, "N/A", 260, 46, 18, 8},
-    {171, K::RightText, "N/A", 260, 63, 18, 8},
+    {caloric_need::IDC_ENERGY, K::RightText, "9999", 85, 99, 18, 8},
+    {caloric_need::IDC_PROTEIN, K::RightText, "N/A", 260, 29, 18, 8},
+    {caloric_need::IDC_CARBOHYDRATE, K::RightText, "N/A", 260, 46, 18, 8},
+    {caloric_need::IDC_FAT, K::RightText, "N/A", 260, 63, 18, 8},
     {kNoId, K::Label, "kcalories", 114, 99, 30, 8},
     {kNoId, K::Label, "grams", 286, 29, 20, 8},
     {kNoId, K::Label, "grams", 286, 46, 21, 8},
     {kNoId, K::Label, "grams", 286, 63, 20, 8},
     {kNoId, K::GroupBox, "Recommended intake", 162, 10, 165, 76},
-    {1, K::PushButton, "OK", 220, 103, 50, 14},
+    {IDOK, K::PushButton, "OK", 220, 103, 50, 14},
 };
 
 constexpr ControlTemplate kControls260[] = {
-    {253, K::PushButton, "Set Favorite Activity", 80, 4, 82, 14},
-    {261, K::ListBox, "", 8, 22, 154, 153},
+    {caloric_expenditure::IDC_SETFAVORITE, K::PushButton, "Set Favorite Activity", 80, 4, 82, 14},
+    {caloric_expenditure::IDC_ACTIVITIES, K::ListBox, "", 8, 22, 154, 153},
     {kNoId, K::Label, "Activity:", 8, 7, 28, 8},
     {kNoId, K::Label, "Your weight (lbs.):", 176, 15, 60, 8},
     {kNoId, K::Label, "Duration (minutes):", 176, 34, 63, 8},
     {kNoId, K::Label, "Calories expended:", 176, 55, 63, 8},
-    {167, K::RightText, "999", 248, 15, 14, 8},
-    {254, K::RightText, "999", 248, 34, 14, 8},
-    {255, K::RightText, "9999", 244, 55, 18, 8},
-    {154, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 269, 8, 25, 18},
-    {155, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 269, 30, 25, 18},
-    {1, K::DefaultPushButton, "OK", 213, 161, 50, 14},
+    {caloric_expenditure::IDC_TEXTWEIGHT, K::RightText, "999", 248, 15, 14, 8},
+    {caloric_expenditure::IDC_TEXTDURATION, K::RightText, "999", 248, 34, 14, 8},
+    {caloric_expenditure::IDC_ENERGY, K::RightText, "9999", 244, 55, 18, 8},
+    {caloric_expenditure::IDC_SPINWEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 269, 8, 25, 18},
+    {caloric_expenditure::IDC_SPINDURATION, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 269, 30, 25, 18},
+    {IDOK, K::DefaultPushButton, "OK", 213, 161, 50, 14},
     {kNoId, K::Label, "this activity should result in one", 182, 103, 104, 8},
-    {147, K::Text, "x.x times!", 182, 135, 105, 8},
+    {caloric_expenditure::IDC_REPEATCOUNT, K::Text, "x.x times!", 182, 135, 105, 8},
     {kNoId, K::GroupBox, "[ Information only, not an advice ]", 175, 69, 121, 83},
     {kNoId, K::Label, "Everything else being the same,", 182, 87, 105, 8},
     {kNoId, K::Label, "pound weight loss if repeated", 182, 119, 97, 8},
 };
 
 constexpr ControlTemplate kControls116[] = {
-    {1, K::DefaultPushButton, "OK", 138, 23, 50, 14},
+    {IDOK, K::DefaultPushButton, "OK", 138, 23, 50, 14},
     {kNoId, K::Label, "Warn me when percentage of calories", 5, 12, 124, 8},
-    {174, K::Text, "99", 67, 27, 10, 8},
+    {fat_warning::IDC_TEXTFAT, K::Text, "99", 67, 27, 10, 8},
     {kNoId, K::Label, "from fat exceeds", 6, 27, 55, 8},
-    {175, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 98, 23, 28, 14},
+    {fat_warning::IDC_SPINFAT, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 98, 23, 28, 14},
     {kNoId, K::Label, "%.", 81, 27, 9, 8},
 };
 
 // The start-up banner.
 constexpr ControlTemplate kControls129[] = {
-    {130, K::OwnerDrawButton, "", 6, 6, 38, 40},
+    {startup_banner::IDC_ICON, K::OwnerDrawButton, "", 6, 6, 38, 40},
     {kNoId, K::Label, "Calvane Figurel, Version 3.0", 54, 8, 176, 8},
     {kNoId, K::BlackRule, "", 54, 20, 176, 1},
     {kNoId, K::Label, "Your day by day diet record and weight planner.", 54, 27, 176, 8},
@@ -171,14 +187,14 @@ constexpr ControlTemplate kControls129[] = {
 
 constexpr ControlTemplate kControls137[] = {
     {kNoId, K::Label, "My preferred daily intake of ", 12, 10, 92, 8},
-    {224, K::Edit, "", 98, 25, 40, 12},
-    {231, K::Edit, "", 169, 25, 40, 12},
-    {225, K::Edit, "", 98, 43, 40, 12},
-    {232, K::Edit, "", 169, 43, 40, 12},
-    {226, K::Edit, "", 98, 61, 40, 12},
-    {233, K::Edit, "", 169, 61, 40, 12},
-    {227, K::Edit, "", 98, 79, 40, 12},
-    {234, K::Edit, "", 169, 79, 40, 12},
+    {intake_preference::IDC_FROMENERGY, K::Edit, "", 98, 25, 40, 12},
+    {intake_preference::IDC_TOENERGY, K::Edit, "", 169, 25, 40, 12},
+    {intake_preference::IDC_FROMPROTEIN, K::Edit, "", 98, 43, 40, 12},
+    {intake_preference::IDC_TOPROTEIN, K::Edit, "", 169, 43, 40, 12},
+    {intake_preference::IDC_FROMCARBOHYDRATE, K::Edit, "", 98, 61, 40, 12},
+    {intake_preference::IDC_TOCARBOHYDRATE, K::Edit, "", 169, 61, 40, 12},
+    {intake_preference::IDC_FROMFAT, K::Edit, "", 98, 79, 40, 12},
+    {intake_preference::IDC_TOFAT, K::Edit, "", 169, 79, 40, 12},
     {kNoId, K::Label, "is from", 66, 29, 23, 8},
     {kNoId, K::Label, "is from", 66, 47, 23, 8},
     {kNoId, K::Label, "is from", 66, 65, 23, 8},
@@ -191,11 +207,11 @@ constexpr ControlTemplate kControls137[] = {
     {kNoId, K::Label, "gm", 217, 47, 11, 8},
     {kNoId, K::Label, "gm", 217, 65, 11, 8},
     {kNoId, K::Label, "gm", 217, 83, 11, 8},
-    {238, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 25, 40, 12},
-    {239, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 43, 40, 12},
-    {240, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 61, 40, 12},
-    {241, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 79, 40, 12},
-    {1, K::PushButton, "OK", 128, 113, 50, 14},
+    {intake_preference::IDC_RDAENERGY, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 25, 40, 12},
+    {intake_preference::IDC_RDAPROTEIN, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 43, 40, 12},
+    {intake_preference::IDC_RDACARBOHYDRATE, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 61, 40, 12},
+    {intake_preference::IDC_RDAFAT, K::Command3D, "THREED.VBX;SSCommand;Use RDA", 245, 79, 40, 12},
+    {IDOK, K::PushButton, "OK", 128, 113, 50, 14},
     {kNoId, K::Label, "energy", 12, 29, 23, 8},
     {kNoId, K::Label, "protein", 12, 47, 24, 8},
     {kNoId, K::Label, "carbohydrate", 12, 65, 44, 8},
@@ -203,29 +219,29 @@ constexpr ControlTemplate kControls137[] = {
 };
 
 constexpr ControlTemplate kControls118[] = {
-    {1, K::DefaultPushButton, "OK", 207, 130, 35, 14},
-    {181, K::Graph, "GRAPH.VBX;GRAPH;Graph1", 20, 11, 222, 111},
-    {182, K::DropDownList, "", 20, 131, 103, 58},
-    {222, K::PushButton, "Print", 153, 130, 35, 14},
+    {IDOK, K::DefaultPushButton, "OK", 207, 130, 35, 14},
+    {nutrient_graph::IDC_GRAPH, K::Graph, "GRAPH.VBX;GRAPH;Graph1", 20, 11, 222, 111},
+    {nutrient_graph::IDC_NUTRIENTLIST, K::DropDownList, "", 20, 131, 103, 58},
+    {nutrient_graph::IDC_PRINT, K::PushButton, "Print", 153, 130, 35, 14},
 };
 
 constexpr ControlTemplate kControls120[] = {
-    {183, K::Graph, "GRAPH.VBX;GRAPH;Graph1", 0, 0, 111, 117},
-    {184, K::Graph, "GRAPH.VBX;GRAPH;Graph2", 120, 0, 111, 117},
+    {caloric_analysis::IDC_GRAPHDAYINFO, K::Graph, "GRAPH.VBX;GRAPH;Graph1", 0, 0, 111, 117},
+    {caloric_analysis::IDC_GRAPHFATPERCENT, K::Graph, "GRAPH.VBX;GRAPH;Graph2", 120, 0, 111, 117},
 };
 
 constexpr DialogTemplate kDialogs[] = {
-    {100, 80, 40, 261, 99, "Helv", 8, "About Calvane Figurel", DialogFrame::Modal, kControls100},
-    {101, 10, 10, 150, 127, "System", 8, "DESIRABLE WEIGHT", DialogFrame::Modal, kControls101},
-    {103, 0, 0, 333, 135, "MS Sans Serif", 8, "CALORIC NEED and NUTRIENT REQUIREMENTS", DialogFrame::Modal, kControls103},
-    {111, 0, 0, 332, 198, "MS Sans Serif", 8, "Weight Control Plan", DialogFrame::Modal, kControls111},
-    {113, 0, 0, 261, 150, "System", 8, "Body Mass Index", DialogFrame::Modal, kControls113},
-    {116, 0, 0, 195, 49, "System", 8, "SET FAT WARNING LEVEL", DialogFrame::Modal, kControls116},
-    {118, 0, 0, 263, 152, "System", 8, "CalvaneGraph", DialogFrame::Modal, kControls118},
-    {120, 0, 0, 231, 117, "System", 8, nullptr, DialogFrame::ThinBorder, kControls120},
-    {129, 0, 0, 236, 54, "Helv", 8, nullptr, DialogFrame::ThinBorder, kControls129},
-    {137, 0, 0, 306, 141, "MS Sans Serif", 8, "NUTRIENT INTAKE PREFERENCE", DialogFrame::Modal, kControls137},
-    {260, 0, 0, 302, 182, "MS Sans Serif", 8, "Caloric Expenditure", DialogFrame::Modal, kControls260},
+    {about::IDD, 80, 40, 261, 99, "Helv", 8, "About Calvane Figurel", DialogFrame::Modal, kControls100},
+    {desirable_weight::IDD, 10, 10, 150, 127, "System", 8, "DESIRABLE WEIGHT", DialogFrame::Modal, kControls101},
+    {caloric_need::IDD, 0, 0, 333, 135, "MS Sans Serif", 8, "CALORIC NEED and NUTRIENT REQUIREMENTS", DialogFrame::Modal, kControls103},
+    {weight_plan::IDD, 0, 0, 332, 198, "MS Sans Serif", 8, "Weight Control Plan", DialogFrame::Modal, kControls111},
+    {body_mass_index::IDD, 0, 0, 261, 150, "System", 8, "Body Mass Index", DialogFrame::Modal, kControls113},
+    {fat_warning::IDD, 0, 0, 195, 49, "System", 8, "SET FAT WARNING LEVEL", DialogFrame::Modal, kControls116},
+    {nutrient_graph::IDD, 0, 0, 263, 152, "System", 8, "CalvaneGraph", DialogFrame::Modal, kControls118},
+    {caloric_analysis::IDD, 0, 0, 231, 117, "System", 8, nullptr, DialogFrame::ThinBorder, kControls120},
+    {startup_banner::IDD, 0, 0, 236, 54, "Helv", 8, nullptr, DialogFrame::ThinBorder, kControls129},
+    {intake_preference::IDD, 0, 0, 306, 141, "MS Sans Serif", 8, "NUTRIENT INTAKE PREFERENCE", DialogFrame::Modal, kControls137},
+    {caloric_expenditure::IDD, 0, 0, 302, 182, "MS Sans Serif", 8, "Caloric Expenditure", DialogFrame::Modal, kControls260},
 };
 
 }  // namespace
@@ -244,10 +260,19 @@ std::uint32_t SpinInitialColour(unsigned dialogId, unsigned controlId)
         std::uint32_t colour;
     };
     constexpr SpinColour kColours[] = {
-        {101, 161, 0x00FF00FF}, {101, 180, 0x00FF00FF}, {103, 169, 0x0000FF00}, {103, 154, 0x0000FF00},
-        {103, 155, 0x0000FF00}, {111, 154, 0x0000FFFF}, {111, 155, 0x0000FFFF}, {111, 134, 0x0000FFFF},
-        {113, 154, 0x00FF00FF}, {113, 161, 0x00FF00FF}, {116, 175, 0x000000FF}, {260, 154, 0x0000FF00},
-        {260, 155, 0x0000FF00},
+        {desirable_weight::IDD, desirable_weight::IDC_SPINHEIGHT, 0x00FF00FF},
+        {desirable_weight::IDD, desirable_weight::IDC_SPINFRAME, 0x00FF00FF},
+        {caloric_need::IDD, caloric_need::IDC_SPINAGE, 0x0000FF00},
+        {caloric_need::IDD, caloric_need::IDC_SPINWEIGHT, 0x0000FF00},
+        {caloric_need::IDD, caloric_need::IDC_SPINACTIVITY, 0x0000FF00},
+        {weight_plan::IDD, weight_plan::IDC_SPINWEIGHT, 0x0000FFFF},
+        {weight_plan::IDD, weight_plan::IDC_SPINACTIVITY, 0x0000FFFF},
+        {weight_plan::IDD, weight_plan::IDC_SPINDAY, 0x0000FFFF},
+        {body_mass_index::IDD, body_mass_index::IDC_SPINWEIGHT, 0x00FF00FF},
+        {body_mass_index::IDD, body_mass_index::IDC_SPINHEIGHT, 0x00FF00FF},
+        {fat_warning::IDD, fat_warning::IDC_SPINFAT, 0x000000FF},
+        {caloric_expenditure::IDD, caloric_expenditure::IDC_SPINWEIGHT, 0x0000FF00},
+        {caloric_expenditure::IDD, caloric_expenditure::IDC_SPINDURATION, 0x0000FF00},
     };
     for (const SpinColour& c : kColours)
         if (c.dialog == dialogId && c.control == controlId)

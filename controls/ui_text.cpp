@@ -1,0 +1,8 @@
+#include "controls/ui_text.h"
+
+#include "res/strings/string_table.h"
+
+QString UiText(unsigned id)
+{
+    return QString::fromStdString(LoadString(id));
+}

@@ -1,0 +1,7 @@
+// The program's numbered texts as the widgets take them.
+#pragma once
+
+#include <QString>
+
+// The text with this number, or "" when there is none.
+QString UiText(unsigned id);

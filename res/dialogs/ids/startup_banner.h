@@ -1,0 +1,13 @@
+// The start-up banner: the dialog's number and its controls' numbers, shared by its
+// template, its class and its tests.
+#pragma once
+
+namespace figurel::ids::startup_banner {
+
+inline constexpr unsigned IDD = 129;
+
+enum : int {
+    IDC_ICON = 130,  // OwnerDrawButton
+};
+
+}  // namespace figurel::ids::startup_banner

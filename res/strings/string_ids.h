@@ -1,0 +1,75 @@
+// Numbers of the program's texts, named by what they say. Where a run of
+// texts is numbered by an index (meals, groups, nutrients, units,
+// activities, foods), the first number is named and the index added to it.
+#pragma once
+
+namespace figurel::strings {
+
+// Main frame and document template.
+inline constexpr unsigned kAppTitle = 2;
+inline constexpr unsigned kDocTemplate = 3;
+
+// Printing and the about box.
+inline constexpr unsigned kNoPrinterContext = 16;
+inline constexpr unsigned kNoPrinterDefaults = 17;
+inline constexpr unsigned kUnavailable = 18;
+inline constexpr unsigned kDiskFree = 19;
+inline constexpr unsigned kNoCoprocessor = 20;
+inline constexpr unsigned kCoprocessor = 21;
+inline constexpr unsigned kMemoryFree = 22;
+
+// Runs numbered by an index.
+inline constexpr unsigned kFirstActivityName = 500;       // + activity, 0..129
+inline constexpr unsigned kFirstMealName = 700;           // + meal, 0..5
+inline constexpr unsigned kFirstGroupName = 706;          // + food group, 0..50
+inline constexpr unsigned kFirstColumnHead = 770;         // the analysis panel's six heads
+inline constexpr unsigned kDayFilePattern = 799;
+inline constexpr unsigned kFirstNutrientName = 800;       // + nutrient
+inline constexpr unsigned kFirstNutrientNameLow = 850;    // + nutrient, on screens up to 600 pixels high
+inline constexpr unsigned kFirstNutrientShortName = 860;  // + nutrient
+inline constexpr unsigned kFirstUnitName = 900;           // + nutrient
+inline constexpr unsigned kFirstShortUnit = 950;          // + nutrient
+inline constexpr unsigned kFirstFoodName = 1000;          // + built-in food number
+
+// Messages, settings sections and keys, control property names.
+inline constexpr unsigned kCurrentDay = 20001;
+inline constexpr unsigned kFoodItem = 20002;
+inline constexpr unsigned kNutrientsFrom = 20004;
+inline constexpr unsigned kCalories = 20009;
+inline constexpr unsigned kSearchPrompt = 20010;
+inline constexpr unsigned kSortAscending = 20011;
+inline constexpr unsigned kSortDescending = 20012;
+inline constexpr unsigned kPercentageFromEachMeal = 20017;
+inline constexpr unsigned kNameMissing = 20045;
+inline constexpr unsigned kDeletedFood = 20046;
+inline constexpr unsigned kPer100g = 20047;
+inline constexpr unsigned kOneUnit = 20050;
+inline constexpr unsigned kUnits = 20052;
+inline constexpr unsigned kFindLowest = 20053;
+inline constexpr unsigned kFindHighest = 20054;
+inline constexpr unsigned kNoEntryFound = 20055;
+inline constexpr unsigned kNoPersonalFoods = 20056;
+inline constexpr unsigned kNoFoodInFile = 20057;
+inline constexpr unsigned kMealEmpty = 20058;
+inline constexpr unsigned kClipboardEmpty = 20059;
+inline constexpr unsigned kPickFavorite = 20068;
+inline constexpr unsigned kNoDefaultPrinterQuestion = 20100;
+
+// The status bar and the frame's messages.
+inline constexpr unsigned kIdlePrompt = 57345;
+inline constexpr unsigned kAskToSave = 61699;
+inline constexpr unsigned kParseInt = 61712;
+inline constexpr unsigned kParseIntRange = 61713;
+
+// Day file errors; %1 is the file's path where the text has one.
+inline constexpr unsigned kFailedToOpen = 61697;
+inline constexpr unsigned kFailedToSave = 61698;
+inline constexpr unsigned kUnexpectedFormat = 61728;
+inline constexpr unsigned kFileNotFound = 61729;
+inline constexpr unsigned kDiskFull = 61730;
+inline constexpr unsigned kReadAccessDenied = 61731;
+inline constexpr unsigned kWriteAccessDenied = 61732;
+inline constexpr unsigned kReadError = 61733;
+inline constexpr unsigned kWriteError = 61734;
+
+}  // namespace figurel::strings
