@@ -1,5 +1,6 @@
 #include "data/food_table.h"
 
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
 const std::array<FoodGroup, kFoodGroupCount> kFoodGroups = {{
@@ -44,8 +45,8 @@ std::string_view FoodRowText(std::string_view displayString)
     return displayString.substr(0, displayString.find('['));
 }
 
-std::string NutrientName(int index) { return LoadString(800 + static_cast<unsigned>(index)); }
-std::string NutrientNameSecondSet(int index) { return LoadString(850 + static_cast<unsigned>(index)); }
-std::string NutrientShortName(int index) { return LoadString(860 + static_cast<unsigned>(index)); }
-std::string NutrientUnit(int index) { return LoadString(900 + static_cast<unsigned>(index)); }
-std::string NutrientShortUnit(int index) { return LoadString(950 + static_cast<unsigned>(index)); }
+std::string NutrientName(int index) { return LoadString(figurel::strings::kFirstNutrientName + static_cast<unsigned>(index)); }
+std::string NutrientNameSecondSet(int index) { return LoadString(figurel::strings::kFirstNutrientNameLow + static_cast<unsigned>(index)); }
+std::string NutrientShortName(int index) { return LoadString(figurel::strings::kFirstNutrientShortName + static_cast<unsigned>(index)); }
+std::string NutrientUnit(int index) { return LoadString(figurel::strings::kFirstUnitName + static_cast<unsigned>(index)); }
+std::string NutrientShortUnit(int index) { return LoadString(figurel::strings::kFirstShortUnit + static_cast<unsigned>(index)); }
