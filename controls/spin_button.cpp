@@ -9,7 +9,12 @@
 
 namespace {
 constexpr int kShortestRepeat = 20;  // ms; a held button never floods its dialog
-}
+// A click lasts up to a few hundred milliseconds; repeating starts only once
+// the press is plainly a hold, as keys repeat only after the keyboard's delay.
+constexpr int kHoldBeforeRepeat = 400;  // ms
+
+int RepeatInterval(int delay) { return std::max(delay, kShortestRepeat); }
+}  // namespace
 
 CSpinButton::CSpinButton(QWidget* parent) : QWidget(parent)
 {
@@ -73,7 +78,7 @@ void CSpinButton::mousePressEvent(QMouseEvent* event)
     m_pointerOnPressed = true;
     update();
     Fire(m_pressed);
-    m_repeat.start(std::max(m_delay, kShortestRepeat));
+    m_repeat.start(std::max(kHoldBeforeRepeat, RepeatInterval(m_delay)));
 }
 
 void CSpinButton::Repeat()
@@ -81,6 +86,8 @@ void CSpinButton::Repeat()
     // Repeat only while the pointer stays on the half that was pressed.
     if (m_pressed != Half::none && m_pointerOnPressed)
         Fire(m_pressed);
+    if (m_repeat.interval() != RepeatInterval(m_delay))
+        m_repeat.setInterval(RepeatInterval(m_delay));
 }
 
 void CSpinButton::mouseMoveEvent(QMouseEvent* event)

@@ -10,6 +10,8 @@ private slots:
     void clickRaisesTheEventOfItsHalf_data();
     void clickRaisesTheEventOfItsHalf();
     void holdingRepeatsAfterTheDelay();
+    void aClickIsOneStep_data();
+    void aClickIsOneStep();
     void keysStep();
     void propertiesByName();
 };
@@ -53,6 +55,32 @@ void SpinButtonTest::holdingRepeatsAfterTheDelay()
     const int released = ups.count();
     QTest::qWait(200);
     QCOMPARE(ups.count(), released);
+}
+
+// Every "Delay" the dialogs set: an ordinary click, however fast the dialog's
+// repeat, moves one step, and a second click one more.
+void SpinButtonTest::aClickIsOneStep_data()
+{
+    QTest::addColumn<int>("delay");
+    for (int delay : {50, 100, 150})
+        QTest::addRow("Delay %d", delay) << delay;
+}
+
+void SpinButtonTest::aClickIsOneStep()
+{
+    QFETCH(int, delay);
+    CSpinButton spin;
+    spin.resize(30, 30);
+    spin.SetProperty("Delay", delay);
+    QSignalSpy ups(&spin, &CSpinButton::SpinUp);
+    for (int click = 1; click <= 2; ++click) {
+        QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(15, 5));
+        QTest::qWait(150);
+        QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(15, 5));
+        QCOMPARE(ups.count(), click);
+    }
+    QTest::qWait(2 * delay);
+    QCOMPARE(ups.count(), 2);
 }
 
 void SpinButtonTest::keysStep()
