@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "app/arrange_icons.h"
+#include "app/cascade_windows.h"
 #include "app/caloric_equivalence.h"
 #include "app/doc_template_strings.h"
 #include "app/recent_file_list.h"
@@ -190,8 +191,10 @@ void CMainFrame::FillWindowList(QMenu& menu)
     for (QMdiSubWindow* window : windows) {
         QString title = window->windowTitle().replace(QStringLiteral("[*]"), QString());
         QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(title.replace('&', "&&")));
-        action->setCheckable(true);
-        action->setChecked(window == m_mdiArea->currentSubWindow());
+        // Only the active day carries a mark; the others show none.
+        const bool active = window == m_mdiArea->currentSubWindow();
+        action->setCheckable(active);
+        action->setChecked(active);
         connect(action, &QAction::triggered, this, [this, window] {
             if (window->isMinimized())
                 window->showNormal();
@@ -259,7 +262,7 @@ bool CMainFrame::OnCommand(int id)
         m_statusBar->setVisible(m_statusBar->isHidden());
         return true;
     case ID_WINDOW_CASCADE:
-        m_mdiArea->cascadeSubWindows();
+        CascadeWindows(*m_mdiArea);
         return true;
     case ID_WINDOW_TILE:
         m_mdiArea->tileSubWindows();
