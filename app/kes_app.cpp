@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QWindow>
@@ -18,6 +19,7 @@
 #include "app/window_manager.h"
 #include "controls/dialog.h"
 #include "controls/dialog_builder.h"
+#include "controls/message_box_frame.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "print/print_helpers.h"
@@ -259,6 +261,8 @@ bool CKesApp::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Polish) {
         if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && !qobject_cast<CDialog*>(dialog))
             ApplyDialogColours(*dialog);
+        if (auto* box = qobject_cast<QMessageBox*>(watched))
+            FrameMessageBox(*box);
     }
     if (!m_mainFrame)
         return QObject::eventFilter(watched, event);
