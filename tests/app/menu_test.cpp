@@ -1,22 +1,26 @@
-// The Window menu: Cascade leaves every day window usable, Tile and Arrange
-// Icons still work after it, and the list of days marks only the active one.
+// The menus as a user meets them: a menu opened from the keyboard shows the
+// prompt of its highlighted item at once; Cascade leaves every day window
+// usable, Tile still works after it, and the list of days marks only the
+// active one.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QtTest>
 
+#include "app/status_bar.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "shell_fixture.h"
 
 using namespace figurel::res;
 
-class WindowMenuTest : public QObject {
+class MenuTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
 
+    void aMenuOpenedByKeyShowsItsPrompt();
     void cascadeStaggersUsableWindows_data();
     void cascadeStaggersUsableWindows();
     void onlyTheActiveDayIsMarked();
@@ -29,20 +33,32 @@ private:
     std::unique_ptr<CKesApp> m_app;
 };
 
-void WindowMenuTest::init()
+void MenuTest::init()
 {
     m_folder = std::make_unique<ShellFolder>();
     m_app = StartProgram(QStringLiteral("-e"));
     Frame().resize(1000, 700);
 }
 
-void WindowMenuTest::cleanup()
+void MenuTest::cleanup()
 {
     m_app.reset();
     m_folder.reset();
 }
 
-void WindowMenuTest::cascadeStaggersUsableWindows_data()
+void MenuTest::aMenuOpenedByKeyShowsItsPrompt()
+{
+    Frame().show();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(&Frame(), Qt::Key_F, Qt::AltModifier);
+    QMenu* file = Frame().Menus(kNoDayMenu)[0];
+    QTRY_VERIFY(file->isVisible());
+    QVERIFY(file->activeAction());
+    QTRY_COMPARE(Frame().StatusBar().MessageText(), file->activeAction()->statusTip());
+    QTest::keyClick(file, Qt::Key_Escape);
+}
+
+void MenuTest::cascadeStaggersUsableWindows_data()
 {
     QTest::addColumn<int>("days");
     QTest::addColumn<bool>("tiledFirst");
@@ -52,7 +68,7 @@ void WindowMenuTest::cascadeStaggersUsableWindows_data()
     }
 }
 
-void WindowMenuTest::cascadeStaggersUsableWindows()
+void MenuTest::cascadeStaggersUsableWindows()
 {
     QFETCH(int, days);
     QFETCH(bool, tiledFirst);
@@ -84,7 +100,7 @@ void WindowMenuTest::cascadeStaggersUsableWindows()
         QVERIFY(space.contains(window->geometry()));
 }
 
-void WindowMenuTest::onlyTheActiveDayIsMarked()
+void MenuTest::onlyTheActiveDayIsMarked()
 {
     for (int day = 0; day < 3; ++day)
         Dispatch(ID_FILE_NEW);
@@ -99,5 +115,5 @@ void WindowMenuTest::onlyTheActiveDayIsMarked()
     }
 }
 
-QTEST_MAIN(WindowMenuTest)
-#include "window_menu_test.moc"
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
