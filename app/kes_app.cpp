@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -66,6 +68,13 @@ void WaitUntilExposed(QWidget& widget)
     window->installEventFilter(&watch);
     QTimer::singleShot(kExposeTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void LabelSetupButton(QPrintDialog& setup)
+{
+    for (auto* buttons : setup.findChildren<QDialogButtonBox*>())
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QObject::tr("OK"));
 }
 
 }  // namespace
@@ -220,6 +229,9 @@ bool CKesApp::OnCommand(int id)
     case ID_FILE_PRINT_SETUP: {
         QPrintDialog setup(&ProgramPrinter(), m_mainFrame.get());
         setup.setWindowTitle(QObject::tr("Print Setup"));
+        // The dialog sets the printer up and prints nothing, so its button
+        // must not say "Print"; it gets its label once the dialog is shown.
+        QMetaObject::invokeMethod(&setup, [&setup] { LabelSetupButton(setup); }, Qt::QueuedConnection);
         setup.exec();
         return true;
     }

@@ -3,12 +3,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
 
+#include "controls/program_printer.h"
 #include "res/strings/string_table.h"
 
 namespace {
@@ -136,16 +136,10 @@ bool CGraphControl::PrintTo(QPrinter& printer) const
 
 void CGraphControl::Print()
 {
-    QPrinter* printer = m_printer;
-    if (!printer) {
-        if (!m_ownPrinter)
-            m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer = m_ownPrinter.get();
-    }
-    QPrintDialog dialog(printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!PrintTo(*printer))
+    QPrinter& printer = ProgramPrinter();
+    // The job is named after the chart, or the window it is in.
+    printer.setDocName(m_title.isEmpty() ? window()->windowTitle() : m_title);
+    if (!PrintTo(printer))
         QMessageBox::warning(this, QString(), QString::fromStdString(LoadString(kNoPrinterMessage)));
 }
 

@@ -57,9 +57,6 @@ public:
     void SetProperty(std::string_view name, float value);
     void SetProperty(std::string_view name, const QString& text);
 
-    // The printer "DrawMode" 5 offers in the print dialog; without one the
-    // control uses a high-resolution printer of its own. Not owned.
-    void SetPrinter(QPrinter* printer) { m_printer = printer; }
     // Paints the chart across the page's printable width, keeping the shape
     // it has on screen. False when the printer cannot be opened.
     bool PrintTo(QPrinter& printer) const;
@@ -95,7 +92,8 @@ private:
     CGraphPoint* NextPoint(Fill fill);
     void EndRun() { m_run = Fill::none; }
     GraphKind Kind() const;
-    // Offers the print dialog and prints when the user confirms it.
+    // "DrawMode" 5: the chart on the program's printer, as File > Print
+    // Setup left it, without asking again.
     void Print();
 
     QString m_title;
@@ -104,7 +102,5 @@ private:
     int m_style = 0;
     Fill m_run = Fill::none;
     std::size_t m_next = 0;
-    QPrinter* m_printer = nullptr;
-    std::unique_ptr<QPrinter> m_ownPrinter;
     bool m_pressed = false;
 };

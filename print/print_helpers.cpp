@@ -2,27 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPrinter>
 
 #include "res/strings/string_table.h"
-
-namespace {
-// Owned by the application object, so the printer goes before it does.
-class CPrinterHolder : public QObject {
-public:
-    explicit CPrinterHolder(QObject* parent) : QObject(parent) {}
-    QPrinter printer{QPrinter::HighResolution};
-};
-}  // namespace
-
-QPrinter& ProgramPrinter()
-{
-    static QPointer<CPrinterHolder> holder;
-    if (!holder)
-        holder = new CPrinterHolder(QCoreApplication::instance());
-    return holder->printer;
-}
 
 void ShowPrintMessage(QWidget* parent, unsigned stringId)
 {

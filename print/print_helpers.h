@@ -2,12 +2,9 @@
 // the wait cursor.
 #pragma once
 
-class QPrinter;
-class QWidget;
+#include "controls/program_printer.h"
 
-// The printer the analysis prints on and the print dialog sets up; it keeps
-// the user's choices until the program ends.
-QPrinter& ProgramPrinter();
+class QWidget;
 
 // A numbered message in a plain box with an OK button.
 void ShowPrintMessage(QWidget* parent, unsigned stringId);

@@ -1,0 +1,7 @@
+// The program's printer: every print-out and chart prints on it, and File >
+// Print Setup changes it; it keeps the user's choices until the program ends.
+#pragma once
+
+class QPrinter;
+
+QPrinter& ProgramPrinter();
