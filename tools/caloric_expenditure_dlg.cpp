@@ -5,10 +5,10 @@
 
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "data/activities.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "tools/activity_table.h"
 
 namespace {
 
@@ -25,9 +25,6 @@ enum : int {
 
 constexpr int kMinWeight = 100, kMaxWeight = 300;
 constexpr int kMinDuration = 10, kMaxDuration = 180;
-
-// Kilocalories in a pound of body weight.
-constexpr double kCaloriesPerPound = 3200.0;
 
 }  // namespace
 
@@ -76,15 +73,11 @@ void CCaloricExpenditureDlg::ShowValues()
 {
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
     SetDlgItemText(IDC_TEXTDURATION, QString::number(m_duration));
-    if (m_activity == kNoActivity) {
-        SetDlgItemText(IDC_ENERGY, QStringLiteral("0"));
-        SetDlgItemText(IDC_REPEATCOUNT, QStringLiteral("? times."));
-        return;
-    }
-    // Never 0 within the weight and duration bounds, so the count is defined.
-    const std::int32_t energy = ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
+    // With no activity chosen nothing is spent.
+    const std::int32_t energy =
+        m_activity == kNoActivity ? 0 : ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
     SetDlgItemText(IDC_ENERGY, QString::fromStdString(LongText(energy)));
-    SetDlgItemText(IDC_REPEATCOUNT, QString::fromStdString(OneDecimalText(kCaloriesPerPound / energy) + " times."));
+    SetDlgItemText(IDC_REPEATCOUNT, QString::fromStdString(RepeatCountText(energy)));
 }
 
 void CCaloricExpenditureDlg::OnOK()

@@ -1,13 +1,10 @@
-// The caloric expenditure dialog as the user sees and drives it, and the
-// activity table it reads.
+// The caloric expenditure dialog as the user sees and drives it.
 #include <QListWidget>
 #include <QtTest>
 
-#include <stdexcept>
-
 #include "controls/spin_button.h"
+#include "data/activities.h"
 #include "tests/support/dialog_test_support.h"
-#include "tools/activity_table.h"
 #include "tools/caloric_expenditure_dlg.h"
 
 namespace {
@@ -53,7 +50,6 @@ private slots:
     void okWritesTheThreeValues();
     void favoriteIsWrittenAtOnceAndOutlivesEsc();
     void noSelectedRow();
-    void activityTableRejectsRowsOutsideIt();
 };
 
 void CaloricExpenditureDlgTest::energyAndRepeatCount_data()
@@ -123,10 +119,8 @@ void CaloricExpenditureDlgTest::listHoldsEveryActivityInTableOrder()
     QCOMPARE(list->item(1)->text(), QStringLiteral("Aerobic dance, medium"));
     QCOMPARE(list->item(57)->text(), QStringLiteral("Jumping rope,  70 jumps per minute"));
     QCOMPARE(list->item(129)->text(), QStringLiteral("Writing, sitting"));
-    for (int row = 0; row < kActivityCount; ++row) {
+    for (int row = 0; row < kActivityCount; ++row)
         QVERIFY2(!list->item(row)->text().isEmpty(), qPrintable(QString::number(row)));
-        QVERIFY2(ActivityFactor(row) > 0, qPrintable(QString::number(row)));
-    }
 }
 
 void CaloricExpenditureDlgTest::spinsStepWithinBounds_data()
@@ -218,14 +212,6 @@ void CaloricExpenditureDlgTest::noSelectedRow()
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 201);
     QCOMPARE(m_settings.Int("CalExp", "Activity"), 7);  // -1 would reopen on the last row
-}
-
-void CaloricExpenditureDlgTest::activityTableRejectsRowsOutsideIt()
-{
-    QCOMPARE(ActivityName(-1), std::string());
-    QCOMPARE(ActivityName(kActivityCount), std::string());
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ActivityFactor(-1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ActivityFactor(kActivityCount));
 }
 
 QTEST_MAIN(CaloricExpenditureDlgTest)
