@@ -9,26 +9,11 @@
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
 
-namespace {
+using namespace figurel::ids::caloric_expenditure;
 
-enum : int {
-    IDC_REPEATCOUNT = 147,
-    IDC_SPINWEIGHT = 154,
-    IDC_SPINDURATION = 155,
-    IDC_TEXTWEIGHT = 167,
-    IDC_SETFAVORITE = 253,
-    IDC_TEXTDURATION = 254,
-    IDC_ENERGY = 255,
-    IDC_ACTIVITIES = 261,
-};
-
-constexpr int kMinWeight = 100, kMaxWeight = 300;
-constexpr int kMinDuration = 10, kMaxDuration = 180;
-
-}  // namespace
-
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CDialog(260, parent) {}
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CDialog(IDD, parent) {}
 
 bool CCaloricExpenditureDlg::OnInitDialog()
 {
@@ -47,8 +32,10 @@ bool CCaloricExpenditureDlg::OnInitDialog()
     connect(Item<QAbstractButton>(IDC_SETFAVORITE), &QAbstractButton::clicked, this,
             &CCaloricExpenditureDlg::OnSetFavoriteActivity);
     const auto show = [this] { ShowValues(); };
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_weight, kMinWeight, kMaxWeight, show);
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINDURATION), m_duration, kMinDuration, kMaxDuration, show);
+    const SettingBounds weights = SettingRange(Setting::CalExpCurrentWeight);
+    const SettingBounds durations = SettingRange(Setting::CalExpDuration);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_weight, weights.low, weights.high, show);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINDURATION), m_duration, durations.low, durations.high, show);
     ShowValues();
     return true;
 }
