@@ -38,12 +38,14 @@ std::uint16_t ParseInRange(const std::string& text, const char* what, SettingBou
     throw CliError(std::string(what) + " " + text + ": " + message);
 }
 
+const char* SexWord(Sex sex) { return sex == Sex::male ? "male" : "female"; }
+
 Sex ParseSex(const std::string& text)
 {
-    const std::string word = LowerCase(text);
-    if (word == "male" || word == "female")
-        return word == "male" ? Sex::male : Sex::female;
-    throw CliError("SEX must be male or female: " + text);
+    for (Sex sex : {Sex::male, Sex::female})
+        if (LowerCase(text) == SexWord(sex))
+            return sex;
+    throw CliError(std::string("SEX must be ") + SexWord(Sex::male) + " or " + SexWord(Sex::female) + ": " + text);
 }
 
 int ParseFrame(const std::string& text)
@@ -51,10 +53,9 @@ int ParseFrame(const std::string& text)
     for (int frame = 0; frame < kFrameCount; ++frame)
         if (LowerCase(text) == FrameWord(frame))
             return frame;
-    throw CliError("FRAME must be small, medium or large: " + text);
+    throw CliError("FRAME must be " + std::string(FrameWord(0)) + ", " + std::string(FrameWord(1)) + " or " +
+                   std::string(FrameWord(2)) + ": " + text);
 }
-
-const char* SexWord(Sex sex) { return sex == Sex::male ? "male" : "female"; }
 
 void ShowDesirableWeight(const std::vector<std::string>& args, std::ostream& out)
 {
