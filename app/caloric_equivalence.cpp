@@ -1,8 +1,8 @@
 #include "app/caloric_equivalence.h"
 
+#include "data/activities.h"
 #include "data/settings.h"
 #include "res/strings/string_table.h"
-#include "tools/activity_table.h"
 
 namespace {
 constexpr unsigned kPickFavorite = 20068;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "cli/calculator_commands.h"
 #include "cli/table_writer.h"
 #include "data/day_file.h"
 #include "data/file.h"
@@ -24,6 +25,12 @@ const char* const kUsage =
     "  new FILE                        create an empty day file\n"
     "  add FILE MEAL FOOD [GRAMS]      add a food to a meal (0..5 or its name)\n"
     "  intake AGE IDEAL_WEIGHT ACTIVITY  recommended daily intake\n"
+    "  weight HEIGHT SEX FRAME         desirable weight (SEX male or female, FRAME small,\n"
+    "                                  medium or large)\n"
+    "  bmi WEIGHT HEIGHT               body mass index (pounds, inches)\n"
+    "  expenditure WEIGHT MINUTES ACTIVITY\n"
+    "                                  energy an activity spends (ACTIVITY its row in the\n"
+    "                                  list, from 0) and how often to do it to lose a pound\n"
     "  plan --weight W --activity A --days N FILE...\n"
     "                                  weight control plan: each FILE one day (a file that\n"
     "                                  cannot be opened counts as a day with nothing eaten)\n"
@@ -42,6 +49,12 @@ long ParseNumber(const std::string& text, const char* what, long low, long high)
     return value;
 }
 
+void ExpectArguments(const std::vector<std::string>& args, std::size_t least, std::size_t most)
+{
+    if (args.size() < least + 1 || args.size() > most + 1)
+        throw CliError("wrong number of arguments for " + args[0], true);
+}
+
 int ReportError(const CliError& error)
 {
     std::cerr << "figurel-cli: " << error.what() << '\n';
@@ -51,12 +64,6 @@ int ReportError(const CliError& error)
 }
 
 namespace {
-
-void ExpectArguments(const std::vector<std::string>& args, std::size_t least, std::size_t most)
-{
-    if (args.size() < least + 1 || args.size() > most + 1)
-        throw CliError("wrong number of arguments for " + args[0], true);
-}
 
 bool FoodExists(std::uint16_t number)
 {
@@ -291,6 +298,6 @@ void RunCommand(const std::vector<std::string>& args, std::ostream& out)
         ShowIntake(args, out);
     else if (command == "plan")
         ShowPlan(args, out);
-    else
+    else if (!RunCalculatorCommand(args, out))
         throw CliError("unknown command: " + command, true);
 }

@@ -19,6 +19,10 @@ void RunCommand(const std::vector<std::string>& args, std::ostream& out);
 // returns the exit status for it.
 int ReportError(const CliError& error);
 
+// Throws the usage error unless args holds the command and least..most
+// arguments.
+void ExpectArguments(const std::vector<std::string>& args, std::size_t least, std::size_t most);
+
 // The whole number text, which must lie within low..high; what names it in
 // the usage error otherwise.
 long ParseNumber(const std::string& text, const char* what, long low, long high);

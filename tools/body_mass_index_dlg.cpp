@@ -8,27 +8,19 @@
 
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "data/body_mass_index.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "res/dialogs/ids/body_mass_index.h"
 #include "res/strings/string_table.h"
+
+using namespace figurel::ids::body_mass_index;
 
 namespace {
 
-enum : int {
-    IDC_GRAPHBMI = 138,
-    IDC_SPINWEIGHT = 154,
-    IDC_TEXTHEIGHT = 160,
-    IDC_SPINHEIGHT = 161,
-    IDC_MALE = 162,
-    IDC_FEMALE = 163,
-    IDC_TEXTWEIGHT = 167,
-    IDC_TEXTBMI = 173,
-    IDC_PRINT = 222,
-};
-
-constexpr int kMinWeight = 50, kMaxWeight = 400, kWeightStep = 5;
-constexpr int kMinHeight = 48, kMaxHeight = 85;
+constexpr int kWeightStep = 5;
+// How "Sex" is stored.
 constexpr int kMale = 1, kFemale = 0;
 
 // The one graph property with no numbered string to name it.
@@ -37,19 +29,10 @@ constexpr std::string_view kColorData = "ColorData";
 // The chart's points: the average and the obese index of the sex, then the user's.
 const char* const kPointNames[] = {"Avg.", "Obese", "You"};
 constexpr int kPointColours[] = {1, 8, 4};
-constexpr float kMaleIndexes[] = {22.7f, 26.1f};
-constexpr float kFemaleIndexes[] = {22.1f, 25.2f};
-
-float BodyMassIndex(std::uint16_t pounds, std::uint16_t inches)
-{
-    const float kilograms = PoundsToKilograms(pounds);
-    const float metres = InchesToMetres(inches);
-    return kilograms / (metres * metres);
-}
 
 }  // namespace
 
-CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CGraphDialog(113, parent) {}
+CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CGraphDialog(IDD, parent) {}
 
 bool CBodyMassIndexDlg::OnInitDialog()
 {
@@ -75,8 +58,10 @@ bool CBodyMassIndexDlg::OnInitDialog()
     SetUpChart();
 
     const auto show = [this] { ShowMeasurements(); };
-    BindSpinToValue(*weightSpin, m_weight, kMinWeight, kMaxWeight, show, kWeightStep);
-    BindSpinToValue(*heightSpin, m_height, kMinHeight, kMaxHeight, show);
+    const SettingBounds weights = SettingRange(Setting::BmiWeight);
+    const SettingBounds heights = SettingRange(Setting::BmiHeight);
+    BindSpinToValue(*weightSpin, m_weight, weights.low, weights.high, show, kWeightStep);
+    BindSpinToValue(*heightSpin, m_height, heights.low, heights.high, show);
     connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kMale); });
     connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kFemale); });
     connect(Item<QAbstractButton>(IDC_PRINT), &QAbstractButton::clicked, this, &CBodyMassIndexDlg::OnPrint);
@@ -118,10 +103,10 @@ void CBodyMassIndexDlg::ShowMeasurements()
 
 void CBodyMassIndexDlg::RefreshChart()
 {
-    const float* reference = m_sex == kMale ? kMaleIndexes : kFemaleIndexes;
+    const ReferenceIndexes reference = ReferenceIndexesOf(m_sex == kMale ? Sex::male : Sex::female);
     SetGraph(IDC_GRAPHBMI, GraphProperty::dataReset, 1);
-    SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference[0]);
-    SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference[1]);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference.average);
+    SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference.obese);
     SetGraph(IDC_GRAPHBMI, GraphProperty::data, m_bmi);
     SetGraph(IDC_GRAPHBMI, GraphProperty::drawMode, kGraphRedraw);
 }

@@ -5,33 +5,15 @@
 
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "data/activities.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "tools/activity_table.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
 
-namespace {
+using namespace figurel::ids::caloric_expenditure;
 
-enum : int {
-    IDC_REPEATCOUNT = 147,
-    IDC_SPINWEIGHT = 154,
-    IDC_SPINDURATION = 155,
-    IDC_TEXTWEIGHT = 167,
-    IDC_SETFAVORITE = 253,
-    IDC_TEXTDURATION = 254,
-    IDC_ENERGY = 255,
-    IDC_ACTIVITIES = 261,
-};
-
-constexpr int kMinWeight = 100, kMaxWeight = 300;
-constexpr int kMinDuration = 10, kMaxDuration = 180;
-
-// Kilocalories in a pound of body weight.
-constexpr double kCaloriesPerPound = 3200.0;
-
-}  // namespace
-
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CDialog(260, parent) {}
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CDialog(IDD, parent) {}
 
 bool CCaloricExpenditureDlg::OnInitDialog()
 {
@@ -50,8 +32,10 @@ bool CCaloricExpenditureDlg::OnInitDialog()
     connect(Item<QAbstractButton>(IDC_SETFAVORITE), &QAbstractButton::clicked, this,
             &CCaloricExpenditureDlg::OnSetFavoriteActivity);
     const auto show = [this] { ShowValues(); };
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_weight, kMinWeight, kMaxWeight, show);
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINDURATION), m_duration, kMinDuration, kMaxDuration, show);
+    const SettingBounds weights = SettingRange(Setting::CalExpCurrentWeight);
+    const SettingBounds durations = SettingRange(Setting::CalExpDuration);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_weight, weights.low, weights.high, show);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINDURATION), m_duration, durations.low, durations.high, show);
     ShowValues();
     return true;
 }
@@ -76,15 +60,11 @@ void CCaloricExpenditureDlg::ShowValues()
 {
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
     SetDlgItemText(IDC_TEXTDURATION, QString::number(m_duration));
-    if (m_activity == kNoActivity) {
-        SetDlgItemText(IDC_ENERGY, QStringLiteral("0"));
-        SetDlgItemText(IDC_REPEATCOUNT, QStringLiteral("? times."));
-        return;
-    }
-    // Never 0 within the weight and duration bounds, so the count is defined.
-    const std::int32_t energy = ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
+    // With no activity chosen nothing is spent.
+    const std::int32_t energy =
+        m_activity == kNoActivity ? 0 : ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
     SetDlgItemText(IDC_ENERGY, QString::fromStdString(LongText(energy)));
-    SetDlgItemText(IDC_REPEATCOUNT, QString::fromStdString(OneDecimalText(kCaloriesPerPound / energy) + " times."));
+    SetDlgItemText(IDC_REPEATCOUNT, QString::fromStdString(RepeatCountText(energy)));
 }
 
 void CCaloricExpenditureDlg::OnOK()

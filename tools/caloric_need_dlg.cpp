@@ -5,29 +5,11 @@
 #include "data/nutrients.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "res/dialogs/ids/caloric_need.h"
 
-namespace {
+using namespace figurel::ids::caloric_need;
 
-enum : int {
-    IDC_TEXTACTIVITY = 146,
-    IDC_SPINWEIGHT = 154,
-    IDC_SPINACTIVITY = 155,
-    IDC_TEXTWEIGHT = 167,
-    IDC_TEXTAGE = 168,
-    IDC_SPINAGE = 169,
-    IDC_ENERGY = 170,
-    IDC_FAT = 171,
-    IDC_PROTEIN = 172,
-    IDC_CARBOHYDRATE = 175,
-};
-
-constexpr int kMinAge = 20, kMaxAge = 65;
-constexpr int kMinIdealWeight = 100, kMaxIdealWeight = 300;
-constexpr int kMinActivity = 1, kMaxActivity = 10;
-
-}  // namespace
-
-CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : CDialog(103, parent) {}
+CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : CDialog(IDD, parent) {}
 
 bool CCaloricNeedDlg::OnInitDialog()
 {
@@ -38,9 +20,12 @@ bool CCaloricNeedDlg::OnInitDialog()
     m_idealWeight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CaloricNeedIdealWeight));
 
     const auto show = [this] { ShowValues(); };
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINAGE), m_age, kMinAge, kMaxAge, show);
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_idealWeight, kMinIdealWeight, kMaxIdealWeight, show);
-    BindSpinToValue(*Item<CSpinButton>(IDC_SPINACTIVITY), m_activity, kMinActivity, kMaxActivity, show);
+    const SettingBounds ages = SettingRange(Setting::CaloricNeedAge);
+    const SettingBounds weights = SettingRange(Setting::CaloricNeedIdealWeight);
+    const SettingBounds levels = SettingRange(Setting::CaloricNeedActivity);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINAGE), m_age, ages.low, ages.high, show);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_idealWeight, weights.low, weights.high, show);
+    BindSpinToValue(*Item<CSpinButton>(IDC_SPINACTIVITY), m_activity, levels.low, levels.high, show);
     ShowValues();
     return true;
 }

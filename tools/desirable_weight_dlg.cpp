@@ -5,41 +5,16 @@
 
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "data/desirable_weight.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "res/dialogs/ids/desirable_weight.h"
 #include "res/strings/string_table.h"
 
+using namespace figurel::ids::desirable_weight;
+
 namespace {
-
-enum : int {
-    IDC_TEXTHEIGHT = 160,
-    IDC_SPINHEIGHT = 161,
-    IDC_MALE = 162,
-    IDC_FEMALE = 163,
-    IDC_RECOMMENDED = 167,
-    IDC_TEXTFRAME = 179,
-    IDC_SPINFRAME = 180,
-};
-
-constexpr int kMinHeight = 57, kMaxHeight = 75;
-constexpr int kSmallFrame = 0, kLargeFrame = 2;
-
-const char* const kFrameWords[] = {"small", "medium", "large"};
-
-// Pounds at the shortest and the tallest height, entry sex * 3 + frame:
-// male small, medium, large, then female small, medium, large.
-constexpr std::int16_t kWeightAtMinHeight[6] = {115, 118, 125, 99, 106, 115};
-constexpr std::int16_t kWeightAtMaxHeight[6] = {157, 166, 176, 147, 157, 167};
-
-// The weight grows linearly over the height range, in whole pounds.
-int RecommendedWeight(int height, int sex, int frame)
-{
-    const int entry = sex * 3 + frame;
-    const int low = kWeightAtMinHeight[entry];
-    const int high = kWeightAtMaxHeight[entry];
-    return low + (high - low) * (height - kMinHeight) / (kMaxHeight - kMinHeight);
-}
 
 void SetUpSpin(CSpinButton& spin)
 {
@@ -52,7 +27,7 @@ void SetUpSpin(CSpinButton& spin)
 
 }  // namespace
 
-CDesirableWeightDlg::CDesirableWeightDlg(QWidget* parent) : CDialog(101, parent) {}
+CDesirableWeightDlg::CDesirableWeightDlg(QWidget* parent) : CDialog(IDD, parent) {}
 
 bool CDesirableWeightDlg::OnInitDialog()
 {
@@ -69,11 +44,13 @@ bool CDesirableWeightDlg::OnInitDialog()
     auto* frameSpin = Item<CSpinButton>(IDC_SPINFRAME);
     SetUpSpin(*heightSpin);
     SetUpSpin(*frameSpin);
-    BindSpinToValue(*heightSpin, m_height, kMinHeight, kMaxHeight, [this] {
+    const SettingBounds heights = SettingRange(Setting::RecommendedHeight);
+    const SettingBounds frames = SettingRange(Setting::RecommendedFrame);
+    BindSpinToValue(*heightSpin, m_height, heights.low, heights.high, [this] {
         ShowHeight();
         ShowRecommendedWeight();
     });
-    BindSpinToValue(*frameSpin, m_frame, kSmallFrame, kLargeFrame, [this] {
+    BindSpinToValue(*frameSpin, m_frame, frames.low, frames.high, [this] {
         ShowFrame();
         ShowRecommendedWeight();
     });
@@ -95,12 +72,12 @@ void CDesirableWeightDlg::ShowHeight()
 
 void CDesirableWeightDlg::ShowFrame()
 {
-    SetDlgItemText(IDC_TEXTFRAME, QString::fromLatin1(kFrameWords[m_frame]));
+    SetDlgItemText(IDC_TEXTFRAME, QString::fromLatin1(FrameWord(m_frame)));
 }
 
 void CDesirableWeightDlg::ShowRecommendedWeight()
 {
-    SetDlgItemText(IDC_RECOMMENDED, QString::number(RecommendedWeight(m_height, m_sex, m_frame)));
+    SetDlgItemText(IDC_RECOMMENDED, QString::number(RecommendedWeight(m_height, m_sex != 0 ? Sex::female : Sex::male, m_frame)));
 }
 
 void CDesirableWeightDlg::OnOK()

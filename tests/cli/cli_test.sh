@@ -90,6 +90,51 @@ expect "its message" "figurel-cli: W must be a whole number from 100 to 400: 401
 status=0; "$cli" plan --weight 180 --activity 5 monday.fg3 2>err || status=$?
 expect "every option is needed" "2 figurel-cli: plan needs --days N" "$status $(head -1 err)"
 
+# The calculators over their dialogs' rules and ranges: the exit status, then
+# the table, or the first line of stderr when the command fails.
+calc() {  # calc STATUS EXPECTED ARGS...
+  local want=$1$'\n'$2 status=0 got
+  shift 2
+  got=$("$cli" "$@" 2>err) || status=$?
+  if [ "$status" != 0 ]; then
+    [ -z "$got" ] || fail "$* printed a table and failed"
+    got=$(head -1 err)
+  fi
+  expect "$*" "$want" "$status"$'\n'"$got"
+}
+weight=$'height\tsex\tframe\tweight'
+calc 0 "$weight"$'\n66\tmale\tmedium\t142' weight 66 male medium
+calc 0 "$weight"$'\n63\tfemale\tsmall\t115' weight 63 FEMALE Small
+calc 0 "$weight"$'\n57\tmale\tsmall\t115' weight 57 male small
+calc 0 "$weight"$'\n75\tfemale\tlarge\t167' weight 75 female large
+calc 1 "figurel-cli: HEIGHT 56: Please enter an integer between 57 and 75." weight 56 male medium
+calc 1 "figurel-cli: HEIGHT 76: Please enter an integer between 57 and 75." weight 76 male medium
+calc 1 "figurel-cli: HEIGHT 5'6: Please enter an integer." weight "5'6" male medium
+calc 1 "figurel-cli: SEX must be male or female: m" weight 66 m medium
+calc 1 "figurel-cli: FRAME must be small, medium or large: 1" weight 66 male 1
+calc 2 "figurel-cli: wrong number of arguments for weight" weight 66 male
+bmi=$'weight\theight\tbmi'
+calc 0 "$bmi"$'\n225\t66\t36.32' bmi 225 66
+calc 0 "$bmi"$'\n50\t85\t4.866' bmi 50 85
+calc 0 "$bmi"$'\n400\t48\t122.1' bmi 400 48
+calc 1 "figurel-cli: WEIGHT 49: Please enter an integer between 50 and 400." bmi 49 66
+calc 1 "figurel-cli: HEIGHT 86: Please enter an integer between 48 and 85." bmi 225 86
+calc 1 "figurel-cli: HEIGHT 99999999999999999999: Please enter an integer between 48 and 85." \
+  bmi 225 99999999999999999999
+calc 1 "figurel-cli: WEIGHT 2e2: Please enter an integer." bmi 2e2 66
+calc 2 "figurel-cli: wrong number of arguments for bmi" bmi 225 66 1
+spent=$'weight\tminutes\tactivity\tname\tenergy\trepeat'
+calc 0 "$spent"$'\n200\t45\t0\tAerobic dance, intense\t548\t5.8 times.' expenditure 200 45 0
+calc 0 "$spent"$'\n300\t180\t3\tAx chopping, fast\t7265\t0.4 times.' expenditure 300 180 3
+calc 0 "$spent"$'\n100\t10\t63\tLying still\t7\t457 times.' expenditure 100 10 63
+calc 0 "$spent"$'\n150\t30\t79\tRunning,  6 min mile\t515\t6.2 times.' expenditure 150 30 79
+calc 1 "figurel-cli: WEIGHT 99: Please enter an integer between 100 and 300." expenditure 99 45 0
+calc 1 "figurel-cli: MINUTES 181: Please enter an integer between 10 and 180." expenditure 200 181 0
+calc 1 "figurel-cli: MINUTES -5: Please enter an integer between 10 and 180." expenditure 200 -5 0
+calc 1 "figurel-cli: ACTIVITY 130: Please enter an integer between 0 and 129." expenditure 200 45 130
+calc 1 "figurel-cli: ACTIVITY : Please enter an integer." expenditure 200 45 ""
+calc 2 "figurel-cli: wrong number of arguments for expenditure" expenditure 200 45
+
 # The nutritional analysis as a PDF, from its own program: figurel-cli
 # itself never loads Qt.
 if ldd "$cli" | grep -q 'libQt'; then fail "figurel-cli loads Qt for every command"; fi

@@ -1,5 +1,6 @@
 #include "data/settings.h"
 
+#include "data/activities.h"
 #include "data/profile_file.h"
 #include "data/reference_intake.h"
 #include "profile_fixture.h"
@@ -13,8 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kActivityCount = 130;
 
 // The file is written with the names as users see them, so a wrong string
 // number shows up as a missed key.

@@ -7,15 +7,14 @@
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
 #include "data/format.h"
+#include "res/dialogs/ids/body_mass_index.h"
 #include "tests/support/dialog_test_support.h"
 #include "tests/support/graph_call_log.h"
 #include "tools/body_mass_index_dlg.h"
 
-namespace {
+using namespace figurel::ids::body_mass_index;
 
-constexpr int kTextWeight = 167, kTextHeight = 160, kTextIndex = 173;
-constexpr int kSpinWeight = 154, kSpinHeight = 161, kGraph = 138;
-constexpr int kMale = 162, kFemale = 163, kPrint = 222;
+namespace {
 
 QString Four(float value)
 {
@@ -25,12 +24,12 @@ QString Four(float value)
 // Weight, height, index, sex, then the three chart values, as shown.
 QStringList Shown(const CBodyMassIndexDlg& dialog)
 {
-    const bool female = dialog.Item<QRadioButton>(kFemale)->isChecked();
-    if (female == dialog.Item<QRadioButton>(kMale)->isChecked())
+    const bool female = dialog.Item<QRadioButton>(IDC_FEMALE)->isChecked();
+    if (female == dialog.Item<QRadioButton>(IDC_MALE)->isChecked())
         return {QStringLiteral("not exactly one sex checked")};
-    QStringList shown{dialog.GetDlgItemText(kTextWeight), dialog.GetDlgItemText(kTextHeight),
-                      dialog.GetDlgItemText(kTextIndex), female ? QStringLiteral("female") : QStringLiteral("male")};
-    const CGraphControl* graph = dialog.Item<CGraphControl>(kGraph);
+    QStringList shown{dialog.GetDlgItemText(IDC_TEXTWEIGHT), dialog.GetDlgItemText(IDC_TEXTHEIGHT),
+                      dialog.GetDlgItemText(IDC_TEXTBMI), female ? QStringLiteral("female") : QStringLiteral("male")};
+    const CGraphControl* graph = dialog.Item<CGraphControl>(IDC_GRAPHBMI);
     for (int i = 0; i < graph->PointCount(); ++i)
         shown << Four(graph->Data(i));
     return shown;
@@ -103,9 +102,9 @@ void BodyMassIndexDlgTest::openingSetsUpTheChart()
     expected << Refresh("22.7", "26.1", "36.32");
     expected << Words("NumPoints=3 LabelText=Avg. LabelText=Obese LabelText=You LegendText=Avg. LegendText=Obese "
                       "LegendText=You ColorData=1 ColorData=8 ColorData=4 DrawMode=3");
-    QCOMPARE(dialog->TakeCalls(kGraph), expected);
+    QCOMPARE(dialog->TakeCalls(IDC_GRAPHBMI), expected);
 
-    const CGraphControl* graph = dialog->Item<CGraphControl>(kGraph);
+    const CGraphControl* graph = dialog->Item<CGraphControl>(IDC_GRAPHBMI);
     QCOMPARE(graph->Title(), QStringLiteral("Comparison BMI Values"));
     QCOMPARE(graph->PointCount(), 3);
     const QStringList names = Words("Avg. Obese You");
@@ -127,27 +126,27 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart_data()
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QStringList>("shown");
     const QByteArray none;
-    QTest::newRow("weight down 5") << none << kSpinWeight << false << 1 << Words("220 5'6\" 35.51 male 22.7 26.1 35.51");
-    QTest::newRow("weight up 5") << none << kSpinWeight << true << 1 << Words("230 5'6\" 37.12 male 22.7 26.1 37.12");
+    QTest::newRow("weight down 5") << none << int{IDC_SPINWEIGHT} << false << 1 << Words("220 5'6\" 35.51 male 22.7 26.1 35.51");
+    QTest::newRow("weight up 5") << none << int{IDC_SPINWEIGHT} << true << 1 << Words("230 5'6\" 37.12 male 22.7 26.1 37.12");
     QTest::newRow("weight down stops at 50")
-        << none << kSpinWeight << false << 40 << Words("50 5'6\" 8.07 male 22.7 26.1 8.07");
+        << none << int{IDC_SPINWEIGHT} << false << 40 << Words("50 5'6\" 8.07 male 22.7 26.1 8.07");
     QTest::newRow("weight up stops at 400")
-        << none << kSpinWeight << true << 40 << Words("400 5'6\" 64.56 male 22.7 26.1 64.56");
+        << none << int{IDC_SPINWEIGHT} << true << 40 << Words("400 5'6\" 64.56 male 22.7 26.1 64.56");
     QTest::newRow("52 steps down to 50")
-        << Stored(52, 66) << kSpinWeight << false << 1 << Words("50 5'6\" 8.07 male 22.7 26.1 8.07");
+        << Stored(52, 66) << int{IDC_SPINWEIGHT} << false << 1 << Words("50 5'6\" 8.07 male 22.7 26.1 8.07");
     QTest::newRow("52 steps up to 57")
-        << Stored(52, 66) << kSpinWeight << true << 1 << Words("57 5'6\" 9.2 male 22.7 26.1 9.2");
+        << Stored(52, 66) << int{IDC_SPINWEIGHT} << true << 1 << Words("57 5'6\" 9.2 male 22.7 26.1 9.2");
     QTest::newRow("398 steps up to 400")
-        << Stored(398, 66) << kSpinWeight << true << 1 << Words("400 5'6\" 64.56 male 22.7 26.1 64.56");
-    QTest::newRow("height up 1") << none << kSpinHeight << true << 1 << Words("225 5'7\" 35.24 male 22.7 26.1 35.24");
+        << Stored(398, 66) << int{IDC_SPINWEIGHT} << true << 1 << Words("400 5'6\" 64.56 male 22.7 26.1 64.56");
+    QTest::newRow("height up 1") << none << int{IDC_SPINHEIGHT} << true << 1 << Words("225 5'7\" 35.24 male 22.7 26.1 35.24");
     QTest::newRow("height up stops at 85")
-        << none << kSpinHeight << true << 25 << Words("225 7'1\" 21.89 male 22.7 26.1 21.89");
+        << none << int{IDC_SPINHEIGHT} << true << 25 << Words("225 7'1\" 21.89 male 22.7 26.1 21.89");
     QTest::newRow("height down stops at 48")
-        << none << kSpinHeight << false << 25 << Words("225 4'0\" 68.66 male 22.7 26.1 68.66");
+        << none << int{IDC_SPINHEIGHT} << false << 25 << Words("225 4'0\" 68.66 male 22.7 26.1 68.66");
     QTest::newRow("female changes the first two values")
-        << none << kFemale << true << 1 << Words("225 5'6\" 36.32 female 22.1 25.2 36.32");
+        << none << int{IDC_FEMALE} << true << 1 << Words("225 5'6\" 36.32 female 22.1 25.2 36.32");
     QTest::newRow("male changes them back")
-        << Stored(225, 66, 0) << kMale << true << 1 << Words("225 5'6\" 36.32 male 22.7 26.1 36.32");
+        << Stored(225, 66, 0) << int{IDC_MALE} << true << 1 << Words("225 5'6\" 36.32 male 22.7 26.1 36.32");
 }
 
 void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
@@ -158,7 +157,7 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
     QFETCH(int, clicks);
     QFETCH(QStringList, shown);
     const auto dialog = OpenWith<RecordingBmiDlg>(stored);
-    dialog->TakeCalls(kGraph);
+    dialog->TakeCalls(IDC_GRAPHBMI);
     if (auto* spin = dialog->Item<CSpinButton>(control))
         ClickSpin(spin, up, clicks);
     else
@@ -168,7 +167,7 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
     // Every click refreshes, even one at a bound that changes nothing; the
     // last refresh charts what is shown.
     const QStringList lastRefresh = Refresh(shown[4], shown[5], shown[6]);
-    const QStringList calls = dialog->TakeCalls(kGraph);
+    const QStringList calls = dialog->TakeCalls(IDC_GRAPHBMI);
     QCOMPARE(calls.size(), clicks * lastRefresh.size());
     QCOMPARE(calls.mid(calls.size() - lastRefresh.size()), lastRefresh);
     QCOMPARE(m_settings.Text(), stored);  // nothing is written before OK
@@ -177,16 +176,16 @@ void BodyMassIndexDlgTest::eachChangeRefreshesTheChart()
 void BodyMassIndexDlgTest::printAsksTheChartToPrint()
 {
     const auto dialog = OpenDialog<RecordingBmiDlg>();
-    dialog->TakeCalls(kGraph);
-    ClickButton(*dialog, kPrint);
-    QCOMPARE(dialog->TakeCalls(kGraph), Words("PrintStyle=1 DrawMode=5"));
+    dialog->TakeCalls(IDC_GRAPHBMI);
+    ClickButton(*dialog, IDC_PRINT);
+    QCOMPARE(dialog->TakeCalls(IDC_GRAPHBMI), Words("PrintStyle=1 DrawMode=5"));
     QVERIFY(dialog->isVisible());
 }
 
 void BodyMassIndexDlgTest::spinsGetTheirLook()
 {
     const auto dialog = OpenDialog<CBodyMassIndexDlg>();
-    for (int id : {kSpinWeight, kSpinHeight}) {
+    for (int id : {IDC_SPINWEIGHT, IDC_SPINHEIGHT}) {
         const CSpinButton* spin = dialog->Item<CSpinButton>(id);
         QCOMPARE(spin->Delay(), 50);
         QCOMPARE(spin->ForeColour(), QColor(255, 0, 255));
@@ -197,9 +196,9 @@ void BodyMassIndexDlgTest::spinsGetTheirLook()
 void BodyMassIndexDlgTest::okWritesWeightAndHeightOnly()
 {
     const auto dialog = OpenWith<CBodyMassIndexDlg>("[BMI]\nWeight=20\nHeight=90\nSex=0\n");
-    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), false, 2);
-    ClickButton(*dialog, kMale);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), true);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINHEIGHT), false, 2);
+    ClickButton(*dialog, IDC_MALE);
     CloseWithOk(*dialog);
     // The sex is only ever read: the choice lasts while the dialog is open.
     QCOMPARE(m_settings.Text(), QByteArray("[BMI]\nWeight=55\nHeight=83\nSex=0\n"));
@@ -209,8 +208,8 @@ void BodyMassIndexDlgTest::escWritesNothing()
 {
     const QByteArray stored = Stored(180, 70);
     const auto dialog = OpenWith<CBodyMassIndexDlg>(stored);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), false, 3);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), true);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), false, 3);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINHEIGHT), true);
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }

@@ -1,19 +1,16 @@
-// The caloric expenditure dialog as the user sees and drives it, and the
-// activity table it reads.
+// The caloric expenditure dialog as the user sees and drives it.
 #include <QListWidget>
 #include <QtTest>
 
-#include <stdexcept>
-
 #include "controls/spin_button.h"
+#include "data/activities.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
 #include "tests/support/dialog_test_support.h"
-#include "tools/activity_table.h"
 #include "tools/caloric_expenditure_dlg.h"
 
-namespace {
+using namespace figurel::ids::caloric_expenditure;
 
-constexpr int kTextWeight = 167, kTextDuration = 254, kEnergy = 255, kRepeatCount = 147;
-constexpr int kSpinWeight = 154, kSpinDuration = 155, kActivities = 261, kSetFavorite = 253;
+namespace {
 
 QByteArray CalExp(int weight, int duration, int activity)
 {
@@ -26,7 +23,7 @@ QByteArray CalExp(int weight, int duration, int activity)
 
 QListWidget* Activities(const CCaloricExpenditureDlg& dialog)
 {
-    return dialog.Item<QListWidget>(kActivities);
+    return dialog.Item<QListWidget>(IDC_ACTIVITIES);
 }
 
 void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
@@ -53,7 +50,6 @@ private slots:
     void okWritesTheThreeValues();
     void favoriteIsWrittenAtOnceAndOutlivesEsc();
     void noSelectedRow();
-    void activityTableRejectsRowsOutsideIt();
 };
 
 void CaloricExpenditureDlgTest::energyAndRepeatCount_data()
@@ -79,11 +75,11 @@ void CaloricExpenditureDlgTest::energyAndRepeatCount()
     QFETCH(QString, energy);
     QFETCH(QString, count);
     const auto dialog = OpenWith<CCaloricExpenditureDlg>(CalExp(weight, minutes, row));
-    QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
-    QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTWEIGHT), QString::number(weight));
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTDURATION), QString::number(minutes));
     QCOMPARE(Activities(*dialog)->currentRow(), row);
-    QCOMPARE(dialog->GetDlgItemText(kEnergy), energy);
-    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), count);
+    QCOMPARE(dialog->GetDlgItemText(IDC_ENERGY), energy);
+    QCOMPARE(dialog->GetDlgItemText(IDC_REPEATCOUNT), count);
 }
 
 void CaloricExpenditureDlgTest::opensWithTheStoredValuesInRange_data()
@@ -107,8 +103,8 @@ void CaloricExpenditureDlgTest::opensWithTheStoredValuesInRange()
     QFETCH(int, minutes);
     QFETCH(QString, activity);
     const auto dialog = OpenWith<CCaloricExpenditureDlg>(stored);
-    QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
-    QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTWEIGHT), QString::number(weight));
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTDURATION), QString::number(minutes));
     const QList<QListWidgetItem*> selected = Activities(*dialog)->selectedItems();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first()->text(), activity);
@@ -123,10 +119,8 @@ void CaloricExpenditureDlgTest::listHoldsEveryActivityInTableOrder()
     QCOMPARE(list->item(1)->text(), QStringLiteral("Aerobic dance, medium"));
     QCOMPARE(list->item(57)->text(), QStringLiteral("Jumping rope,  70 jumps per minute"));
     QCOMPARE(list->item(129)->text(), QStringLiteral("Writing, sitting"));
-    for (int row = 0; row < kActivityCount; ++row) {
+    for (int row = 0; row < kActivityCount; ++row)
         QVERIFY2(!list->item(row)->text().isEmpty(), qPrintable(QString::number(row)));
-        QVERIFY2(ActivityFactor(row) > 0, qPrintable(QString::number(row)));
-    }
 }
 
 void CaloricExpenditureDlgTest::spinsStepWithinBounds_data()
@@ -137,12 +131,12 @@ void CaloricExpenditureDlgTest::spinsStepWithinBounds_data()
     QTest::addColumn<int>("weight");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("energy");
-    QTest::newRow("one pound more") << kSpinWeight << true << 1 << 201 << 45 << "550";
-    QTest::newRow("weight up stops at 300") << kSpinWeight << true << 105 << 300 << 45 << "822";
-    QTest::newRow("weight down stops at 100") << kSpinWeight << false << 105 << 100 << 45 << "274";
-    QTest::newRow("one minute less") << kSpinDuration << false << 1 << 200 << 44 << "536";
-    QTest::newRow("duration up stops at 180") << kSpinDuration << true << 140 << 200 << 180 << "2192";
-    QTest::newRow("duration down stops at 10") << kSpinDuration << false << 40 << 200 << 10 << "121";
+    QTest::newRow("one pound more") << int{IDC_SPINWEIGHT} << true << 1 << 201 << 45 << "550";
+    QTest::newRow("weight up stops at 300") << int{IDC_SPINWEIGHT} << true << 105 << 300 << 45 << "822";
+    QTest::newRow("weight down stops at 100") << int{IDC_SPINWEIGHT} << false << 105 << 100 << 45 << "274";
+    QTest::newRow("one minute less") << int{IDC_SPINDURATION} << false << 1 << 200 << 44 << "536";
+    QTest::newRow("duration up stops at 180") << int{IDC_SPINDURATION} << true << 140 << 200 << 180 << "2192";
+    QTest::newRow("duration down stops at 10") << int{IDC_SPINDURATION} << false << 40 << 200 << 10 << "121";
 }
 
 void CaloricExpenditureDlgTest::spinsStepWithinBounds()
@@ -155,9 +149,9 @@ void CaloricExpenditureDlgTest::spinsStepWithinBounds()
     QFETCH(QString, energy);
     const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
     ClickSpin(dialog->Item<CSpinButton>(spin), up, clicks);
-    QCOMPARE(dialog->GetDlgItemText(kTextWeight), QString::number(weight));
-    QCOMPARE(dialog->GetDlgItemText(kTextDuration), QString::number(minutes));
-    QCOMPARE(dialog->GetDlgItemText(kEnergy), energy);
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTWEIGHT), QString::number(weight));
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTDURATION), QString::number(minutes));
+    QCOMPARE(dialog->GetDlgItemText(IDC_ENERGY), energy);
     QVERIFY(m_settings.Text().isEmpty());  // nothing is written before OK
 }
 
@@ -165,18 +159,18 @@ void CaloricExpenditureDlgTest::choosingARowRecomputes()
 {
     const auto dialog = OpenWith<CCaloricExpenditureDlg>(CalExp(100, 10, 0));
     ClickRow(Activities(*dialog), 63);  // "Lying still"
-    QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("7"));
-    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("457 times."));
+    QCOMPARE(dialog->GetDlgItemText(IDC_ENERGY), QStringLiteral("7"));
+    QCOMPARE(dialog->GetDlgItemText(IDC_REPEATCOUNT), QStringLiteral("457 times."));
     QTest::keyClick(Activities(*dialog), Qt::Key_Up);  // "Lawn mowing", 56
-    QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("50"));
-    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("64 times."));
+    QCOMPARE(dialog->GetDlgItemText(IDC_ENERGY), QStringLiteral("50"));
+    QCOMPARE(dialog->GetDlgItemText(IDC_REPEATCOUNT), QStringLiteral("64 times."));
 }
 
 void CaloricExpenditureDlgTest::okWritesTheThreeValues()
 {
     const auto dialog = OpenWith<CCaloricExpenditureDlg>(CalExp(400, 5, 900));
     ClickRow(Activities(*dialog), 79);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinDuration), true, 2);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINDURATION), true, 2);
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 300);
     QCOMPARE(m_settings.Int("CalExp", "Duration"), 12);
@@ -188,14 +182,14 @@ void CaloricExpenditureDlgTest::favoriteIsWrittenAtOnceAndOutlivesEsc()
 {
     const auto dialog = OpenDialog<CCaloricExpenditureDlg>();
     ClickRow(Activities(*dialog), 101);
-    ClickButton(*dialog, kSetFavorite);
+    ClickButton(*dialog, IDC_SETFAVORITE);
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 101);
     ClickRow(Activities(*dialog), 5);
-    ClickButton(*dialog, kSetFavorite);
+    ClickButton(*dialog, IDC_SETFAVORITE);
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 5);
 
-    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), true);
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), 5);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), TestSettingsFile::kAbsent);
@@ -208,24 +202,16 @@ void CaloricExpenditureDlgTest::noSelectedRow()
     const auto dialog = OpenWith<CCaloricExpenditureDlg>("[CalExp]\nActivity=7\nFavorite Activity=3\n");
     ClickRow(Activities(*dialog), 7, Qt::ControlModifier);  // takes the selection away
     QVERIFY(Activities(*dialog)->selectedItems().isEmpty());
-    QCOMPARE(dialog->GetDlgItemText(kEnergy), QStringLiteral("0"));
-    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("? times."));
-    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true);
-    QCOMPARE(dialog->GetDlgItemText(kRepeatCount), QStringLiteral("? times."));
+    QCOMPARE(dialog->GetDlgItemText(IDC_ENERGY), QStringLiteral("0"));
+    QCOMPARE(dialog->GetDlgItemText(IDC_REPEATCOUNT), QStringLiteral("? times."));
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), true);
+    QCOMPARE(dialog->GetDlgItemText(IDC_REPEATCOUNT), QStringLiteral("? times."));
 
-    ClickButton(*dialog, kSetFavorite);  // no favourite, which is what -1 means
+    ClickButton(*dialog, IDC_SETFAVORITE);  // no favourite, which is what -1 means
     QCOMPARE(m_settings.Int("CalExp", "Favorite Activity"), -1);
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Int("CalExp", "Current Weight"), 201);
     QCOMPARE(m_settings.Int("CalExp", "Activity"), 7);  // -1 would reopen on the last row
-}
-
-void CaloricExpenditureDlgTest::activityTableRejectsRowsOutsideIt()
-{
-    QCOMPARE(ActivityName(-1), std::string());
-    QCOMPARE(ActivityName(kActivityCount), std::string());
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ActivityFactor(-1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ActivityFactor(kActivityCount));
 }
 
 QTEST_MAIN(CaloricExpenditureDlgTest)

@@ -5,21 +5,20 @@
 #include <QtTest>
 
 #include "controls/spin_button.h"
+#include "res/dialogs/ids/caloric_need.h"
 #include "tests/support/dialog_test_support.h"
 #include "tools/caloric_need_dlg.h"
 #include "tools/reference_intake_prompt.h"
 
-namespace {
+using namespace figurel::ids::caloric_need;
 
-constexpr int kTextAge = 168, kTextWeight = 167, kTextActivity = 146;
-constexpr int kSpinAge = 169, kSpinWeight = 154, kSpinActivity = 155;
-constexpr int kEnergy = 170, kProtein = 172, kCarbohydrate = 175, kFat = 171;
+namespace {
 
 // The seven numbers the dialog shows, in screen order.
 QStringList Shown(const CCaloricNeedDlg& dialog)
 {
     QStringList texts;
-    for (int id : {kTextAge, kTextWeight, kTextActivity, kEnergy, kProtein, kCarbohydrate, kFat})
+    for (int id : {IDC_TEXTAGE, IDC_TEXTWEIGHT, IDC_TEXTACTIVITY, IDC_ENERGY, IDC_PROTEIN, IDC_CARBOHYDRATE, IDC_FAT})
         texts << dialog.GetDlgItemText(id);
     return texts;
 }
@@ -78,13 +77,13 @@ void CaloricNeedDlgTest::spinsStepWithinBounds_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("age up stops at 65") << kSpinAge << true << 30 << Words("65 180 5 2399 65 299 79");
-    QTest::newRow("age down stops at 20") << kSpinAge << false << 25 << Words("20 180 5 2849 65 356 94");
-    QTest::newRow("one age step") << kSpinAge << false << 1 << Words("39 180 5 2659 65 332 88");
-    QTest::newRow("weight up stops at 300") << kSpinWeight << true << 125 << Words("40 300 5 4516 108 564 150");
-    QTest::newRow("weight down stops at 100") << kSpinWeight << false << 85 << Words("40 100 5 1405 36 175 46");
-    QTest::newRow("activity down stops at 1") << kSpinActivity << false << 6 << Words("40 180 1 2010 65 251 67");
-    QTest::newRow("activity up stops at 10") << kSpinActivity << true << 7 << Words("40 180 10 3449 65 431 114");
+    QTest::newRow("age up stops at 65") << int{IDC_SPINAGE} << true << 30 << Words("65 180 5 2399 65 299 79");
+    QTest::newRow("age down stops at 20") << int{IDC_SPINAGE} << false << 25 << Words("20 180 5 2849 65 356 94");
+    QTest::newRow("one age step") << int{IDC_SPINAGE} << false << 1 << Words("39 180 5 2659 65 332 88");
+    QTest::newRow("weight up stops at 300") << int{IDC_SPINWEIGHT} << true << 125 << Words("40 300 5 4516 108 564 150");
+    QTest::newRow("weight down stops at 100") << int{IDC_SPINWEIGHT} << false << 85 << Words("40 100 5 1405 36 175 46");
+    QTest::newRow("activity down stops at 1") << int{IDC_SPINACTIVITY} << false << 6 << Words("40 180 1 2010 65 251 67");
+    QTest::newRow("activity up stops at 10") << int{IDC_SPINACTIVITY} << true << 7 << Words("40 180 10 3449 65 431 114");
 }
 
 void CaloricNeedDlgTest::spinsStepWithinBounds()
@@ -102,7 +101,7 @@ void CaloricNeedDlgTest::spinsStepWithinBounds()
 void CaloricNeedDlgTest::okWritesTheShownValues()
 {
     const auto dialog = OpenWith<CCaloricNeedDlg>("[Caloric Need]\nAge=90\nIdeal Weight=180\nActivity=0\n");
-    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), true, 2);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), true, 2);
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Int("Caloric Need", "Age"), 65);
     QCOMPARE(m_settings.Int("Caloric Need", "Ideal Weight"), 182);
@@ -113,7 +112,7 @@ void CaloricNeedDlgTest::escWritesNothing()
 {
     const QByteArray stored = "[Caloric Need]\nAge=90\nActivity=0\n";
     const auto dialog = OpenWith<CCaloricNeedDlg>(stored);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinActivity), true, 3);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINACTIVITY), true, 3);
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }
@@ -124,10 +123,10 @@ void CaloricNeedDlgTest::promptReopensAfterEscUntilOk()
     ModalAnswerer<CCaloricNeedDlg> answerer([&](CCaloricNeedDlg& dialog, int showing) {
         shownEachTime << Shown(dialog).join(u' ');
         if (showing == 1) {
-            ClickSpin(dialog.Item<CSpinButton>(kSpinAge), true);  // dropped by Esc
+            ClickSpin(dialog.Item<CSpinButton>(IDC_SPINAGE), true);  // dropped by Esc
             QTest::keyClick(&dialog, Qt::Key_Escape);
         } else {
-            ClickSpin(dialog.Item<CSpinButton>(kSpinActivity), false, 4);
+            ClickSpin(dialog.Item<CSpinButton>(IDC_SPINACTIVITY), false, 4);
             ClickButton(dialog, CDialog::IDOK);
         }
     });

@@ -3,23 +3,22 @@
 #include <QtTest>
 
 #include "controls/spin_button.h"
+#include "res/dialogs/ids/desirable_weight.h"
 #include "tests/support/dialog_test_support.h"
 #include "tools/desirable_weight_dlg.h"
 
-namespace {
+using namespace figurel::ids::desirable_weight;
 
-constexpr int kTextHeight = 160, kTextFrame = 179, kRecommended = 167;
-constexpr int kSpinHeight = 161, kSpinFrame = 180;
-constexpr int kMale = 162, kFemale = 163;
+namespace {
 
 // Height, sex, frame word and recommended weight, as shown.
 QStringList Shown(const CDesirableWeightDlg& dialog)
 {
-    const bool female = dialog.Item<QRadioButton>(kFemale)->isChecked();
-    if (female == dialog.Item<QRadioButton>(kMale)->isChecked())
+    const bool female = dialog.Item<QRadioButton>(IDC_FEMALE)->isChecked();
+    if (female == dialog.Item<QRadioButton>(IDC_MALE)->isChecked())
         return {QStringLiteral("not exactly one sex checked")};
-    return {dialog.GetDlgItemText(kTextHeight), female ? QStringLiteral("female") : QStringLiteral("male"),
-            dialog.GetDlgItemText(kTextFrame), dialog.GetDlgItemText(kRecommended)};
+    return {dialog.GetDlgItemText(IDC_TEXTHEIGHT), female ? QStringLiteral("female") : QStringLiteral("male"),
+            dialog.GetDlgItemText(IDC_TEXTFRAME), dialog.GetDlgItemText(IDC_RECOMMENDED)};
 }
 
 QByteArray Stored(int height, int sex, int frame)
@@ -89,10 +88,10 @@ void DesirableWeightDlgTest::tableEndsAtShortestAndTallest()
     QFETCH(QString, at57);
     QFETCH(QString, at75);
     const auto dialog = OpenWith<CDesirableWeightDlg>(Stored(57, sex, frame));
-    QCOMPARE(dialog->GetDlgItemText(kRecommended), at57);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), true, 18);
-    QCOMPARE(dialog->GetDlgItemText(kTextHeight), QStringLiteral("6'3\""));
-    QCOMPARE(dialog->GetDlgItemText(kRecommended), at75);
+    QCOMPARE(dialog->GetDlgItemText(IDC_RECOMMENDED), at57);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINHEIGHT), true, 18);
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTHEIGHT), QStringLiteral("6'3\""));
+    QCOMPARE(dialog->GetDlgItemText(IDC_RECOMMENDED), at75);
 }
 
 void DesirableWeightDlgTest::spinsAndSexRecompute_data()
@@ -101,17 +100,17 @@ void DesirableWeightDlgTest::spinsAndSexRecompute_data()
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("clicks");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("height up one") << kSpinHeight << true << 1 << QStringList{"5'7\"", "male", "medium", "144"};
+    QTest::newRow("height up one") << int{IDC_SPINHEIGHT} << true << 1 << QStringList{"5'7\"", "male", "medium", "144"};
     QTest::newRow("height down to 57 and no further")
-        << kSpinHeight << false << 12 << QStringList{"4'9\"", "male", "medium", "118"};
+        << int{IDC_SPINHEIGHT} << false << 12 << QStringList{"4'9\"", "male", "medium", "118"};
     QTest::newRow("height up to 75 and no further")
-        << kSpinHeight << true << 12 << QStringList{"6'3\"", "male", "medium", "166"};
+        << int{IDC_SPINHEIGHT} << true << 12 << QStringList{"6'3\"", "male", "medium", "166"};
     QTest::newRow("frame down to small and no further")
-        << kSpinFrame << false << 3 << QStringList{"5'6\"", "male", "small", "136"};
+        << int{IDC_SPINFRAME} << false << 3 << QStringList{"5'6\"", "male", "small", "136"};
     QTest::newRow("frame up to large and no further")
-        << kSpinFrame << true << 3 << QStringList{"5'6\"", "male", "large", "150"};
-    QTest::newRow("female") << kFemale << true << 1 << QStringList{"5'6\"", "female", "medium", "131"};
-    QTest::newRow("female, then male again") << kMale << true << 1 << QStringList{"5'6\"", "male", "medium", "142"};
+        << int{IDC_SPINFRAME} << true << 3 << QStringList{"5'6\"", "male", "large", "150"};
+    QTest::newRow("female") << int{IDC_FEMALE} << true << 1 << QStringList{"5'6\"", "female", "medium", "131"};
+    QTest::newRow("female, then male again") << int{IDC_MALE} << true << 1 << QStringList{"5'6\"", "male", "medium", "142"};
 }
 
 void DesirableWeightDlgTest::spinsAndSexRecompute()
@@ -124,9 +123,9 @@ void DesirableWeightDlgTest::spinsAndSexRecompute()
     if (auto* spin = dialog->Item<CSpinButton>(control)) {
         ClickSpin(spin, up, clicks);
     } else {
-        ClickButton(*dialog, kFemale);
-        if (control == kMale)
-            ClickButton(*dialog, kMale);
+        ClickButton(*dialog, IDC_FEMALE);
+        if (control == IDC_MALE)
+            ClickButton(*dialog, IDC_MALE);
     }
     QCOMPARE(Shown(*dialog), shown);
     QVERIFY(m_settings.Text().isEmpty());  // nothing is written before OK
@@ -135,7 +134,7 @@ void DesirableWeightDlgTest::spinsAndSexRecompute()
 void DesirableWeightDlgTest::spinsGetTheirLook()
 {
     const auto dialog = OpenDialog<CDesirableWeightDlg>();
-    for (int id : {kSpinHeight, kSpinFrame}) {
+    for (int id : {IDC_SPINHEIGHT, IDC_SPINFRAME}) {
         const CSpinButton* spin = dialog->Item<CSpinButton>(id);
         QCOMPARE(spin->Delay(), 150);
         QCOMPARE(spin->Orientation(), 1);
@@ -148,8 +147,8 @@ void DesirableWeightDlgTest::spinsGetTheirLook()
 void DesirableWeightDlgTest::okWritesHeightFrameAndSex()
 {
     const auto dialog = OpenWith<CDesirableWeightDlg>("; kept as it is\n[Recommended Weight]\nHeight=90\nFrame=7\nSex=9\n");
-    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), false, 2);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinFrame), false);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINHEIGHT), false, 2);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINFRAME), false);
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Text(), QByteArray("; kept as it is\n[Recommended Weight]\nHeight=73\nFrame=1\nSex=1\n"));
 }
@@ -158,8 +157,8 @@ void DesirableWeightDlgTest::escWritesNothing()
 {
     const QByteArray stored = Stored(90, 0, 7);
     const auto dialog = OpenWith<CDesirableWeightDlg>(stored);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinHeight), false, 3);
-    ClickButton(*dialog, kFemale);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINHEIGHT), false, 3);
+    ClickButton(*dialog, IDC_FEMALE);
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }

@@ -7,8 +7,7 @@
 
 inline constexpr int kActivityCount = 130;
 
-// The name of activity row 0..kActivityCount-1 (string 500 + row); "" for
-// any other row.
+// The name of activity row 0..kActivityCount-1; "" for any other row.
 std::string ActivityName(int row);
 
 // Kilocalories one pound of body weight spends in one minute of the
@@ -17,3 +16,8 @@ std::uint16_t ActivityFactor(int row);
 
 // (weight × minutes × factor) ÷ 1100 in 32-bit integers, truncated.
 std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::uint16_t factor);
+
+// How often an activity spending this energy would have to be repeated to
+// lose a pound, as the dialog shows it: "5.8 times."; "? times." when the
+// energy is not above 0 (no activity chosen).
+std::string RepeatCountText(std::int32_t energy);

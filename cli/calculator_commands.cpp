@@ -1,0 +1,106 @@
+#include "cli/calculator_commands.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "cli/commands.h"
+#include "cli/table_writer.h"
+#include "data/activities.h"
+#include "data/body_mass_index.h"
+#include "data/desirable_weight.h"
+#include "data/food_search.h"
+#include "data/format.h"
+#include "data/settings.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
+
+namespace {
+
+using figurel::strings::kParseInt;
+using figurel::strings::kParseIntRange;
+
+// A whole number within the range its dialog's spin offers. A value the
+// dialog could not show is a mistake in the figure, not in the use of the
+// command, so it is told with the program's own messages.
+std::uint16_t ParseInRange(const std::string& text, const char* what, SettingBounds range)
+{
+    long value = 0;
+    const char* const last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const bool number = end == last && error != std::errc::invalid_argument;  // too many digits is a number
+    if (number && error == std::errc{} && value >= range.low && value <= range.high)
+        return static_cast<std::uint16_t>(value);
+    std::string message = LoadString(kParseInt);
+    if (number) {
+        message = FormatMessage1(LoadString(kParseIntRange), std::to_string(range.low));
+        message.replace(message.find("%2"), 2, std::to_string(range.high));
+    }
+    throw CliError(std::string(what) + " " + text + ": " + message);
+}
+
+const char* SexWord(Sex sex) { return sex == Sex::male ? "male" : "female"; }
+
+Sex ParseSex(const std::string& text)
+{
+    for (Sex sex : {Sex::male, Sex::female})
+        if (LowerCase(text) == SexWord(sex))
+            return sex;
+    throw CliError(std::string("SEX must be ") + SexWord(Sex::male) + " or " + SexWord(Sex::female) + ": " + text);
+}
+
+int ParseFrame(const std::string& text)
+{
+    for (int frame = 0; frame < kFrameCount; ++frame)
+        if (LowerCase(text) == FrameWord(frame))
+            return frame;
+    throw CliError("FRAME must be " + std::string(FrameWord(0)) + ", " + std::string(FrameWord(1)) + " or " +
+                   std::string(FrameWord(2)) + ": " + text);
+}
+
+void ShowDesirableWeight(const std::vector<std::string>& args, std::ostream& out)
+{
+    ExpectArguments(args, 3, 3);
+    const std::uint16_t height = ParseInRange(args[1], "HEIGHT", SettingRange(Setting::RecommendedHeight));
+    const Sex sex = ParseSex(args[2]);
+    const int frame = ParseFrame(args[3]);
+    CTableWriter table(out, {"height", "sex", "frame", "weight"});
+    table.Cell(height).Cell(SexWord(sex)).Cell(std::string(FrameWord(frame)));
+    table.Cell(RecommendedWeight(height, sex, frame)).EndRow();
+}
+
+void ShowBodyMassIndex(const std::vector<std::string>& args, std::ostream& out)
+{
+    ExpectArguments(args, 2, 2);
+    const std::uint16_t weight = ParseInRange(args[1], "WEIGHT", SettingRange(Setting::BmiWeight));
+    const std::uint16_t height = ParseInRange(args[2], "HEIGHT", SettingRange(Setting::BmiHeight));
+    CTableWriter table(out, {"weight", "height", "bmi"});
+    table.Cell(weight).Cell(height).Cell(FourDigitText(BodyMassIndex(weight, height))).EndRow();
+}
+
+void ShowExpenditure(const std::vector<std::string>& args, std::ostream& out)
+{
+    ExpectArguments(args, 3, 3);
+    const std::uint16_t weight = ParseInRange(args[1], "WEIGHT", SettingRange(Setting::CalExpCurrentWeight));
+    const std::uint16_t minutes = ParseInRange(args[2], "MINUTES", SettingRange(Setting::CalExpDuration));
+    const std::uint16_t activity = ParseInRange(args[3], "ACTIVITY", {0, kActivityCount - 1});
+    const std::int32_t energy = ExpendedEnergy(weight, minutes, ActivityFactor(activity));
+    CTableWriter table(out, {"weight", "minutes", "activity", "name", "energy", "repeat"});
+    table.Cell(weight).Cell(minutes).Cell(activity).Cell(ActivityName(activity));
+    table.Cell(LongText(energy)).Cell(RepeatCountText(energy)).EndRow();
+}
+
+}  // namespace
+
+bool RunCalculatorCommand(const std::vector<std::string>& args, std::ostream& out)
+{
+    const std::string& command = args.at(0);
+    if (command == "weight")
+        ShowDesirableWeight(args, out);
+    else if (command == "bmi")
+        ShowBodyMassIndex(args, out);
+    else if (command == "expenditure")
+        ShowExpenditure(args, out);
+    else
+        return false;
+    return true;
+}
