@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QPrinter>
 
-#include "res/strings/string_table.h"
+#include "controls/ui_text.h"
 
 namespace {
 // Owned by the application object, so the printer goes before it does.
@@ -27,7 +27,7 @@ QPrinter& ProgramPrinter()
 void ShowPrintMessage(QWidget* parent, unsigned stringId)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    QString::fromStdString(LoadString(stringId)), QMessageBox::Ok, parent);
+                    UiText(stringId), QMessageBox::Ok, parent);
     box.exec();
 }
 
