@@ -7,7 +7,6 @@
 #include <QPrinterInfo>
 
 #include "controls/ui_text.h"
-
 #include "data/day_file.h"
 #include "data/food_table.h"
 #include "data/format.h"
