@@ -9,15 +9,8 @@
 #include <cmath>
 
 #include "controls/program_printer.h"
-#include "res/strings/string_table.h"
-
-namespace {
-constexpr int kPrint = 5;
-constexpr int kResetData = 1;
-constexpr int kPieType = 1;
-constexpr int kPercentPieStyle = 4;
-constexpr unsigned kNoPrinterMessage = 16;
-}  // namespace
+#include "controls/ui_text.h"
+#include "res/strings/string_ids.h"
 
 CGraphControl::CGraphControl(QWidget* parent) : QWidget(parent)
 {
@@ -42,14 +35,14 @@ void CGraphControl::SetProperty(std::string_view name, int value)
     if (name == "NumPoints") {
         m_points.resize(static_cast<std::size_t>(std::clamp(value, 0, kMaxPoints)));
     } else if (name == "DataReset") {
-        if (value == kResetData)
+        if (value == kGraphResetData)
             for (CGraphPoint& point : m_points)
                 point.value = 0.0f;
     } else if (name == "GraphType") {
         m_type = value;
     } else if (name == "GraphStyle") {
         m_style = value;
-    } else if (name == "DrawMode" && value == kPrint) {
+    } else if (name == "DrawMode" && value == kGraphPrint) {
         Print();
     }
     update();
@@ -111,7 +104,7 @@ QColor CGraphControl::Colour(int i) const
 
 GraphKind CGraphControl::Kind() const
 {
-    return m_style == kPercentPieStyle || m_type == kPieType ? GraphKind::percentPie : GraphKind::bars;
+    return m_style == kGraphPercentPieStyle || m_type == kGraphPieType ? GraphKind::percentPie : GraphKind::bars;
 }
 
 void CGraphControl::Paint(QPainter& painter, const QRectF& rect) const
@@ -140,7 +133,7 @@ void CGraphControl::Print()
     // The job is named after the chart, or the window it is in.
     printer.setDocName(m_title.isEmpty() ? window()->windowTitle() : m_title);
     if (!PrintTo(printer))
-        QMessageBox::warning(this, QString(), QString::fromStdString(LoadString(kNoPrinterMessage)));
+        QMessageBox::warning(this, QString(), UiText(figurel::strings::kNoPrinterContext));
 }
 
 void CGraphControl::paintEvent(QPaintEvent*)

@@ -14,6 +14,15 @@
 
 class QPrinter;
 
+// Values the properties below take.
+inline constexpr int kGraphResetData = 1;        // "DataReset"
+inline constexpr int kGraphPieType = 1;          // "GraphType"
+inline constexpr int kGraphBarType = 2;          // "GraphType"
+inline constexpr int kGraphPercentPieStyle = 4;  // "GraphStyle"
+inline constexpr int kGraphRedraw = 3;           // "DrawMode"
+inline constexpr int kGraphPrint = 5;            // "DrawMode"
+inline constexpr int kGraphColourPrint = 1;      // "PrintStyle"
+
 // Properties, by name:
 //   "GraphTitle"  text drawn bold above the chart.
 //   "NumPoints"   number of points (0..kMaxPoints). Shrinking drops the last
@@ -31,18 +40,21 @@ class QPrinter;
 //                 "ColorData" an index into the classic 16 colours (0 black,
 //                 1 dark blue, ... 15 white); a point without a valid index
 //                 takes a default colour for its position.
-//   "DataReset"   1 sets every value to 0 and, like any other call, ends the
+//   "DataReset"   kGraphResetData sets every value to 0 and, like any other call, ends the
 //                 run. Labels, legends and colours stay: a dialog sets those
 //                 once and then refreshes the values after each DataReset.
-//   "GraphType"   2 (the default) and every value but 1: bar chart with a
-//                 value scale; 1: pie chart.
-//   "GraphStyle"  4: the points as slices of a pie, each labelled with its
-//                 percent of the total, whatever "GraphType" says.
-//   "DrawMode"    3 redraws; 5 offers the print dialog and prints.
-//   "PrintStyle"  accepted; every print is in colour, which is the style 1
-//                 the program asks for.
+//   "GraphType"   kGraphBarType (the default) and every value but
+//                 kGraphPieType: bar chart with a value scale;
+//                 kGraphPieType: pie chart.
+//   "GraphStyle"  kGraphPercentPieStyle: the points as slices of a pie, each
+//                 labelled with its percent of the total, whatever
+//                 "GraphType" says.
+//   "DrawMode"    kGraphRedraw redraws; kGraphPrint offers the print dialog
+//                 and prints.
+//   "PrintStyle"  accepted; every print is in colour, which is the
+//                 kGraphColourPrint the program asks for.
 // Every assignment schedules a repaint, so the chart on screen never lags
-// its data; "DrawMode" 3 asks for the same. Unknown names, and a text given
+// its data; kGraphRedraw asks for the same. Unknown names, and a text given
 // to a numeric property or a number to a text one, change nothing but end a
 // run. A float given to an integer property counts by its whole part.
 class CGraphControl : public QWidget {
@@ -92,13 +104,13 @@ private:
     CGraphPoint* NextPoint(Fill fill);
     void EndRun() { m_run = Fill::none; }
     GraphKind Kind() const;
-    // "DrawMode" 5: the chart on the program's printer, as File > Print
+    // kGraphPrint: the chart on the program's printer, as File > Print
     // Setup left it, without asking again.
     void Print();
 
     QString m_title;
     std::vector<CGraphPoint> m_points;
-    int m_type = 2;
+    int m_type = kGraphBarType;
     int m_style = 0;
     Fill m_run = Fill::none;
     std::size_t m_next = 0;

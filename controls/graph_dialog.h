@@ -1,5 +1,5 @@
 // A dialog that fills its charts by named properties, all through one place,
-// so a test can see every property in order (and keep "DrawMode" 5 from
+// so a test can see every property in order (and keep kGraphPrint from
 // opening the print dialog).
 #pragma once
 
@@ -8,26 +8,22 @@
 #include <string_view>
 
 #include "controls/dialog.h"
-
-class CGraphControl;
+#include "controls/graph_control.h"
+#include "res/strings/string_ids.h"
 
 // The graph properties by the number of the string that names them.
 enum class GraphProperty : unsigned {
-    title = 20003,
-    numPoints = 20005,
-    labelText = 20006,
-    data = 20007,
-    drawMode = 20008,
-    type = 20013,
-    style = 20014,
-    legendText = 20015,
-    dataReset = 20016,
-    printStyle = 20018,
+    title = figurel::strings::kGraphTitle,
+    numPoints = figurel::strings::kNumPoints,
+    labelText = figurel::strings::kLabelText,
+    data = figurel::strings::kGraphData,
+    drawMode = figurel::strings::kDrawMode,
+    type = figurel::strings::kGraphType,
+    style = figurel::strings::kGraphStyle,
+    legendText = figurel::strings::kLegendText,
+    dataReset = figurel::strings::kDataReset,
+    printStyle = figurel::strings::kPrintStyle,
 };
-
-// Values of "DrawMode".
-inline constexpr int kGraphRedraw = 3;
-inline constexpr int kGraphPrint = 5;
 
 class CGraphDialog : public CDialog {
     Q_OBJECT

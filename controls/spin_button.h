@@ -8,17 +8,19 @@
 
 #include <string_view>
 
+#include "res/strings/string_ids.h"
+
 class CSpinButton : public QWidget {
     Q_OBJECT
 public:
     // The numbers of the strings that name the properties: dialogs load the
     // name, then set the property by it.
     enum : unsigned {
-        IDS_FORECOLOR = 20029,
-        IDS_DELAY = 20034,
-        IDS_SPINORIENTATION = 20038,
-        IDS_BORDERTHICKNESS = 20039,
-        IDS_TDTHICKNESS = 20040,
+        IDS_FORECOLOR = figurel::strings::kForeColor,
+        IDS_DELAY = figurel::strings::kDelay,
+        IDS_SPINORIENTATION = figurel::strings::kSpinOrientation,
+        IDS_BORDERTHICKNESS = figurel::strings::kBorderThickness,
+        IDS_TDTHICKNESS = figurel::strings::kTdThickness,
     };
 
     explicit CSpinButton(QWidget* parent = nullptr);

@@ -10,14 +10,21 @@
 
 #include "data/day_file.h"
 #include "data/nutrients.h"
+#include "data/settings.h"
 
-// The ranges the plan's inputs are kept in.
-inline constexpr std::uint16_t kMinPlanWeight = 100, kMaxPlanWeight = 400;    // pounds
-inline constexpr std::uint16_t kMinPlanActivity = 1, kMaxPlanActivity = 10;  // sedentary to strenuous
-inline constexpr std::uint16_t kMinPlanDays = 7, kMaxPlanDays = 365;          // length of the projection
+// The ranges the plan's inputs are kept in, those of their settings: the
+// weight in pounds, the activity level from sedentary to strenuous, and the
+// length of the projection in days.
+inline const int kMinPlanWeight = SettingRange(Setting::PlanCurrentWeight).low;
+inline const int kMaxPlanWeight = SettingRange(Setting::PlanCurrentWeight).high;
+inline const int kMinPlanActivity = SettingRange(Setting::PlanActivityLevel).low;
+inline const int kMaxPlanActivity = SettingRange(Setting::PlanActivityLevel).high;
+inline const int kMinPlanDays = SettingRange(Setting::PlanDays).low;
+inline const int kMaxPlanDays = SettingRange(Setting::PlanDays).high;
 
-// Calories a day that keep weight (100..400 lb) at an activity level (1..10):
-// 10.8 kcal per pound at level 1 and 0.8 more for each level above.
+// Calories a day that keep a weight in pounds at an activity level, both in
+// the plan's ranges: 10.8 kcal per pound at level 1 and 0.8 more for each
+// level above.
 std::int16_t ComputeMaintenanceCalories(std::uint16_t weight, std::uint16_t activity);
 
 // Days, each one day file. A day keeps the totals its file held when it was

@@ -17,35 +17,14 @@
 #include "data/settings.h"
 #include "plan/graph_button_picture.h"
 #include "prefs/caloric_analysis_dlg.h"
+#include "res/dialogs/ids/weight_plan.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
+
+using namespace figurel::ids::weight_plan;
 
 namespace {
 
-enum : int {
-    IDC_LISTFILES = 129,
-    IDC_REMOVE = 130,
-    IDC_ADD = 131,
-    IDC_SPINDAY = 134,
-    IDC_PRINTPLAN = 136,
-    IDC_LISTPLAN = 142,
-    IDC_TEXTWEIGHT = 145,
-    IDC_TEXTACTIVITY = 146,
-    IDC_MAINTENANCE = 147,
-    IDC_PERWEEK = 148,
-    IDC_PERMONTH = 149,
-    IDC_PERQUARTER = 150,
-    IDC_TARGET = 151,
-    IDC_TEXTDAYS = 152,
-    IDC_SPINWEIGHT = 154,
-    IDC_SPINACTIVITY = 155,
-    IDC_AVERAGEENERGY = 156,
-    IDC_AVERAGEFAT = 157,
-    IDC_DAYCOUNT = 158,
-    IDC_DIRECTION = 159,
-    IDC_CMDGRAPH = 218,
-};
-
-constexpr unsigned IDS_DAYFILEPATTERN = 799;
 constexpr int kWeightDelay = 100, kActivityDelay = 150, kDaysDelay = 100;
 
 QString Text(std::string_view text)
@@ -67,7 +46,7 @@ QListWidgetItem* SelectedItem(const QListWidget& list)
 
 }  // namespace
 
-CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(111, parent)
+CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(IDD, parent)
 {
     Item<CCommand3D>(IDC_CMDGRAPH)->SetPicture(CaloricGraphPicture());
 
@@ -77,10 +56,11 @@ CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(111, parent)
     connect(Item<CCommand3D>(IDC_CMDGRAPH), &CCommand3D::Click, this, &CWeightPlanDlg::OnShowGraphs);
     connect(Item<QPushButton>(IDC_PRINTPLAN), &QPushButton::clicked, this, &CWeightPlanDlg::OnPrintPlan);
 
-    BindSpin(IDC_SPINWEIGHT, m_weight, kMinPlanWeight, kMaxPlanWeight, &CWeightPlanDlg::OnWeightOrActivityChanged);
-    BindSpin(IDC_SPINACTIVITY, m_activity, kMinPlanActivity, kMaxPlanActivity,
+    BindSpin(IDC_SPINWEIGHT, m_weight, SettingRange(Setting::PlanCurrentWeight),
              &CWeightPlanDlg::OnWeightOrActivityChanged);
-    BindSpin(IDC_SPINDAY, m_days, kMinPlanDays, kMaxPlanDays, &CWeightPlanDlg::OnDaysChanged);
+    BindSpin(IDC_SPINACTIVITY, m_activity, SettingRange(Setting::PlanActivityLevel),
+             &CWeightPlanDlg::OnWeightOrActivityChanged);
+    BindSpin(IDC_SPINDAY, m_days, SettingRange(Setting::PlanDays), &CWeightPlanDlg::OnDaysChanged);
 }
 
 bool CWeightPlanDlg::OnInitDialog()
@@ -119,25 +99,24 @@ void CWeightPlanDlg::OnOK()
 
 void CWeightPlanDlg::FillDayFileList()
 {
-    const std::string pattern(figurel::res::FindString(IDS_DAYFILEPATTERN).value_or("*.*"));
+    const std::string pattern(figurel::res::FindString(figurel::strings::kDayFilePattern).value_or("*.*"));
     // Plain files only: no folders, hidden files or devices.
     const QStringList names = QDir::current().entryList({Text(pattern)}, QDir::Files);
     Item<QListWidget>(IDC_LISTFILES)->addItems(names);  // the list sorts them
 }
 
-void CWeightPlanDlg::BindSpin(int id, std::uint16_t& value, std::uint16_t low, std::uint16_t high,
-                              void (CWeightPlanDlg::*changed)())
+void CWeightPlanDlg::BindSpin(int id, std::uint16_t& value, SettingBounds range, void (CWeightPlanDlg::*changed)())
 {
     // At a bound a press changes nothing, not even a text.
     auto* spin = Item<CSpinButton>(id);
-    connect(spin, &CSpinButton::SpinUp, this, [this, &value, high, changed] {
-        if (value < high) {
+    connect(spin, &CSpinButton::SpinUp, this, [this, &value, range, changed] {
+        if (value < range.high) {
             ++value;
             (this->*changed)();
         }
     });
-    connect(spin, &CSpinButton::SpinDown, this, [this, &value, low, changed] {
-        if (value > low) {
+    connect(spin, &CSpinButton::SpinDown, this, [this, &value, range, changed] {
+        if (value > range.low) {
             --value;
             (this->*changed)();
         }
@@ -147,10 +126,10 @@ void CWeightPlanDlg::BindSpin(int id, std::uint16_t& value, std::uint16_t low, s
 void CWeightPlanDlg::SetSpinProperties(int id, int delay)
 {
     auto* spin = Item<CSpinButton>(id);
-    spin->SetProperty(LoadString(CSpinButton::IDS_DELAY), delay);
-    spin->SetProperty(LoadString(CSpinButton::IDS_SPINORIENTATION), 1);
-    spin->SetProperty(LoadString(CSpinButton::IDS_BORDERTHICKNESS), 1);
-    spin->SetProperty(LoadString(CSpinButton::IDS_TDTHICKNESS), 2);
+    spin->SetProperty(LoadString(figurel::strings::kDelay), delay);
+    spin->SetProperty(LoadString(figurel::strings::kSpinOrientation), 1);
+    spin->SetProperty(LoadString(figurel::strings::kBorderThickness), 1);
+    spin->SetProperty(LoadString(figurel::strings::kTdThickness), 2);
 }
 
 void CWeightPlanDlg::OnAdd()

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "controls/dialog.h"
+#include "data/settings.h"
 #include "data/weight_plan.h"
 #include "print/weight_plan_printout.h"
 
@@ -21,9 +22,8 @@ protected:
 
 private:
     void FillDayFileList();
-    // Steps value by one within low..high on the spin's events, then calls changed.
-    void BindSpin(int id, std::uint16_t& value, std::uint16_t low, std::uint16_t high,
-                  void (CWeightPlanDlg::*changed)());
+    // Steps value by one within range on the spin's events, then calls changed.
+    void BindSpin(int id, std::uint16_t& value, SettingBounds range, void (CWeightPlanDlg::*changed)());
     void SetSpinProperties(int id, int delay);
 
     void OnAdd();

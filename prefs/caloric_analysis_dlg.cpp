@@ -7,31 +7,20 @@
 #include <iterator>
 
 #include "controls/graph_control.h"
+#include "controls/ui_text.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/day_file.h"
+#include "data/food_table.h"
 #include "data/nutrients.h"
-#include "res/strings/string_table.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/strings/string_ids.h"
+
+using namespace figurel::ids::caloric_analysis;
 
 namespace {
 
-enum : int {
-    IDC_GRAPHDAYINFO = 183,
-    IDC_GRAPHFATPERCENT = 184,
-};
-
-constexpr unsigned IDS_CURRENT_DAY = 20001;
-constexpr unsigned IDS_FOOD_ITEM = 20002;
-constexpr unsigned IDS_NUTRIENTS_FROM = 20004;
-constexpr unsigned IDS_CALORIES = 20009;
-constexpr unsigned IDS_FIRST_NUTRIENT_NAME = 800;
-constexpr int kPercentPie = 4;
 constexpr int kParts[] = {kProtein, kCarbohydrate, kFat};
 constexpr int kPartCount = static_cast<int>(std::size(kParts));
-
-QString String(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
 
 struct Subject {
     CNutrients totals;
@@ -42,9 +31,9 @@ Subject FindSubject()
 {
     const CCaloricAnalysisHandover& handover = GetCaloricAnalysisHandover();
     if (handover.day)
-        return {handover.record, String(IDS_CURRENT_DAY)};
+        return {handover.record, UiText(figurel::strings::kCurrentDay)};
     if (handover.foodItem)
-        return {handover.record, String(IDS_FOOD_ITEM)};
+        return {handover.record, UiText(figurel::strings::kFoodItem)};
     // A file that opens but holds no day is charted as an empty day, like one
     // that cannot be opened: a message from inside this popup would only get
     // in the way, and the title still names the file.
@@ -54,7 +43,7 @@ Subject FindSubject()
 
 }  // namespace
 
-CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* parent) : CGraphDialog(120, parent) {}
+CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* parent) : CGraphDialog(IDD, parent) {}
 
 bool CCaloricAnalysisDlg::OnInitDialog()
 {
@@ -63,18 +52,18 @@ bool CCaloricAnalysisDlg::OnInitDialog()
     const Subject subject = FindSubject();
     const CNutrients& totals = subject.totals;
 
-    SetGraph(IDC_GRAPHDAYINFO, GraphProperty::title, QString::number(totals[kEnergy]) + String(IDS_CALORIES));
+    SetGraph(IDC_GRAPHDAYINFO, GraphProperty::title, QString::number(totals[kEnergy]) + UiText(figurel::strings::kCalories));
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::data, static_cast<float>(totals.PercentFromProtein()));
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::data, static_cast<float>(totals.PercentFromCarbohydrate()));
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::data, static_cast<float>(totals.PercentFromFat()));
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::drawMode, kGraphRedraw);
-    SetGraph(IDC_GRAPHDAYINFO, GraphProperty::style, kPercentPie);
+    SetGraph(IDC_GRAPHDAYINFO, GraphProperty::style, kGraphPercentPieStyle);
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::numPoints, kPartCount);
 
-    SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::title, String(IDS_NUTRIENTS_FROM) + subject.text);
+    SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::title, UiText(figurel::strings::kNutrientsFrom) + subject.text);
     SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::numPoints, kPartCount);
     for (int part : kParts)
-        SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::labelText, String(IDS_FIRST_NUTRIENT_NAME + unsigned(part)));
+        SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::labelText, QString::fromStdString(NutrientName(part)));
     for (int part : kParts)
         SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::data, static_cast<float>(totals[part]));
 

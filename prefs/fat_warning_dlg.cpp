@@ -5,28 +5,25 @@
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
+#include "res/dialogs/ids/fat_warning.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
+using namespace figurel::ids::fat_warning;
+
 namespace {
-
-enum : int {
-    IDC_TEXTFAT = 174,
-    IDC_SPINFAT = 175,
-};
-
-constexpr int kMinLevel = 0, kMaxLevel = 99;
 constexpr int kSpinDelay = 50;
-
 }  // namespace
 
-CFatWarningDlg::CFatWarningDlg(QWidget* parent) : CDialog(116, parent) {}
+CFatWarningDlg::CFatWarningDlg(QWidget* parent) : CDialog(IDD, parent) {}
 
 bool CFatWarningDlg::OnInitDialog()
 {
     CenterWindow();
     auto* spin = Item<CSpinButton>(IDC_SPINFAT);
-    spin->SetProperty(LoadString(CSpinButton::IDS_DELAY), kSpinDelay);
-    BindSpinToValue(*spin, m_level, kMinLevel, kMaxLevel, [this] { ShowLevel(); });
+    spin->SetProperty(LoadString(figurel::strings::kDelay), kSpinDelay);
+    const SettingBounds range = SettingRange(Setting::FatWarningPercent);
+    BindSpinToValue(*spin, m_level, range.low, range.high, [this] { ShowLevel(); });
 
     m_level = static_cast<std::uint16_t>(ReadSetting(ProgramProfile(), Setting::FatWarningPercent));
     ShowLevel();

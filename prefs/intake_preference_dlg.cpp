@@ -6,32 +6,34 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "controls/command_3d.h"
+#include "controls/ui_text.h"
 #include "data/profile_file.h"
 #include "data/reference_intake.h"
 #include "data/settings.h"
-#include "res/strings/string_table.h"
+#include "res/dialogs/ids/intake_preference.h"
+#include "res/strings/string_ids.h"
+
+using namespace figurel::ids::intake_preference;
 
 namespace {
 
-// Edit fields from 224 (energy) to 227 (fat) and to 231 to 234; "Use RDA"
-// buttons 238 to 241, all in nutrient order from energy.
-constexpr int kFirstFromField = 224;
-constexpr int kFirstToField = 231;
-constexpr int kFirstUseRdaButton = 238;
+// The fields and buttons of the bounded nutrients, from energy on.
+constexpr int kFromFields[] = {IDC_FROMENERGY, IDC_FROMPROTEIN, IDC_FROMCARBOHYDRATE, IDC_FROMFAT};
+constexpr int kToFields[] = {IDC_TOENERGY, IDC_TOPROTEIN, IDC_TOCARBOHYDRATE, IDC_TOFAT};
+constexpr int kUseRdaButtons[] = {IDC_RDAENERGY, IDC_RDAPROTEIN, IDC_RDACARBOHYDRATE, IDC_RDAFAT};
+static_assert(std::size(kFromFields) == kLastBoundedNutrient - kFirstBoundedNutrient + 1);
+static_assert(std::size(kToFields) == std::size(kFromFields) && std::size(kUseRdaButtons) == std::size(kFromFields));
 
-int FromField(int nutrient) { return kFirstFromField + nutrient - kFirstBoundedNutrient; }
-int ToField(int nutrient) { return kFirstToField + nutrient - kFirstBoundedNutrient; }
-int UseRdaButton(int nutrient) { return kFirstUseRdaButton + nutrient - kFirstBoundedNutrient; }
+int FromField(int nutrient) { return kFromFields[nutrient - kFirstBoundedNutrient]; }
+int ToField(int nutrient) { return kToFields[nutrient - kFirstBoundedNutrient]; }
+int UseRdaButton(int nutrient) { return kUseRdaButtons[nutrient - kFirstBoundedNutrient]; }
 
 constexpr std::int32_t kMinIntake = 0, kMaxIntake = 999999;
-
-// The framework's data exchange messages.
-constexpr unsigned IDS_PARSE_INT = 61712;
-constexpr unsigned IDS_PARSE_INT_RANGE = 61713;
 
 // Blanks around it, an optional sign and at least one digit. Long digit runs
 // are held at a value beyond any range, so they are reported as out of range
@@ -71,7 +73,7 @@ CNutrients StoredReferenceIntake()
 }
 
 CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent, ReferenceIntakeSource referenceIntake)
-    : CDialog(137, parent), m_referenceIntakeSource(std::move(referenceIntake))
+    : CDialog(IDD, parent), m_referenceIntakeSource(std::move(referenceIntake))
 {
 }
 
@@ -113,9 +115,9 @@ bool CIntakePreferenceDlg::ReadField(int id, std::int32_t& value)
     const std::optional<long long> number = ParseWholeNumber(field->text());
     QString message;
     if (!number)
-        message = QString::fromStdString(LoadString(IDS_PARSE_INT));
+        message = UiText(figurel::strings::kParseInt);
     else if (*number < kMinIntake || *number > kMaxIntake)
-        message = QString::fromStdString(LoadString(IDS_PARSE_INT_RANGE)).arg(kMinIntake).arg(kMaxIntake);
+        message = UiText(figurel::strings::kParseIntRange).arg(kMinIntake).arg(kMaxIntake);
     if (!message.isEmpty()) {
         QMessageBox(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok, this).exec();
         // After the message, so that its closing does not take the focus back.

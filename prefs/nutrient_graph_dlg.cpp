@@ -3,32 +3,17 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include "controls/ui_text.h"
+#include "data/food_table.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "res/strings/string_table.h"
+#include "res/dialogs/ids/nutrient_graph.h"
+#include "res/strings/string_ids.h"
 
-namespace {
-
-enum : int {
-    IDC_GRAPH = 181,
-    IDC_NUTRIENTLIST = 182,
-    IDC_PRINT = 222,
-};
-
-constexpr unsigned IDS_FIRST_NUTRIENT_NAME = 800;  // "Weight" .. "Total Fat"
-constexpr unsigned IDS_FIRST_MEAL_NAME = 700;      // "BREAKFAST" .. "SNACK - Evening"
-constexpr unsigned IDS_PERCENTAGE_FROM_EACH_MEAL = 20017;
-constexpr int kBarChart = 2;
-
-QString String(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
-
-}  // namespace
+using namespace figurel::ids::nutrient_graph;
 
 CNutrientGraphDlg::CNutrientGraphDlg(const MealTotals& mealTotals, QWidget* parent)
-    : CGraphDialog(118, parent), m_mealTotals(mealTotals)
+    : CGraphDialog(IDD, parent), m_mealTotals(mealTotals)
 {
 }
 
@@ -37,16 +22,16 @@ bool CNutrientGraphDlg::OnInitDialog()
     CenterWindow();
     auto* list = Item<QComboBox>(IDC_NUTRIENTLIST);
     for (int n = 0; n < kNutrientCount; ++n)
-        list->addItem(String(IDS_FIRST_NUTRIENT_NAME + static_cast<unsigned>(n)));
+        list->addItem(QString::fromStdString(NutrientName(n)));
     m_nutrient = static_cast<std::uint16_t>(ReadSetting(ProgramProfile(), Setting::GraphNutrient));
     list->setCurrentIndex(m_nutrient);
 
-    SetGraph(IDC_GRAPH, GraphProperty::type, kBarChart);
+    SetGraph(IDC_GRAPH, GraphProperty::type, kGraphBarType);
     SetGraph(IDC_GRAPH, GraphProperty::numPoints, kMealCount);
     ShowTitle();
-    SetGraph(IDC_GRAPH, GraphProperty::dataReset, 1);
+    SetGraph(IDC_GRAPH, GraphProperty::dataReset, kGraphResetData);
     for (int meal = 0; meal < kMealCount; ++meal)
-        SetGraph(IDC_GRAPH, GraphProperty::legendText, String(IDS_FIRST_MEAL_NAME + static_cast<unsigned>(meal)));
+        SetGraph(IDC_GRAPH, GraphProperty::legendText, QString::fromStdString(MealName(meal)));
     ShowValues();
 
     // Connected only now, so that selecting the stored nutrient above does
@@ -58,7 +43,7 @@ bool CNutrientGraphDlg::OnInitDialog()
 
 void CNutrientGraphDlg::OnNutrientChosen(int row)
 {
-    SetGraph(IDC_GRAPH, GraphProperty::dataReset, 1);
+    SetGraph(IDC_GRAPH, GraphProperty::dataReset, kGraphResetData);
     m_nutrient = static_cast<std::uint16_t>(row);
     ShowTitle();
     ShowValues();
@@ -67,14 +52,14 @@ void CNutrientGraphDlg::OnNutrientChosen(int row)
 
 void CNutrientGraphDlg::OnPrint()
 {
-    SetGraph(IDC_GRAPH, GraphProperty::printStyle, 1);
+    SetGraph(IDC_GRAPH, GraphProperty::printStyle, kGraphColourPrint);
     SetGraph(IDC_GRAPH, GraphProperty::drawMode, kGraphPrint);
 }
 
 void CNutrientGraphDlg::ShowTitle()
 {
     const QString name = Item<QComboBox>(IDC_NUTRIENTLIST)->itemText(m_nutrient);
-    SetGraph(IDC_GRAPH, GraphProperty::title, name + String(IDS_PERCENTAGE_FROM_EACH_MEAL));
+    SetGraph(IDC_GRAPH, GraphProperty::title, name + UiText(figurel::strings::kPercentageFromEachMeal));
 }
 
 void CNutrientGraphDlg::ShowValues()

@@ -17,7 +17,7 @@ struct CAnalysisPrintout::Page {
     int right;   // of the print area
     int bottom;  // of the print area, half an inch up from the page's
     int mid;     // where the food names end and the nutrient columns begin
-    int cw;      // width of each of the five nutrient columns
+    int cw;      // width of each nutrient column
     int nameLeft;
     int y = 0;   // top of the next line
 
@@ -60,7 +60,7 @@ CAnalysisPrintout::Page CAnalysisPrintout::Geometry(const CPrintCanvas& canvas) 
     page.right = device.horzRes - page.mx;
     page.bottom = device.vertRes - device.logPixelsY / 2;
     page.mid = page.right / 2;
-    page.cw = (page.right - page.mid) / 5;
+    page.cw = (page.right - page.mid) / kNutrientCount;
     page.nameLeft = page.mx + 3 * m_charWidth;
     return page;
 }

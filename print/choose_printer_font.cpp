@@ -10,6 +10,7 @@
 #include "print/print_font.h"
 #include "print/print_helpers.h"
 #include "print/qt_font.h"
+#include "res/strings/string_ids.h"
 
 namespace {
 // A system printer chosen in the print dialog that has since been removed.
@@ -30,12 +31,12 @@ void ChoosePrinterFont(QWidget* parent)
     CWaitCursor wait;
     QPrinter& printer = ProgramPrinter();
     if (!printer.isValid()) {
-        ShowPrintMessage(parent, kNoPrinterDefaultsMessage);
+        ShowPrintMessage(parent, figurel::strings::kNoPrinterDefaults);
         return;
     }
     wait.Restore();
     if (PrinterGone(printer)) {
-        ShowPrintMessage(parent, kNoPrinterContextMessage);
+        ShowPrintMessage(parent, figurel::strings::kNoPrinterContext);
         return;
     }
     // Every font the font database holds can be printed: PDF and CUPS

@@ -7,6 +7,7 @@
 #include "print/analysis_printout.h"
 #include "print/painter_canvas.h"
 #include "print/print_helpers.h"
+#include "res/strings/string_ids.h"
 
 bool PrintAnalysisOn(QPrinter& printer, const CKesDoc& document)
 {
@@ -27,5 +28,5 @@ void PrintDay(const CKesDoc& document, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintAnalysisOn(printer, document))
-        ShowPrintMessage(parent, kNoPrinterContextMessage);
+        ShowPrintMessage(parent, figurel::strings::kNoPrinterContext);
 }

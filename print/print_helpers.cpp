@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "res/strings/string_table.h"
+#include "controls/ui_text.h"
 
 void ShowPrintMessage(QWidget* parent, unsigned stringId)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    QString::fromStdString(LoadString(stringId)), QMessageBox::Ok, parent);
+                    UiText(stringId), QMessageBox::Ok, parent);
     box.exec();
 }
 

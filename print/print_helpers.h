@@ -9,9 +9,6 @@ class QWidget;
 // A numbered message in a plain box with an OK button.
 void ShowPrintMessage(QWidget* parent, unsigned stringId);
 
-inline constexpr unsigned kNoPrinterContextMessage = 16;
-inline constexpr unsigned kNoPrinterDefaultsMessage = 17;
-
 // The wait cursor from construction to destruction.
 class CWaitCursor {
 public:

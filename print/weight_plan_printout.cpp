@@ -6,18 +6,18 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "controls/ui_text.h"
 #include "data/day_file.h"
 #include "data/food_table.h"
 #include "data/format.h"
+#include "data/settings.h"
 #include "print/canvas_text.h"
 #include "print/painter_canvas.h"
 #include "print/print_font.h"
 #include "print/print_helpers.h"
-#include "res/strings/string_table.h"
+#include "res/strings/string_ids.h"
 
 namespace {
-
-constexpr unsigned kNoDefaultPrinterQuestion = 20100;
 
 // Printer device units; divisions truncate.
 struct PlanGeometry {
@@ -40,7 +40,7 @@ PlanGeometry Geometry(const CPrintCanvas& canvas)
     g.width = device.horzRes - 2 * g.x0;
     g.L = metrics.height + metrics.externalLeading;
     g.c0 = g.x0 + g.width / 4;
-    g.cw = ((3 * g.width) / 4) / 5;
+    g.cw = ((3 * g.width) / 4) / kNutrientCount;
     g.VX = g.c0 + 2 * g.cw;
     return g;
 }
@@ -90,7 +90,10 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     y += 2 * L;
     DrawSummaryLine(canvas, g, y, "Your current weight: ", LongText(plan.weight) + " lbs.");
     y += L;
-    DrawSummaryLine(canvas, g, y, "Your activity level [ 1 to 10 ]: ", LongText(plan.activity));
+    const SettingBounds activities = SettingRange(Setting::PlanActivityLevel);
+    DrawSummaryLine(canvas, g, y,
+                    "Your activity level [ " + LongText(activities.low) + " to " + LongText(activities.high) + " ]: ",
+                    LongText(plan.activity));
     y += 2 * L;
     DrawSummaryLine(canvas, g, y, "Calories needed to maintain weight: ",
                     LongText(plan.maintenance) + " calories a day.");
@@ -133,17 +136,17 @@ void PrintWeightPlan(const CWeightPlanPrintout& plan, QWidget* parent)
         // analysis is not used here.
         QPrinter printer(defaultPrinter, QPrinter::HighResolution);
         if (!PrintWeightPlanOn(printer, plan))
-            ShowPrintMessage(parent, kNoPrinterContextMessage);
+            ShowPrintMessage(parent, figurel::strings::kNoPrinterContext);
         return;
     }
     // Many systems have no default printer; printing nothing without a word
     // would look like success.
-    const QString question = QString::fromStdString(LoadString(kNoDefaultPrinterQuestion));
+    const QString question = UiText(figurel::strings::kNoDefaultPrinterQuestion);
     if (QMessageBox::question(parent, QApplication::applicationName(), question) != QMessageBox::Yes)
         return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() == QDialog::Accepted && !PrintWeightPlanOn(printer, plan))
-        ShowPrintMessage(parent, kNoPrinterContextMessage);
+        ShowPrintMessage(parent, figurel::strings::kNoPrinterContext);
 }

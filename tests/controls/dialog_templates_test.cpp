@@ -13,7 +13,18 @@
 #include "controls/dialog.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
+#include "res/dialogs/ids/about.h"
+#include "res/dialogs/ids/body_mass_index.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/dialogs/ids/caloric_need.h"
+#include "res/dialogs/ids/desirable_weight.h"
+#include "res/dialogs/ids/fat_warning.h"
+#include "res/dialogs/ids/intake_preference.h"
+#include "res/dialogs/ids/nutrient_graph.h"
+#include "res/dialogs/ids/weight_plan.h"
 
+namespace ids = figurel::ids;
 using figurel::res::ControlKind;
 using figurel::res::DialogTemplate;
 
@@ -63,16 +74,25 @@ void DialogTemplatesTest::captionsAndTexts_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("text");
-    QTest::newRow("about") << 100u << "About Calvane Figurel" << 131 << "(Avail mem)";
-    QTest::newRow("desirable weight") << 101u << "DESIRABLE WEIGHT" << 163 << "&Female";
-    QTest::newRow("caloric need") << 103u << "CALORIC NEED and NUTRIENT REQUIREMENTS" << 170 << "9999";
-    QTest::newRow("plan") << 111u << "Weight Control Plan" << 1 << "&Done";
-    QTest::newRow("body mass index") << 113u << "Body Mass Index" << 160 << "5'10\"";
-    QTest::newRow("fat warning") << 116u << "SET FAT WARNING LEVEL" << 174 << "99";
-    QTest::newRow("nutrient graph") << 118u << "CalvaneGraph" << 222 << "Print";
-    QTest::newRow("caloric analysis") << 120u << QString() << 184 << "GRAPH.VBX;GRAPH;Graph2";
-    QTest::newRow("intake preference") << 137u << "NUTRIENT INTAKE PREFERENCE" << 238 << "THREED.VBX;SSCommand;Use RDA";
-    QTest::newRow("caloric expenditure") << 260u << "Caloric Expenditure" << 253 << "Set Favorite Activity";
+    QTest::newRow("about") << ids::about::IDD << "About Calvane Figurel" << int(ids::about::IDC_FREE_MEMORY)
+                           << "(Avail mem)";
+    QTest::newRow("desirable weight") << ids::desirable_weight::IDD << "DESIRABLE WEIGHT"
+                                      << int(ids::desirable_weight::IDC_FEMALE) << "&Female";
+    QTest::newRow("caloric need") << ids::caloric_need::IDD << "CALORIC NEED and NUTRIENT REQUIREMENTS"
+                                  << int(ids::caloric_need::IDC_ENERGY) << "9999";
+    QTest::newRow("plan") << ids::weight_plan::IDD << "Weight Control Plan" << int(CDialog::IDOK) << "&Done";
+    QTest::newRow("body mass index") << ids::body_mass_index::IDD << "Body Mass Index"
+                                     << int(ids::body_mass_index::IDC_TEXTHEIGHT) << "5'10\"";
+    QTest::newRow("fat warning") << ids::fat_warning::IDD << "SET FAT WARNING LEVEL"
+                                 << int(ids::fat_warning::IDC_TEXTFAT) << "99";
+    QTest::newRow("nutrient graph") << ids::nutrient_graph::IDD << "CalvaneGraph" << int(ids::nutrient_graph::IDC_PRINT)
+                                    << "Print";
+    QTest::newRow("caloric analysis") << ids::caloric_analysis::IDD << QString()
+                                      << int(ids::caloric_analysis::IDC_GRAPHFATPERCENT) << "GRAPH.VBX;GRAPH;Graph2";
+    QTest::newRow("intake preference") << ids::intake_preference::IDD << "NUTRIENT INTAKE PREFERENCE"
+                                       << int(ids::intake_preference::IDC_RDAENERGY) << "THREED.VBX;SSCommand;Use RDA";
+    QTest::newRow("caloric expenditure") << ids::caloric_expenditure::IDD << "Caloric Expenditure"
+                                         << int(ids::caloric_expenditure::IDC_SETFAVORITE) << "Set Favorite Activity";
 }
 
 void DialogTemplatesTest::captionsAndTexts()
@@ -102,49 +122,56 @@ void DialogTemplatesTest::dialogUnitsConvertCornerByCorner()
 
 void DialogTemplatesTest::builderMakesTheControlKinds()
 {
-    CDialog plan(111);
-    QVERIFY(plan.Item<QGroupBox>(1) == nullptr);
-    QVERIFY(plan.Item<QPushButton>(1));
-    QVERIFY(plan.Item<QPushButton>(1)->isDefault());
-    QCOMPARE(plan.GetDlgItemText(1), QStringLiteral("&Done"));
-    QVERIFY(plan.Item<CSpinButton>(134));
-    QCOMPARE(plan.Item<CSpinButton>(134)->ForeColour(), QColor(255, 255, 0));
-    QVERIFY(plan.Item<QListWidget>(129)->isSortingEnabled());
-    QVERIFY(!plan.Item<QListWidget>(142)->isSortingEnabled());
-    QVERIFY(plan.Item<CCommand3D>(218));
-    QCOMPARE(plan.Item<QLabel>(145)->alignment() & Qt::AlignRight, Qt::AlignRight);
-
-    CDialog preference(137);
-    QVERIFY(preference.Item<QLineEdit>(224));
-    QCOMPARE(preference.Item<CCommand3D>(238)->text(), QStringLiteral("Use RDA"));
-
-    CDialog graph(118);
-    QVERIFY(graph.Item<QComboBox>(182));
-    QVERIFY(graph.Item<CGraphControl>(181));
-    // The template's height of a drop-down list includes its list.
-    QVERIFY(graph.Item<QComboBox>(182)->height() < graph.Units().ToPixels(0, 0, 0, 58).height());
-
-    CDialog weight(101);
-    QVERIFY(weight.Item<QRadioButton>(162));
+    {
+        using namespace ids::weight_plan;
+        CDialog plan(IDD);
+        QVERIFY(plan.Item<QGroupBox>(CDialog::IDOK) == nullptr);
+        QVERIFY(plan.Item<QPushButton>(CDialog::IDOK));
+        QVERIFY(plan.Item<QPushButton>(CDialog::IDOK)->isDefault());
+        QCOMPARE(plan.GetDlgItemText(CDialog::IDOK), QStringLiteral("&Done"));
+        QVERIFY(plan.Item<CSpinButton>(IDC_SPINDAY));
+        QCOMPARE(plan.Item<CSpinButton>(IDC_SPINDAY)->ForeColour(), QColor(255, 255, 0));
+        QVERIFY(plan.Item<QListWidget>(IDC_LISTFILES)->isSortingEnabled());
+        QVERIFY(!plan.Item<QListWidget>(IDC_LISTPLAN)->isSortingEnabled());
+        QVERIFY(plan.Item<CCommand3D>(IDC_CMDGRAPH));
+        QCOMPARE(plan.Item<QLabel>(IDC_TEXTWEIGHT)->alignment() & Qt::AlignRight, Qt::AlignRight);
+    }
+    {
+        using namespace ids::intake_preference;
+        CDialog preference(IDD);
+        QVERIFY(preference.Item<QLineEdit>(IDC_FROMENERGY));
+        QCOMPARE(preference.Item<CCommand3D>(IDC_RDAENERGY)->text(), QStringLiteral("Use RDA"));
+    }
+    {
+        using namespace ids::nutrient_graph;
+        CDialog graph(IDD);
+        QVERIFY(graph.Item<QComboBox>(IDC_NUTRIENTLIST));
+        QVERIFY(graph.Item<CGraphControl>(IDC_GRAPH));
+        // The template's height of a drop-down list includes its list.
+        QVERIFY(graph.Item<QComboBox>(IDC_NUTRIENTLIST)->height() < graph.Units().ToPixels(0, 0, 0, 58).height());
+    }
+    using namespace ids::desirable_weight;
+    CDialog weight(IDD);
+    QVERIFY(weight.Item<QRadioButton>(IDC_MALE));
     const QRect expected = weight.Units().ToPixels(113, 5, 24, 16);
-    QCOMPARE(weight.GetDlgItem(161)->geometry(), expected);
+    QCOMPARE(weight.GetDlgItem(IDC_SPINHEIGHT)->geometry(), expected);
     QCOMPARE(weight.size(), weight.Units().ToPixels(10, 10, 150, 127).size());
 }
 
 void DialogTemplatesTest::dialogColoursAndFrame()
 {
-    CDialog weight(101);
+    CDialog weight(ids::desirable_weight::IDD);
     QCOMPARE(weight.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(weight.palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(weight.windowTitle(), QStringLiteral("DESIRABLE WEIGHT"));
 
-    CDialog analysis(120);
+    CDialog analysis(ids::caloric_analysis::IDD);
     QVERIFY(analysis.windowFlags() & Qt::FramelessWindowHint);
 }
 
 void DialogTemplatesTest::okAndEscEndTheDialog()
 {
-    CDialog fat(116);
+    CDialog fat(ids::fat_warning::IDD);
     fat.show();
     QTest::mouseClick(fat.GetDlgItem(1), Qt::LeftButton);
     QCOMPARE(fat.result(), int(CDialog::IDOK));

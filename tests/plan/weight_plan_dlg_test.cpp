@@ -15,21 +15,21 @@
 #include "data/day_file.h"
 #include "plan/weight_plan_dlg.h"
 #include "prefs/caloric_analysis_dlg.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/weight_plan.h"
 #include "tests/support/dialog_test_support.h"
+
+using namespace figurel::ids::weight_plan;
 
 namespace {
 
-constexpr int kFiles = 129, kRemove = 130, kAdd = 131, kPrintPlan = 136, kPlan = 142, kGraphButton = 218;
-constexpr int kWeight = 145, kActivity = 146, kMaintenance = 147, kDays = 152;
-constexpr int kSpinWeight = 154, kSpinActivity = 155, kSpinDays = 134;
-constexpr int kNutrientsGraph = 184;  // of the caloric analysis
-
 // Day count, average energy, fat percent, direction, per week, per month,
-// per quarter, target: texts 158, 156, 157, 159, 148, 149, 150, 151.
+// per quarter, target.
 QStringList Projection(const CDialog& dialog)
 {
     QStringList texts;
-    for (int id : {158, 156, 157, 159, 148, 149, 150, 151})
+    for (int id : {IDC_DAYCOUNT, IDC_AVERAGEENERGY, IDC_AVERAGEFAT, IDC_DIRECTION, IDC_PERWEEK, IDC_PERMONTH,
+                   IDC_PERQUARTER, IDC_TARGET})
         texts << dialog.GetDlgItemText(id);
     return texts;
 }
@@ -37,7 +37,7 @@ QStringList Projection(const CDialog& dialog)
 QStringList Status(const CDialog& dialog)
 {
     QStringList texts;
-    for (int id : {kWeight, kActivity, kMaintenance, kDays})
+    for (int id : {IDC_TEXTWEIGHT, IDC_TEXTACTIVITY, IDC_MAINTENANCE, IDC_TEXTDAYS})
         texts << dialog.GetDlgItemText(id);
     return texts;
 }
@@ -94,8 +94,8 @@ int RowOf(const QListWidget& list, const QString& text)
 //   -row   select that plan entry and click "Remove from Plan"
 void Act(CWeightPlanDlg& dialog, const QString& step)
 {
-    auto* files = dialog.Item<QListWidget>(kFiles);
-    auto* plan = dialog.Item<QListWidget>(kPlan);
+    auto* files = dialog.Item<QListWidget>(IDC_LISTFILES);
+    auto* plan = dialog.Item<QListWidget>(IDC_LISTPLAN);
     const QString name = step.mid(1);
     switch (step.at(0).unicode()) {
     case '!':
@@ -104,7 +104,7 @@ void Act(CWeightPlanDlg& dialog, const QString& step)
     case '+':
         QVERIFY2(RowOf(*files, name) >= 0, qPrintable(name));
         ClickRow(*files, RowOf(*files, name));
-        ClickButton(dialog, kAdd);
+        ClickButton(dialog, IDC_ADD);
         break;
     case '*':
         QVERIFY2(RowOf(*files, name) >= 0, qPrintable(name));
@@ -112,7 +112,7 @@ void Act(CWeightPlanDlg& dialog, const QString& step)
         break;
     case '-':
         ClickRow(*plan, name.toInt());
-        ClickButton(dialog, kRemove);
+        ClickButton(dialog, IDC_REMOVE);
         break;
     default:
         QFAIL(qPrintable("unknown step " + step));
@@ -209,25 +209,25 @@ void WeightPlanDlgTest::opensWithTheStoredSettingsInRange()
     const auto dialog = OpenWith<CWeightPlanDlg>(stored);
     QCOMPARE(Status(*dialog), shown);
     QCOMPARE(Projection(*dialog), kEmptyProjection);
-    QVERIFY(Entries(*dialog->Item<QListWidget>(kPlan)).isEmpty());
-    QVERIFY(!dialog->Item<QPushButton>(kPrintPlan)->isEnabled());
+    QVERIFY(Entries(*dialog->Item<QListWidget>(IDC_LISTPLAN)).isEmpty());
+    QVERIFY(!dialog->Item<QPushButton>(IDC_PRINTPLAN)->isEnabled());
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
 }
 
 void WeightPlanDlgTest::listsThePlainDayFilesOfTheCurrentFolder()
 {
     const auto dialog = OpenDialog<CWeightPlanDlg>();
-    QStringList listed = Entries(*dialog->Item<QListWidget>(kFiles));
+    QStringList listed = Entries(*dialog->Item<QListWidget>(IDC_LISTFILES));
     QStringList expected = Words("OLD.FG3 bad.fg3 feast.fg3 monday.fg3");
     QCOMPARE(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(expected.begin(), expected.end()));
-    QVERIFY(dialog->Item<QListWidget>(kFiles)->isSortingEnabled());
-    QVERIFY(!dialog->Item<QListWidget>(kPlan)->isSortingEnabled());
+    QVERIFY(dialog->Item<QListWidget>(IDC_LISTFILES)->isSortingEnabled());
+    QVERIFY(!dialog->Item<QListWidget>(IDC_LISTPLAN)->isSortingEnabled());
 }
 
 void WeightPlanDlgTest::setsTheSpinProperties()
 {
     const auto dialog = OpenDialog<CWeightPlanDlg>();
-    for (const auto& [id, delay] : {std::pair{kSpinWeight, 100}, {kSpinActivity, 150}, {kSpinDays, 100}}) {
+    for (const auto& [id, delay] : {std::pair{int(IDC_SPINWEIGHT), 100}, {IDC_SPINACTIVITY, 150}, {IDC_SPINDAY, 100}}) {
         const CSpinButton& spin = *dialog->Item<CSpinButton>(id);
         QCOMPARE(spin.Delay(), delay);
         QCOMPARE(spin.Orientation(), 1);
@@ -278,9 +278,9 @@ void WeightPlanDlgTest::buildingThePlanProjects()
     for (const QString& step : steps.split(u' '))
         Act(*dialog, step);
 
-    QCOMPARE(Entries(*dialog->Item<QListWidget>(kPlan)), plan);
+    QCOMPARE(Entries(*dialog->Item<QListWidget>(IDC_LISTPLAN)), plan);
     QCOMPARE(Projection(*dialog), projection);
-    QCOMPARE(dialog->Item<QPushButton>(kPrintPlan)->isEnabled(), !plan.isEmpty());
+    QCOMPARE(dialog->Item<QPushButton>(IDC_PRINTPLAN)->isEnabled(), !plan.isEmpty());
     QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList(message));
     QCOMPARE(Status(*dialog), Words("180 5 2520 60"));
 }
@@ -288,15 +288,15 @@ void WeightPlanDlgTest::buildingThePlanProjects()
 void WeightPlanDlgTest::addAndRemoveNeedASelection()
 {
     const auto dialog = OpenDialog<CWeightPlanDlg>();
-    ClickButton(*dialog, kAdd);
+    ClickButton(*dialog, IDC_ADD);
     QCOMPARE(Projection(*dialog), kEmptyProjection);
     Act(*dialog, QStringLiteral("+monday.fg3"));
-    ClickButton(*dialog, kRemove);  // an added entry is not selected
-    QCOMPARE(Entries(*dialog->Item<QListWidget>(kPlan)), Words("monday.fg3"));
+    ClickButton(*dialog, IDC_REMOVE);  // an added entry is not selected
+    QCOMPARE(Entries(*dialog->Item<QListWidget>(IDC_LISTPLAN)), Words("monday.fg3"));
     Act(*dialog, QStringLiteral("+monday.fg3"));
     Act(*dialog, QStringLiteral("-0"));
-    ClickButton(*dialog, kRemove);  // nor is anything once the selected entry went
-    QCOMPARE(Entries(*dialog->Item<QListWidget>(kPlan)), Words("monday.fg3"));
+    ClickButton(*dialog, IDC_REMOVE);  // nor is anything once the selected entry went
+    QCOMPARE(Entries(*dialog->Item<QListWidget>(IDC_LISTPLAN)), Words("monday.fg3"));
     QCOMPARE(Projection(*dialog), kWorkedExample);
 }
 
@@ -313,26 +313,27 @@ void WeightPlanDlgTest::spinsStepWithinBounds_data()
     const QByteArray none;
     const QByteArray top = "[Weight Control Plan]\nCurrent Weight=399\nActivity Level=9\nDays=364\n";
     const QByteArray bottom = "[Weight Control Plan]\nCurrent Weight=101\nActivity Level=2\nDays=8\n";
-    QTest::newRow("weight up stops at 400") << top << false << kSpinWeight << true << 3 << Words("400 9 6880 364")
-                                            << kEmptyProjection;
-    QTest::newRow("weight down stops at 100") << bottom << false << kSpinWeight << false << 3
+    QTest::newRow("weight up stops at 400")
+        << top << false << int(IDC_SPINWEIGHT) << true << 3 << Words("400 9 6880 364") << kEmptyProjection;
+    QTest::newRow("weight down stops at 100") << bottom << false << int(IDC_SPINWEIGHT) << false << 3
                                               << Words("100 2 1160 8") << kEmptyProjection;
-    QTest::newRow("level up stops at 10") << top << false << kSpinActivity << true << 3 << Words("399 10 7182 364")
-                                          << kEmptyProjection;
-    QTest::newRow("level down stops at 1") << bottom << false << kSpinActivity << false << 3
+    QTest::newRow("level up stops at 10")
+        << top << false << int(IDC_SPINACTIVITY) << true << 3 << Words("399 10 7182 364") << kEmptyProjection;
+    QTest::newRow("level down stops at 1") << bottom << false << int(IDC_SPINACTIVITY) << false << 3
                                            << Words("101 1 1090 8") << kEmptyProjection;
-    QTest::newRow("days up stop at 365") << top << false << kSpinDays << true << 3 << Words("399 9 6862 365")
+    QTest::newRow("days up stop at 365") << top << false << int(IDC_SPINDAY) << true << 3 << Words("399 9 6862 365")
                                          << kEmptyProjection;
-    QTest::newRow("days down stop at 7") << bottom << false << kSpinDays << false << 3 << Words("101 2 1171 7")
+    QTest::newRow("days down stop at 7") << bottom << false << int(IDC_SPINDAY) << false << 3 << Words("101 2 1171 7")
                                          << kEmptyProjection;
     QTest::newRow("a lighter weight projects anew")
-        << none << true << kSpinWeight << false << 1 << Words("179 5 2506 60")
+        << none << true << int(IDC_SPINWEIGHT) << false << 1 << Words("179 5 2506 60")
         << Texts("1 2020 35 LOSE 1.1 4.6 13 170");
     QTest::newRow("a higher level projects anew")
-        << none << true << kSpinActivity << true << 1 << Words("180 6 2664 60")
+        << none << true << int(IDC_SPINACTIVITY) << true << 1 << Words("180 6 2664 60")
         << Texts("1 2020 35 LOSE 1.4 6.0 18 168");
     QTest::newRow("more days move only the target")
-        << none << true << kSpinDays << true << 10 << Words("180 5 2520 70") << Texts("1 2020 35 LOSE 1.1 4.7 14 170");
+        << none << true << int(IDC_SPINDAY) << true << 10 << Words("180 5 2520 70")
+        << Texts("1 2020 35 LOSE 1.1 4.7 14 170");
 }
 
 void WeightPlanDlgTest::spinsStepWithinBounds()
@@ -358,8 +359,8 @@ void WeightPlanDlgTest::doneWritesTheThreeSettings()
     const auto dialog =
         OpenWith<CWeightPlanDlg>("[BMI]\nWeight=200\n[Weight Control Plan]\nCurrent Weight=500\nDays=3\n");
     Act(*dialog, QStringLiteral("+monday.fg3"));
-    ClickSpin(dialog->Item<CSpinButton>(kSpinWeight), false, 2);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinActivity), true, 1);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), false, 2);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINACTIVITY), true, 1);
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Text(), QByteArray("[BMI]\nWeight=200\n[Weight Control Plan]\nCurrent Weight=398\nDays=7\n"
                                            "Activity Level=6\n"));
@@ -370,7 +371,7 @@ void WeightPlanDlgTest::escWritesNothing()
     const QByteArray stored = "[Weight Control Plan]\nCurrent Weight=500\n";
     const auto dialog = OpenWith<CWeightPlanDlg>(stored);
     Act(*dialog, QStringLiteral("+monday.fg3"));
-    ClickSpin(dialog->Item<CSpinButton>(kSpinDays), true, 4);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINDAY), true, 4);
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }
@@ -388,8 +389,8 @@ void WeightPlanDlgTest::graphButtonWithoutSelectionOnlyTellsTheUser()
     ModalAnswerer<CCaloricAnalysisDlg> analysisAnswerer([](CCaloricAnalysisDlg& analysis, int) {
         analysis.EndDialog(CDialog::IDCANCEL);
     });
-    QVERIFY(!dialog->Item<CCommand3D>(kGraphButton)->Picture().isNull());
-    ClickButton(*dialog, kGraphButton);
+    QVERIFY(!dialog->Item<CCommand3D>(IDC_CMDGRAPH)->Picture().isNull());
+    ClickButton(*dialog, IDC_CMDGRAPH);
     QCOMPARE(messages, QStringList("Please select an item in your plan first."));
     QCOMPARE(analysisAnswerer.Answered(), 0);
 }
@@ -402,11 +403,11 @@ void WeightPlanDlgTest::graphButtonAnalysesTheSelectedDay()
     QString subject, title;
     ModalAnswerer<CCaloricAnalysisDlg> answerer([&](CCaloricAnalysisDlg& analysis, int) {
         subject = QString::fromStdString(GetCaloricAnalysisHandover().subject);
-        title = analysis.Item<CGraphControl>(kNutrientsGraph)->Title();
+        title = analysis.Item<CGraphControl>(figurel::ids::caloric_analysis::IDC_GRAPHFATPERCENT)->Title();
         QTest::keyClick(&analysis, Qt::Key_Space);
     });
-    ClickRow(*dialog->Item<QListWidget>(kPlan), 1);
-    ClickButton(*dialog, kGraphButton);
+    ClickRow(*dialog->Item<QListWidget>(IDC_LISTPLAN), 1);
+    ClickButton(*dialog, IDC_CMDGRAPH);
     QCOMPARE(answerer.Answered(), 1);
     QCOMPARE(subject, QStringLiteral("monday.fg3"));
     QCOMPARE(title, QStringLiteral("Nutrients from monday.fg3"));

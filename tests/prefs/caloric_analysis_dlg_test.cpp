@@ -9,11 +9,12 @@
 #include "data/caloric_analysis_handover.h"
 #include "data/day_file.h"
 #include "prefs/caloric_analysis_dlg.h"
+#include "res/dialogs/ids/caloric_analysis.h"
 #include "tests/support/dialog_test_support.h"
 
-namespace {
+using namespace figurel::ids::caloric_analysis;
 
-constexpr int kPie = 183, kBars = 184;
+namespace {
 
 enum class Opener { day, foodItem, planDayFile };
 
@@ -147,10 +148,10 @@ void CaloricAnalysisDlgTest::chartsItsSubject()
 
     const auto subject = SubjectOf(opener, record, file);
     const auto dialog = OpenDialog<CCaloricAnalysisDlg>();
-    QCOMPARE(Charted(*dialog, kPie), pie);
-    QCOMPARE(Charted(*dialog, kBars), bars);
-    const CGraphControl* pieChart = dialog->Item<CGraphControl>(kPie);
-    const CGraphControl* barChart = dialog->Item<CGraphControl>(kBars);
+    QCOMPARE(Charted(*dialog, IDC_GRAPHDAYINFO), pie);
+    QCOMPARE(Charted(*dialog, IDC_GRAPHFATPERCENT), bars);
+    const CGraphControl* pieChart = dialog->Item<CGraphControl>(IDC_GRAPHDAYINFO);
+    const CGraphControl* barChart = dialog->Item<CGraphControl>(IDC_GRAPHFATPERCENT);
     QCOMPARE(pieChart->Style(), 4);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(pieChart->Colour(i), barChart->Colour(i));
@@ -165,9 +166,11 @@ void CaloricAnalysisDlgTest::anOpenersSubjectEndsWithIt()
         const auto day = CCaloricAnalysisSubject::Day(CNutrients(1, 100, 5, 10, 2));
         {
             const auto plan = CCaloricAnalysisSubject::DayFile("monday.fg3");
-            QCOMPARE(Charted(*OpenDialog<CCaloricAnalysisDlg>(), kBars).first(), "Nutrients from monday.fg3");
+            QCOMPARE(Charted(*OpenDialog<CCaloricAnalysisDlg>(), IDC_GRAPHFATPERCENT).first(),
+                     "Nutrients from monday.fg3");
         }
-        QCOMPARE(Charted(*OpenDialog<CCaloricAnalysisDlg>(), kBars).first(), "Nutrients from current day");
+        QCOMPARE(Charted(*OpenDialog<CCaloricAnalysisDlg>(), IDC_GRAPHFATPERCENT).first(),
+                 "Nutrients from current day");
     }
     const CCaloricAnalysisHandover& handover = GetCaloricAnalysisHandover();
     QVERIFY(!handover.day);
@@ -203,9 +206,9 @@ void CaloricAnalysisDlgTest::closesOnAKeyOrAClick_data()
     QTest::newRow("an arrow types nothing") << "key left" << false;
     QTest::newRow("left click between the charts") << "left gap" << true;
     QTest::newRow("right click between the charts") << "right gap" << false;
-    QTest::newRow("click on the percent chart") << "left 183" << true;
-    QTest::newRow("click on the grams chart") << "left 184" << true;
-    QTest::newRow("right click on a chart") << "right 184" << false;
+    QTest::newRow("click on the percent chart") << "left pie" << true;
+    QTest::newRow("click on the grams chart") << "left bars" << true;
+    QTest::newRow("right click on a chart") << "right bars" << false;
 }
 
 void CaloricAnalysisDlgTest::closesOnAKeyOrAClick()
@@ -224,12 +227,13 @@ void CaloricAnalysisDlgTest::closesOnAKeyOrAClick()
     } else {
         const Qt::MouseButton button = words[0] == "left" ? Qt::LeftButton : Qt::RightButton;
         if (words[1] == "gap") {
-            const int left = dialog->Item<CGraphControl>(kPie)->geometry().right();
-            const int right = dialog->Item<CGraphControl>(kBars)->geometry().left();
+            const int left = dialog->Item<CGraphControl>(IDC_GRAPHDAYINFO)->geometry().right();
+            const int right = dialog->Item<CGraphControl>(IDC_GRAPHFATPERCENT)->geometry().left();
             QVERIFY(right - left > 2);
             QTest::mouseClick(dialog.get(), button, {}, QPoint((left + right) / 2, dialog->height() / 2));
         } else {
-            QTest::mouseClick(dialog->Item<CGraphControl>(words[1].toInt()), button);
+            const int chart = words[1] == "pie" ? IDC_GRAPHDAYINFO : IDC_GRAPHFATPERCENT;
+            QTest::mouseClick(dialog->Item<CGraphControl>(chart), button);
         }
     }
     QCOMPARE(dialog->isVisible(), !closes);

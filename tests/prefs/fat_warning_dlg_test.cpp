@@ -5,13 +5,10 @@
 #include "controls/spin_button.h"
 #include "data/format.h"
 #include "prefs/fat_warning_dlg.h"
+#include "res/dialogs/ids/fat_warning.h"
 #include "tests/support/dialog_test_support.h"
 
-namespace {
-
-constexpr int kTextFat = 174, kSpinFat = 175;
-
-}  // namespace
+using namespace figurel::ids::fat_warning;
 
 class FatWarningDlgTest : public DialogTestCase {
     Q_OBJECT
@@ -52,8 +49,8 @@ void FatWarningDlgTest::opensWithTheStoredLevelInRange()
     QFETCH(QByteArray, stored);
     QFETCH(QString, shown);
     const auto dialog = OpenWith<CFatWarningDlg>(stored);
-    QCOMPARE(dialog->GetDlgItemText(kTextFat), shown);
-    QCOMPARE(dialog->Item<CSpinButton>(kSpinFat)->Delay(), 50);
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTFAT), shown);
+    QCOMPARE(dialog->Item<CSpinButton>(IDC_SPINFAT)->Delay(), 50);
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
 }
 
@@ -78,8 +75,8 @@ void FatWarningDlgTest::spinStepsWithin0To99()
     QFETCH(int, clicks);
     QFETCH(QString, shown);
     const auto dialog = OpenWith<CFatWarningDlg>(stored);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinFat), up, clicks);
-    QCOMPARE(dialog->GetDlgItemText(kTextFat), shown);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINFAT), up, clicks);
+    QCOMPARE(dialog->GetDlgItemText(IDC_TEXTFAT), shown);
     QCOMPARE(m_settings.Text(), stored);
     QCOMPARE(GetFatWarningLevel(), kUnchangedLevel);
 }
@@ -87,7 +84,7 @@ void FatWarningDlgTest::spinStepsWithin0To99()
 void FatWarningDlgTest::okStoresTheLevelAndSharesItAtOnce()
 {
     const auto dialog = OpenWith<CFatWarningDlg>("[Color]\nView LW=255\n[Fat Warning]\nPercent=250\n");
-    ClickSpin(dialog->Item<CSpinButton>(kSpinFat), false, 2);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINFAT), false, 2);
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Text(), QByteArray("[Color]\nView LW=255\n[Fat Warning]\nPercent=97\n"));
     QCOMPARE(GetFatWarningLevel(), std::int16_t{97});
@@ -97,7 +94,7 @@ void FatWarningDlgTest::escChangesNothing()
 {
     const QByteArray stored = "[Fat Warning]\nPercent=40\n";
     const auto dialog = OpenWith<CFatWarningDlg>(stored);
-    ClickSpin(dialog->Item<CSpinButton>(kSpinFat), true, 3);
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINFAT), true, 3);
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
     QCOMPARE(GetFatWarningLevel(), kUnchangedLevel);

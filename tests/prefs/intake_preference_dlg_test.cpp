@@ -7,13 +7,17 @@
 
 #include "data/intake_bounds.h"
 #include "prefs/intake_preference_dlg.h"
+#include "res/dialogs/ids/intake_preference.h"
 #include "tests/support/dialog_test_support.h"
+
+using namespace figurel::ids::intake_preference;
 
 namespace {
 
 // Tab order: from and to of energy, protein, carbohydrate, fat.
-constexpr int kFields[] = {224, 231, 225, 232, 226, 233, 227, 234};
-constexpr int kUseRdaButtons[] = {238, 239, 240, 241};
+constexpr int kFields[] = {IDC_FROMENERGY,       IDC_TOENERGY,       IDC_FROMPROTEIN, IDC_TOPROTEIN,
+                           IDC_FROMCARBOHYDRATE, IDC_TOCARBOHYDRATE, IDC_FROMFAT,     IDC_TOFAT};
+constexpr int kUseRdaButtons[] = {IDC_RDAENERGY, IDC_RDAPROTEIN, IDC_RDACARBOHYDRATE, IDC_RDAFAT};
 
 // The reference intake of age 40, 180 lb, level 1.
 const CNutrients kReference(0, 2010, 65, 251, 67);
@@ -149,10 +153,10 @@ void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("energy") << 238 << Words("1809 2211 40 90 200 300 20 60");
-    QTest::newRow("protein") << 239 << Words("1500 2500 58 71 200 300 20 60");
-    QTest::newRow("carbohydrate") << 240 << Words("1500 2500 40 90 251 376 20 60");
-    QTest::newRow("fat") << 241 << Words("1500 2500 40 90 200 300 33 67");
+    QTest::newRow("energy") << int(IDC_RDAENERGY) << Words("1809 2211 40 90 200 300 20 60");
+    QTest::newRow("protein") << int(IDC_RDAPROTEIN) << Words("1500 2500 58 71 200 300 20 60");
+    QTest::newRow("carbohydrate") << int(IDC_RDACARBOHYDRATE) << Words("1500 2500 40 90 251 376 20 60");
+    QTest::newRow("fat") << int(IDC_RDAFAT) << Words("1500 2500 40 90 200 300 33 67");
 }
 
 void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField()
@@ -178,12 +182,12 @@ void IntakePreferenceDlgTest::useRdaFillsItsRowAndRewritesEveryField()
 void IntakePreferenceDlgTest::okOrdersEachPairStoresAndSharesIt()
 {
     const auto dialog = Open();
-    Type(*dialog, 224, QStringLiteral("2500"));
-    Type(*dialog, 231, QStringLiteral("2000"));
-    Type(*dialog, 226, QStringLiteral("300"));  // equal pairs stay as they are
-    Type(*dialog, 233, QStringLiteral("300"));
-    Type(*dialog, 227, QStringLiteral("90"));
-    Type(*dialog, 234, QStringLiteral("0"));
+    Type(*dialog, IDC_FROMENERGY, QStringLiteral("2500"));
+    Type(*dialog, IDC_TOENERGY, QStringLiteral("2000"));
+    Type(*dialog, IDC_FROMCARBOHYDRATE, QStringLiteral("300"));  // equal pairs stay as they are
+    Type(*dialog, IDC_TOCARBOHYDRATE, QStringLiteral("300"));
+    Type(*dialog, IDC_FROMFAT, QStringLiteral("90"));
+    Type(*dialog, IDC_TOFAT, QStringLiteral("0"));
     MessageCatcher messages;
     ClickButton(*dialog, CDialog::IDOK);
     QVERIFY(messages.Texts().isEmpty());
@@ -211,8 +215,8 @@ void IntakePreferenceDlgTest::okAcceptsWholeNumbersFrom0To999999()
     QFETCH(QString, typed);
     QFETCH(int, stored);
     const auto dialog = Open();
-    Type(*dialog, 232, typed);  // protein, to
-    Type(*dialog, 225, QStringLiteral("0"));
+    Type(*dialog, IDC_TOPROTEIN, typed);
+    Type(*dialog, IDC_FROMPROTEIN, QStringLiteral("0"));
     MessageCatcher messages;
     ClickButton(*dialog, CDialog::IDOK);
     QCOMPARE(messages.Texts(), QStringList());
@@ -229,18 +233,25 @@ void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("refused");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << QList<int>{224} << QStringList{""} << 224 << notAnInteger;
-    QTest::newRow("blanks only") << QList<int>{231} << QStringList{"   "} << 231 << notAnInteger;
-    QTest::newRow("letters") << QList<int>{225} << QStringList{"abc"} << 225 << notAnInteger;
-    QTest::newRow("digits then letters") << QList<int>{232} << QStringList{"12abc"} << 232 << notAnInteger;
-    QTest::newRow("decimal") << QList<int>{226} << QStringList{"12.5"} << 226 << notAnInteger;
-    QTest::newRow("exponent") << QList<int>{233} << QStringList{"1e3"} << 233 << notAnInteger;
-    QTest::newRow("sign alone") << QList<int>{227} << QStringList{"-"} << 227 << notAnInteger;
-    QTest::newRow("negative") << QList<int>{234} << QStringList{"-1"} << 234 << outOfRange;
-    QTest::newRow("one million") << QList<int>{224} << QStringList{"1000000"} << 224 << outOfRange;
-    QTest::newRow("beyond 64 bits") << QList<int>{231} << QStringList{"99999999999999999999999"} << 231 << outOfRange;
+    QTest::newRow("empty") << QList<int>{IDC_FROMENERGY} << QStringList{""} << int(IDC_FROMENERGY) << notAnInteger;
+    QTest::newRow("blanks only") << QList<int>{IDC_TOENERGY} << QStringList{"   "} << int(IDC_TOENERGY) << notAnInteger;
+    QTest::newRow("letters")
+        << QList<int>{IDC_FROMPROTEIN} << QStringList{"abc"} << int(IDC_FROMPROTEIN) << notAnInteger;
+    QTest::newRow("digits then letters")
+        << QList<int>{IDC_TOPROTEIN} << QStringList{"12abc"} << int(IDC_TOPROTEIN) << notAnInteger;
+    QTest::newRow("decimal")
+        << QList<int>{IDC_FROMCARBOHYDRATE} << QStringList{"12.5"} << int(IDC_FROMCARBOHYDRATE) << notAnInteger;
+    QTest::newRow("exponent")
+        << QList<int>{IDC_TOCARBOHYDRATE} << QStringList{"1e3"} << int(IDC_TOCARBOHYDRATE) << notAnInteger;
+    QTest::newRow("sign alone") << QList<int>{IDC_FROMFAT} << QStringList{"-"} << int(IDC_FROMFAT) << notAnInteger;
+    QTest::newRow("negative") << QList<int>{IDC_TOFAT} << QStringList{"-1"} << int(IDC_TOFAT) << outOfRange;
+    QTest::newRow("one million")
+        << QList<int>{IDC_FROMENERGY} << QStringList{"1000000"} << int(IDC_FROMENERGY) << outOfRange;
+    QTest::newRow("beyond 64 bits")
+        << QList<int>{IDC_TOENERGY} << QStringList{"99999999999999999999999"} << int(IDC_TOENERGY) << outOfRange;
     QTest::newRow("the first wrong one in tab order")
-        << QList<int>{227, 232, 231} << QStringList{"x", "-5", "y"} << 231 << notAnInteger;
+        << QList<int>{IDC_FROMFAT, IDC_TOPROTEIN, IDC_TOENERGY} << QStringList{"x", "-5", "y"} << int(IDC_TOENERGY)
+        << notAnInteger;
 }
 
 void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing()
@@ -276,8 +287,8 @@ void IntakePreferenceDlgTest::okRefusesTheFirstWrongFieldAndStoresNothing()
 void IntakePreferenceDlgTest::escStoresNothing()
 {
     const auto dialog = Open();
-    Type(*dialog, 224, QStringLiteral("100"));
-    ClickButton(*dialog, 241);
+    Type(*dialog, IDC_FROMENERGY, QStringLiteral("100"));
+    ClickButton(*dialog, IDC_RDAFAT);
     CloseWithEsc(*dialog);
     QVERIFY(m_settings.Text().isEmpty());
     QCOMPARE(GetPreferredIntakeBounds(), kUntouchedBounds);

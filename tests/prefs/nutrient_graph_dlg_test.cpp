@@ -8,12 +8,13 @@
 
 #include "controls/graph_control.h"
 #include "prefs/nutrient_graph_dlg.h"
+#include "res/dialogs/ids/nutrient_graph.h"
 #include "tests/support/graph_call_log.h"
 #include "tests/support/dialog_test_support.h"
 
-namespace {
+using namespace figurel::ids::nutrient_graph;
 
-constexpr int kGraph = 181, kList = 182, kPrint = 222;
+namespace {
 
 // Weight, energy, protein, carbohydrate, fat of each meal; the afternoon
 // snack was skipped and the evening's 40 kg are past what 16 bits hold.
@@ -33,7 +34,7 @@ QByteArray StoredNutrient(const char* value)
 // The chart's title and its six values.
 QStringList Charted(const CNutrientGraphDlg& dialog)
 {
-    const CGraphControl* graph = dialog.Item<CGraphControl>(kGraph);
+    const CGraphControl* graph = dialog.Item<CGraphControl>(IDC_GRAPH);
     QStringList charted{graph->Title()};
     for (int i = 0; i < graph->PointCount(); ++i)
         charted << QString::number(graph->Data(i));
@@ -51,7 +52,7 @@ const char* const kEnergies = "420 95 760 0 980 33000";
 // Picks a nutrient as a user does: the list has the focus and the arrow keys move its selection.
 void Choose(CNutrientGraphDlg& dialog, int row)
 {
-    auto* list = dialog.Item<QComboBox>(kList);
+    auto* list = dialog.Item<QComboBox>(IDC_NUTRIENTLIST);
     list->setFocus();
     const Qt::Key key = row > list->currentIndex() ? Qt::Key_Down : Qt::Key_Up;
     while (list->currentIndex() != row)
@@ -105,7 +106,7 @@ void NutrientGraphDlgTest::opensOnTheStoredNutrient()
     QFETCH(QString, selected);
     QFETCH(QStringList, charted);
     const auto dialog = OpenWith<CNutrientGraphDlg>(stored, day);
-    QCOMPARE(dialog->GetDlgItemText(kList), selected);
+    QCOMPARE(dialog->GetDlgItemText(IDC_NUTRIENTLIST), selected);
     QCOMPARE(Charted(*dialog), charted);
     QCOMPARE(m_settings.Text(), stored);  // opening corrects nothing on disk
 }
@@ -113,13 +114,13 @@ void NutrientGraphDlgTest::opensOnTheStoredNutrient()
 void NutrientGraphDlgTest::openingSetsUpTheChart()
 {
     const auto dialog = OpenWith<Dialog>(StoredNutrient("2"), kDay);
-    QCOMPARE(dialog->TakeCalls(kGraph),
+    QCOMPARE(dialog->TakeCalls(IDC_GRAPH),
              QStringList({"GraphType=2", "NumPoints=6", "GraphTitle=Protein Percentage from Each Meal",
                           "DataReset=1", "LegendText=BREAKFAST", "LegendText=SNACK - Morning", "LegendText=LUNCH",
                           "LegendText=SNACK - Afternoon", "LegendText=DINNER", "LegendText=SNACK - Evening"}) +
                  Words("GraphData=18 GraphData=1 GraphData=35 GraphData=0 GraphData=55 GraphData=5"));
 
-    auto* list = dialog->Item<QComboBox>(kList);
+    auto* list = dialog->Item<QComboBox>(IDC_NUTRIENTLIST);
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->itemText(i);
@@ -152,22 +153,22 @@ void NutrientGraphDlgTest::choosingANutrientRefreshesTheChart()
     QFETCH(QStringList, calls);
     QFETCH(QStringList, charted);
     const auto dialog = OpenWith<Dialog>(QByteArray(), kDay);
-    dialog->TakeCalls(kGraph);
+    dialog->TakeCalls(IDC_GRAPH);
     Choose(*dialog, row);
     // The arrow keys pass every row on the way; the last refresh is the one shown.
-    const QStringList made = dialog->TakeCalls(kGraph);
+    const QStringList made = dialog->TakeCalls(IDC_GRAPH);
     QCOMPARE(made.mid(made.size() - calls.size()), calls);
     QCOMPARE(Charted(*dialog), charted);
     // The meal names stay in the legend.
-    QCOMPARE(dialog->Item<CGraphControl>(kGraph)->Legend(5), QStringLiteral("SNACK - Evening"));
+    QCOMPARE(dialog->Item<CGraphControl>(IDC_GRAPH)->Legend(5), QStringLiteral("SNACK - Evening"));
 }
 
 void NutrientGraphDlgTest::printAsksTheChartToPrintItself()
 {
     const auto dialog = OpenWith<Dialog>(QByteArray(), kDay);
-    dialog->TakeCalls(kGraph);
-    ClickButton(*dialog, kPrint);
-    QCOMPARE(dialog->TakeCalls(kGraph), QStringList({"PrintStyle=1", "DrawMode=5"}));
+    dialog->TakeCalls(IDC_GRAPH);
+    ClickButton(*dialog, IDC_PRINT);
+    QCOMPARE(dialog->TakeCalls(IDC_GRAPH), QStringList({"PrintStyle=1", "DrawMode=5"}));
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_settings.Text(), QByteArray());
 }
@@ -202,7 +203,7 @@ void NutrientGraphDlgTest::escKeepsTheStoredNutrient()
     const QByteArray stored = StoredNutrient("3");
     const auto dialog = OpenWith<CNutrientGraphDlg>(stored, kDay);
     Choose(*dialog, 0);
-    QCOMPARE(dialog->GetDlgItemText(kList), QStringLiteral("Weight"));
+    QCOMPARE(dialog->GetDlgItemText(IDC_NUTRIENTLIST), QStringLiteral("Weight"));
     CloseWithEsc(*dialog);
     QCOMPARE(m_settings.Text(), stored);
 }
