@@ -8,21 +8,9 @@
 
 #include <string_view>
 
-#include "res/strings/string_ids.h"
-
 class CSpinButton : public QWidget {
     Q_OBJECT
 public:
-    // The numbers of the strings that name the properties: dialogs load the
-    // name, then set the property by it.
-    enum : unsigned {
-        IDS_FORECOLOR = figurel::strings::kForeColor,
-        IDS_DELAY = figurel::strings::kDelay,
-        IDS_SPINORIENTATION = figurel::strings::kSpinOrientation,
-        IDS_BORDERTHICKNESS = figurel::strings::kBorderThickness,
-        IDS_TDTHICKNESS = figurel::strings::kTdThickness,
-    };
-
     explicit CSpinButton(QWidget* parent = nullptr);
 
     // "Delay" (ms before and between repeats while held), "SpinOrientation"

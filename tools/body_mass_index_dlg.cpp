@@ -13,6 +13,7 @@
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/body_mass_index.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
 using namespace figurel::ids::body_mass_index;
@@ -52,8 +53,8 @@ bool CBodyMassIndexDlg::OnInitDialog()
     auto* weightSpin = Item<CSpinButton>(IDC_SPINWEIGHT);
     auto* heightSpin = Item<CSpinButton>(IDC_SPINHEIGHT);
     for (CSpinButton* spin : {weightSpin, heightSpin}) {
-        spin->SetProperty(LoadString(CSpinButton::IDS_DELAY), 50);
-        spin->SetProperty(LoadString(CSpinButton::IDS_FORECOLOR), 0x00FF00FF);
+        spin->SetProperty(LoadString(figurel::strings::kDelay), 50);
+        spin->SetProperty(LoadString(figurel::strings::kForeColor), 0x00FF00FF);
     }
     SetUpChart();
 

@@ -10,6 +10,7 @@
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/desirable_weight.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
 using namespace figurel::ids::desirable_weight;
@@ -18,11 +19,11 @@ namespace {
 
 void SetUpSpin(CSpinButton& spin)
 {
-    spin.SetProperty(LoadString(CSpinButton::IDS_DELAY), 150);
-    spin.SetProperty(LoadString(CSpinButton::IDS_SPINORIENTATION), 1);
-    spin.SetProperty(LoadString(CSpinButton::IDS_FORECOLOR), 0x00FF00FF);
-    spin.SetProperty(LoadString(CSpinButton::IDS_BORDERTHICKNESS), 1);
-    spin.SetProperty(LoadString(CSpinButton::IDS_TDTHICKNESS), 2);
+    spin.SetProperty(LoadString(figurel::strings::kDelay), 150);
+    spin.SetProperty(LoadString(figurel::strings::kSpinOrientation), 1);
+    spin.SetProperty(LoadString(figurel::strings::kForeColor), 0x00FF00FF);
+    spin.SetProperty(LoadString(figurel::strings::kBorderThickness), 1);
+    spin.SetProperty(LoadString(figurel::strings::kTdThickness), 2);
 }
 
 }  // namespace
