@@ -4,21 +4,12 @@
 
 #include "data/archive.h"
 #include "data/atomic_file.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
-namespace {
+using namespace figurel::strings;
 
-enum : unsigned {
-    kFailedToOpen = 61697,
-    kFailedToSave = 61698,
-    kUnexpectedFormat = 61728,
-    kFileNotFound = 61729,
-    kDiskFull = 61730,
-    kReadAccessDenied = 61731,
-    kWriteAccessDenied = 61732,
-    kReadError = 61733,
-    kWriteError = 61734,
-};
+namespace {
 
 enum class Direction { reading, writing };
 
