@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/archive.h"
 #include "data/food_table.h"
 #include "data/personal_food_db.h"
 #include "data/text_encoding.h"
@@ -74,4 +75,17 @@ CNutrients CFood::GetValues(std::uint16_t number, std::uint16_t amount)
     for (int i = kEnergy; i < kNutrientCount; ++i)
         values[i] = basis->values[i] * weight / basis->grams;
     return values;
+}
+
+void CFood::Store(CArchive& archive) const
+{
+    archive << m_number << m_amount;
+}
+
+void CFood::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        Store(archive);
+    else
+        archive >> m_number >> m_amount;
 }
