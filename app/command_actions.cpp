@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "app/command_router.h"
-#include "app/toolbar_images.h"
+#include "controls/pictures/toolbar_images.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "res/strings/string_table.h"

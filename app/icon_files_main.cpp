@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/app_icon.h"
+#include "controls/pictures/program_icon.h"
 
 namespace {
 

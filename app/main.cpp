@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app_icon.h"
 #include "app/dialog_launcher.h"
 #include "app/kes_app.h"
 #include "app/launch_options.h"
@@ -15,6 +14,7 @@
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
 #include "controls/dialog.h"
+#include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
-#include "app/toolbar_images.h"
+#include "controls/pictures/toolbar_images.h"
 #include "data/document.h"
 #include "data/format.h"
 #include "data/profile_file.h"

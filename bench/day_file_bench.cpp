@@ -10,7 +10,6 @@
 
 #include "bench/bench_folder.h"
 #include "bench/sample_day.h"
-#include "data/archive.h"
 #include "data/day_file.h"
 #include "data/file.h"
 
@@ -21,7 +20,7 @@ constexpr std::size_t kFoodsInDay = 1000;
 struct DayOnDisk {
     CBenchFolder folder{"day-file"};
     CDay day = MakeSampleDay(kFoodsInDay, 1);
-    std::string bytes = StoredDayBytes(day);
+    std::string bytes = DayFileBytes(day);
     std::string readPath = folder.PathOf("read.fg3");
     std::string writePath = folder.PathOf("write.fg3");
 
@@ -115,11 +114,8 @@ void BM_StoreDayInMemory(benchmark::State& state)
 {
     const DayOnDisk& sample = Sample();
     for (auto _ : state) {
-        CMemoryFile memory;
-        CArchive archive(memory, CArchive::store);
-        sample.day.Store(archive);
-        archive.Flush();
-        benchmark::DoNotOptimize(memory.Bytes().data());
+        const std::string bytes = DayFileBytes(sample.day);
+        benchmark::DoNotOptimize(bytes.data());
     }
     CountBytes(state);
 }
@@ -141,10 +137,8 @@ void BM_LoadDayFromMemory(benchmark::State& state)
 {
     const DayOnDisk& sample = Sample();
     for (auto _ : state) {
-        CMemoryFile memory(sample.bytes);
-        CArchive archive(memory, CArchive::load);
         CDay day;
-        day.Serialize(archive);
+        ReadDayFileBytes(sample.bytes, day);
         benchmark::DoNotOptimize(day);
     }
     CountBytes(state);

@@ -21,7 +21,7 @@ struct Year {
         for (unsigned d = 0; d < kDaysInYear; ++d) {
             paths.push_back(folder.PathOf("day" + std::to_string(d) + ".fg3"));
             // Between 10 and 49 foods, as real days vary.
-            WriteWholeFile(paths.back(), StoredDayBytes(MakeSampleDay(10 + d * 7 % 40, d)));
+            WriteWholeFile(paths.back(), DayFileBytes(MakeSampleDay(10 + d * 7 % 40, d)));
         }
     }
 };

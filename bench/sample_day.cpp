@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "data/archive.h"
-#include "data/file.h"
 #include "data/food_table.h"
 
 CDay MakeSampleDay(std::size_t foodCount, unsigned seed)
@@ -18,13 +16,4 @@ CDay MakeSampleDay(std::size_t foodCount, unsigned seed)
         day[static_cast<int>(i % kMealCount)].Add(CFood(number, amount));
     }
     return day;
-}
-
-std::string StoredDayBytes(const CDay& day)
-{
-    CMemoryFile memory;
-    CArchive archive(memory, CArchive::store);
-    day.Store(archive);
-    archive.Flush();
-    return memory.Bytes();
 }

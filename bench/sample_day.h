@@ -2,12 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "data/day.h"
 
 // foodCount foods spread over the six meals; seed varies foods and amounts.
 CDay MakeSampleDay(std::size_t foodCount, unsigned seed);
-
-// The day as its file holds it.
-std::string StoredDayBytes(const CDay& day);

@@ -14,6 +14,7 @@
 #include "bench/bench_workspace.h"
 #include "bench/process_memory.h"
 #include "bench/sample_day.h"
+#include "data/day_file.h"
 #include "data/personal_food_db.h"
 
 namespace {
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     QStringList paths;
     for (unsigned d = 0; d < kDays; ++d) {
         const std::string path = workspace.PathOf("day" + std::to_string(d + 1) + ".fg3");
-        WriteWholeFile(path, StoredDayBytes(MakeSampleDay(FoodsOfDay(d), d)));
+        WriteWholeFile(path, DayFileBytes(MakeSampleDay(FoodsOfDay(d), d)));
         paths << QString::fromStdString(path);
     }
 

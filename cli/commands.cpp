@@ -118,8 +118,7 @@ void ShowFood(const std::vector<std::string>& args, std::ostream& out)
     const std::uint16_t number = ParseFood(args[1]);
     const auto grams = args.size() > 2 ? static_cast<std::uint16_t>(ParseNumber(args[2], "GRAMS", 0, 65535)) : 0;
     const CNutrients values = CFood::GetValues(number, grams);
-    CTableWriter table(out, {"food", "name", "serving", "grams", "servings", "weight", "energy", "protein",
-                             "carbohydrate", "fat"});
+    CTableWriter table(out, WithValueColumns({"food", "name", "serving", "grams", "servings"}));
     table.Cell(number).Cell(NameOf(number)).Cell(ServingOf(number)).Cell(grams);
     table.Cell(OneDecimalText(CFood::GetServings(number, static_cast<std::uint16_t>(values[kWeight]))));
     table.Cells(values).EndRow();
@@ -143,7 +142,7 @@ void ListFoods(const std::vector<std::string>& args, std::ostream& out)
     } else {
         throw CliError("foods takes --group G or --search TEXT", true);
     }
-    CTableWriter table(out, {"food", "name", "serving", "serving_g", "energy", "protein", "carbohydrate", "fat"});
+    CTableWriter table(out, WithNutrientColumns({"food", "name", "serving", "serving_g"}));
     for (std::uint16_t number : foods) {
         table.Cell(number).Cell(NameOf(number)).Cell(ServingOf(number));
         table.Cell(CFood::GetValues(number, 0)[kWeight]).NutrientCells(CFood::GetValues(number, 100)).EndRow();
@@ -155,7 +154,7 @@ void ShowDay(const std::vector<std::string>& args, std::ostream& out)
     ExpectArguments(args, 1, 1);
     CDay day;
     ReadDay(args[1], day);
-    CTableWriter table(out, {"meal", "food", "name", "amount", "weight", "energy", "protein", "carbohydrate", "fat"});
+    CTableWriter table(out, WithValueColumns({"meal", "food", "name", "amount"}));
     for (int meal = 0; meal < kMealCount; ++meal)
         for (std::size_t i = 0; i < day[meal].GetSize(); ++i) {
             const CFood& food = day[meal][i];
@@ -167,8 +166,9 @@ void ShowDay(const std::vector<std::string>& args, std::ostream& out)
             table.Cell("total").Cell("").Cell(MealName(meal)).Cell("").Cells(day[meal].GetTotals()).EndRow();
     const CNutrients totals = day.GetTotals();
     table.Cell("day").Cell("").Cell("").Cell("").Cells(totals).EndRow();
-    table.Cell("percent").Cell("fat").Cell(totals.PercentFromFat()).Cell("protein");
-    table.Cell(totals.PercentFromProtein()).Cell("carbohydrate").Cell(totals.PercentFromCarbohydrate()).EndRow();
+    table.Cell("percent").Cell(NutrientColumnName(kFat)).Cell(totals.PercentFromFat());
+    table.Cell(NutrientColumnName(kProtein)).Cell(totals.PercentFromProtein());
+    table.Cell(NutrientColumnName(kCarbohydrate)).Cell(totals.PercentFromCarbohydrate()).EndRow();
 }
 
 void NewDay(const std::vector<std::string>& args, std::ostream&)
@@ -200,7 +200,7 @@ void ShowIntake(const std::vector<std::string>& args, std::ostream& out)
     const auto age = static_cast<std::uint16_t>(ParseNumber(args[1], "AGE", 1, 150));
     const auto weight = static_cast<std::uint16_t>(ParseNumber(args[2], "IDEAL_WEIGHT", 1, 1000));
     const auto activity = static_cast<std::uint16_t>(ParseNumber(args[3], "ACTIVITY", 1, 10));
-    CTableWriter table(out, {"energy", "protein", "carbohydrate", "fat"});
+    CTableWriter table(out, WithNutrientColumns({}));
     table.NutrientCells(ComputeReferenceIntake(age, weight, activity)).EndRow();
 }
 

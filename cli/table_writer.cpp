@@ -1,8 +1,33 @@
 #include "cli/table_writer.h"
 
-CTableWriter::CTableWriter(std::ostream& out, std::initializer_list<const char*> header) : m_out(out)
+#include <utility>
+
+#include "data/food_table.h"
+
+namespace {
+
+std::vector<std::string> WithColumnsFrom(std::vector<std::string> columns, int first)
 {
-    for (const char* column : header)
+    for (int i = first; i < kNutrientCount; ++i)
+        columns.push_back(NutrientColumnName(i));
+    return columns;
+}
+
+}  // namespace
+
+std::vector<std::string> WithValueColumns(std::vector<std::string> columns)
+{
+    return WithColumnsFrom(std::move(columns), kWeight);
+}
+
+std::vector<std::string> WithNutrientColumns(std::vector<std::string> columns)
+{
+    return WithColumnsFrom(std::move(columns), kEnergy);
+}
+
+CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& header) : m_out(out)
+{
+    for (const std::string& column : header)
         Cell(column);
     EndRow();
 }

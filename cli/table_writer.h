@@ -1,7 +1,6 @@
 // Tab-separated output: a header row, then one row per record.
 #pragma once
 
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 
 class CTableWriter {
 public:
-    CTableWriter(std::ostream& out, std::initializer_list<const char*> header);
+    CTableWriter(std::ostream& out, const std::vector<std::string>& header);
 
     CTableWriter& Cell(const std::string& text);
     CTableWriter& Cell(long long number);
@@ -24,3 +23,8 @@ private:
     std::ostream& m_out;
     std::vector<std::string> m_row;
 };
+
+// A header: the given columns, then the names of what Cells() writes
+// (weight first) or NutrientCells() writes (energy first).
+std::vector<std::string> WithValueColumns(std::vector<std::string> columns);
+std::vector<std::string> WithNutrientColumns(std::vector<std::string> columns);

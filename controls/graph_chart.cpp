@@ -8,13 +8,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "controls/pictures/palette.h"
+
 namespace {
 
-constexpr std::array<QRgb, 16> kPalette = {
-    qRgb(0, 0, 0),     qRgb(0, 0, 128),     qRgb(0, 128, 0),     qRgb(0, 128, 128),
-    qRgb(128, 0, 0),   qRgb(128, 0, 128),   qRgb(128, 128, 0),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),     qRgb(0, 255, 255),
-    qRgb(255, 0, 0),   qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255)};
+using namespace figurel::palette;
+
+// The order in which charts number the colours.
+constexpr std::array<QColor, 16> kPalette = {kBlack, kNavy, kGreen, kTeal, kMaroon, kPurple, kOlive, kSilver,
+                                             kGray, kBlue, kLime, kAqua, kRed, kFuchsia, kYellow, kWhite};
 
 // Blue, red and dark green first, so that two charts of the same three
 // nutrients side by side colour them alike. White, yellow, light grey and
@@ -343,7 +345,7 @@ void DrawPie(QPainter& painter, const QRectF& area, const std::vector<CGraphPoin
 
 QColor PaletteColour(int index)
 {
-    return QColor(kPalette[static_cast<std::size_t>(std::clamp(index, 0, 15))]);
+    return kPalette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
 }
 
 QColor PointColour(const CGraphPoint& point, std::size_t position)

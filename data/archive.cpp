@@ -103,7 +103,7 @@ void CArchive::WriteObject(const CFood& food)
         NextIndex();
         *this << static_cast<std::uint16_t>(kClassTag | m_foodClassIndex);
     }
-    *this << food.GetNumber() << food.GetAmount();
+    food.Store(*this);
 }
 
 CFood CArchive::ReadObject()
@@ -133,10 +133,7 @@ CFood CArchive::ReadObject()
         throw CArchiveException(CArchiveException::badIndex);
     }
     NextIndex();
-    std::uint16_t number = 0;
-    std::uint16_t amount = 0;
-    *this >> number >> amount;
     CFood food;
-    food.Set(number, amount);
+    food.Serialize(*this);
     return food;
 }

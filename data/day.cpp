@@ -1,10 +1,11 @@
 #include "data/day.h"
 
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
 std::string MealName(int meal)
 {
-    return LoadString(700 + static_cast<unsigned>(meal));
+    return LoadString(figurel::strings::kFirstMealName + static_cast<unsigned>(meal));
 }
 
 void CDay::Serialize(CArchive& archive)

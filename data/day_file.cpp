@@ -4,21 +4,12 @@
 
 #include "data/archive.h"
 #include "data/atomic_file.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
-namespace {
+using namespace figurel::strings;
 
-enum : unsigned {
-    kFailedToOpen = 61697,
-    kFailedToSave = 61698,
-    kUnexpectedFormat = 61728,
-    kFileNotFound = 61729,
-    kDiskFull = 61730,
-    kReadAccessDenied = 61731,
-    kWriteAccessDenied = 61732,
-    kReadError = 61733,
-    kWriteError = 61734,
-};
+namespace {
 
 enum class Direction { reading, writing };
 
@@ -46,10 +37,17 @@ unsigned MessageFor(const CArchiveException& e, unsigned otherwise)
     return e.m_cause == CArchiveException::generic ? otherwise : kUnexpectedFormat;
 }
 
-void ReadDay(CByteStream& stream, CDay& day)
+void ReadDay(CByteStream& stream, CDay& day, std::size_t bufferSize = CArchive::kDefaultBufferSize)
 {
-    CArchive archive(stream, CArchive::load);
+    CArchive archive(stream, CArchive::load, bufferSize);
     day.Serialize(archive);
+}
+
+void StoreDay(const CDay& day, CByteStream& stream)
+{
+    CArchive archive(stream, CArchive::store);
+    day.Store(archive);
+    archive.Flush();
 }
 
 }  // namespace
@@ -95,11 +93,20 @@ DayFileStatus WriteFileAtomically(const std::string& path, const std::function<v
 
 DayFileStatus WriteDayFile(const std::string& path, const CDay& day)
 {
-    return WriteFileAtomically(path, [&day](CByteStream& stream) {
-        CArchive archive(stream, CArchive::store);
-        day.Store(archive);
-        archive.Flush();
-    });
+    return WriteFileAtomically(path, [&day](CByteStream& stream) { StoreDay(day, stream); });
+}
+
+std::string DayFileBytes(const CDay& day)
+{
+    CMemoryFile memory;
+    StoreDay(day, memory);
+    return memory.Bytes();
+}
+
+void ReadDayFileBytes(const std::string& bytes, CDay& day, std::size_t bufferSize)
+{
+    CMemoryFile memory(bytes);
+    ReadDay(memory, day, bufferSize);
 }
 
 std::optional<CNutrients> LoadDayTotals(const std::string& path)

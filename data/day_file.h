@@ -1,10 +1,12 @@
 // Reading and saving day files (.fg3), with the messages users see.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "data/archive.h"
 #include "data/day.h"
 #include "data/file.h"
 #include "data/nutrients.h"
@@ -27,6 +29,12 @@ DayFileStatus WriteDayFile(const std::string& path, const CDay& day);
 // Replaces path with what write puts out, atomically; write throws
 // CFileException or CArchiveException to fail.
 DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write);
+
+// A day as the bytes of its file, and back. Reading throws CArchiveException
+// for bytes that hold no day; the buffer only decides how often the bytes are
+// read, never what is read.
+std::string DayFileBytes(const CDay& day);
+void ReadDayFileBytes(const std::string& bytes, CDay& day, std::size_t bufferSize = CArchive::kDefaultBufferSize);
 
 // The day totals of a file: all zeros when it cannot be opened, nothing
 // when it opens but does not hold a day.

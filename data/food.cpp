@@ -2,16 +2,14 @@
 
 #include <optional>
 
+#include "data/archive.h"
 #include "data/food_table.h"
 #include "data/personal_food_db.h"
 #include "data/text_encoding.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
 namespace {
-
-constexpr unsigned kFirstFoodString = 1000;
-constexpr unsigned kNameMissingString = 20045;
-constexpr unsigned kDeletedFoodString = 20046;
 
 // What a food's values are scaled from: the serving weight and the nutrients
 // of `grams` grams (100 g in the built-in table, one serving in the file).
@@ -32,7 +30,10 @@ std::optional<ValueBasis> FindValueBasis(std::uint16_t number)
 {
     if (IsBuiltInFood(number)) {
         const auto& words = BuiltInFoodRow(number).words;
-        return ValueBasis{CNutrients(words[0], words[1], words[2], words[3], words[4]), 100};
+        CNutrients values;
+        for (int i = 0; i < kNutrientCount; ++i)
+            values[i] = words[i];
+        return ValueBasis{values, 100};
     }
     if (const auto index = PersonalIndex(number)) {
         const CNutrients& values = PersonalFoods().Values(*index);
@@ -46,12 +47,12 @@ std::optional<ValueBasis> FindValueBasis(std::uint16_t number)
 std::string CFood::GetName(std::uint16_t number)
 {
     if (IsBuiltInFood(number)) {
-        std::string name = LoadString(kFirstFoodString + number);
-        return name.empty() ? LoadString(kNameMissingString) : name;
+        std::string name = LoadString(figurel::strings::kFirstFoodName + number);
+        return name.empty() ? LoadString(figurel::strings::kNameMissing) : name;
     }
     if (const auto index = PersonalIndex(number))
         return std::to_string(number) + ";" + BytesToUtf8(PersonalFoods().Name(*index));
-    return LoadString(kDeletedFoodString);
+    return LoadString(figurel::strings::kDeletedFood);
 }
 
 double CFood::GetServings(std::uint16_t number, std::uint16_t amount)
@@ -74,4 +75,17 @@ CNutrients CFood::GetValues(std::uint16_t number, std::uint16_t amount)
     for (int i = kEnergy; i < kNutrientCount; ++i)
         values[i] = basis->values[i] * weight / basis->grams;
     return values;
+}
+
+void CFood::Store(CArchive& archive) const
+{
+    archive << m_number << m_amount;
+}
+
+void CFood::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        Store(archive);
+    else
+        archive >> m_number >> m_amount;
 }

@@ -6,6 +6,8 @@
 
 #include "data/nutrients.h"
 
+class CArchive;
+
 class CFood {
 public:
     CFood() = default;
@@ -30,6 +32,10 @@ public:
     // Weight and nutrients of the amount, each truncated to whole units; a
     // deleted personal food weighs 1 g and has no nutrients.
     static CNutrients GetValues(std::uint16_t number, std::uint16_t amount);
+
+    // The number, then the amount, as two 16-bit words.
+    void Serialize(CArchive& archive);
+    void Store(CArchive& archive) const;
 
 private:
     std::uint16_t m_number = 0;

@@ -1,5 +1,7 @@
 #include "data/food_table.h"
 
+#include <cctype>
+
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -15,7 +17,7 @@ const std::array<FoodGroup, kFoodGroupCount> kFoodGroups = {{
 
 std::string FoodGroupName(int group)
 {
-    return LoadString(706 + static_cast<unsigned>(group));
+    return LoadString(figurel::strings::kFirstGroupName + static_cast<unsigned>(group));
 }
 
 const figurel::res::FoodRow& BuiltInFoodRow(std::uint16_t number)
@@ -50,3 +52,12 @@ std::string NutrientNameSecondSet(int index) { return LoadString(figurel::string
 std::string NutrientShortName(int index) { return LoadString(figurel::strings::kFirstNutrientShortName + static_cast<unsigned>(index)); }
 std::string NutrientUnit(int index) { return LoadString(figurel::strings::kFirstUnitName + static_cast<unsigned>(index)); }
 std::string NutrientShortUnit(int index) { return LoadString(figurel::strings::kFirstShortUnit + static_cast<unsigned>(index)); }
+
+std::string NutrientColumnName(int index)
+{
+    const std::string name = NutrientName(index);
+    std::string column = name.substr(name.find_last_of(' ') + 1);
+    for (char& c : column)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return column;
+}

@@ -37,9 +37,12 @@ FoodDisplayParts SplitFoodDisplayString(std::string_view text);
 // The list row text of a display string: everything before the first '['.
 std::string_view FoodRowText(std::string_view displayString);
 
-// Names and units of nutrient index 0..4.
+// Names and units of a nutrient index, 0 to kNutrientCount - 1.
 std::string NutrientName(int index);
 std::string NutrientNameSecondSet(int index);
 std::string NutrientShortName(int index);
 std::string NutrientUnit(int index);
 std::string NutrientShortUnit(int index);
+// The name as a column of machine-readable output: the last word of
+// NutrientName() in lower case ("fat" for "Total Fat").
+std::string NutrientColumnName(int index);

@@ -1,8 +1,10 @@
-// Five nutrient values of a food, a meal or a day, and the arithmetic on them.
+// The nutrient values of a food, a meal or a day, and the arithmetic on them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "res/foods/food_rows.h"
 
 // Nutrient indices, in the order of a food table row.
 enum NutrientIndex : int {
@@ -12,7 +14,8 @@ enum NutrientIndex : int {
     kCarbohydrate = 3,
     kFat = 4,
 };
-inline constexpr int kNutrientCount = 5;
+inline constexpr int kNutrientCount = static_cast<int>(figurel::res::kFoodRowWords);
+static_assert(kFat == kNutrientCount - 1, "one index for each word of a food table row");
 
 class CNutrients {
 public:
@@ -28,7 +31,7 @@ public:
     CNutrients& operator-=(const CNutrients& other);
     bool operator==(const CNutrients& other) const = default;
 
-    // Sets all five values to one 16-bit number, sign-extended.
+    // Sets every value to one 16-bit number, sign-extended.
     void Fill(std::int16_t value);
     // Each value divided by count, truncating; count is never 0.
     CNutrients DividedBy(std::uint16_t count) const;

@@ -1,6 +1,8 @@
 #include "data/settings.h"
 
+#include "data/nutrients.h"
 #include "data/profile_file.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
 #include <cstddef>
@@ -9,6 +11,8 @@
 #include <stdexcept>
 
 namespace {
+
+namespace strings = figurel::strings;
 
 // A section or key name: a string resource, or a fixed text when id is 0.
 struct Name {
@@ -21,29 +25,29 @@ constexpr Name Fixed(std::string_view text) { return {0, text}; }
 
 std::string Resolve(Name name) { return name.id != 0 ? LoadString(name.id) : std::string(name.text); }
 
-constexpr Name kRecommendedWeight = Resource(20065);
-constexpr Name kCaloricNeed = Resource(20032);
-constexpr Name kWeightControlPlan = Resource(20064);
-constexpr Name kCalExp = Resource(20063);
-constexpr Name kBmi = Resource(20066);
-constexpr Name kNip = Resource(20031);
-constexpr Name kGraph = Resource(20020);
+constexpr Name kRecommendedWeight = Resource(strings::kSectionRecommendedWeight);
+constexpr Name kCaloricNeed = Resource(strings::kSectionCaloricNeed);
+constexpr Name kWeightControlPlan = Resource(strings::kSectionWeightControlPlan);
+constexpr Name kCalExp = Resource(strings::kSectionCalExp);
+constexpr Name kBmi = Resource(strings::kSectionBmi);
+constexpr Name kNip = Resource(strings::kSectionNip);
+constexpr Name kGraph = Resource(strings::kSectionGraph);
 constexpr Name kFatWarning = Fixed("Fat Warning");
 constexpr Name kColor = Fixed("Color");
 
-constexpr Name kHeight = Resource(20035);
-constexpr Name kFrame = Resource(20036);
-constexpr Name kSex = Resource(20037);
-constexpr Name kAge = Resource(20033);
-constexpr Name kIdealWeight = Resource(20067);
-constexpr Name kActivity = Resource(20049);
-constexpr Name kCurrentWeight = Resource(20041);
-constexpr Name kActivityLevel = Resource(20042);
-constexpr Name kDays = Resource(20043);
-constexpr Name kDuration = Resource(20061);
-constexpr Name kFavoriteActivity = Resource(20062);
-constexpr Name kWeight = Resource(20048);
-constexpr Name kNutrient = Resource(20019);
+constexpr Name kHeight = Resource(strings::kKeyHeight);
+constexpr Name kFrame = Resource(strings::kKeyFrame);
+constexpr Name kSex = Resource(strings::kKeySex);
+constexpr Name kAge = Resource(strings::kKeyAge);
+constexpr Name kIdealWeight = Resource(strings::kKeyIdealWeight);
+constexpr Name kActivity = Resource(strings::kKeyActivity);
+constexpr Name kCurrentWeight = Resource(strings::kKeyCurrentWeight);
+constexpr Name kActivityLevel = Resource(strings::kKeyActivityLevel);
+constexpr Name kDays = Resource(strings::kKeyDays);
+constexpr Name kDuration = Resource(strings::kKeyDuration);
+constexpr Name kFavoriteActivity = Resource(strings::kKeyFavoriteActivity);
+constexpr Name kWeight = Resource(strings::kKeyWeight);
+constexpr Name kNutrient = Resource(strings::kKeyNutrient);
 
 enum class Bits { kUnsigned, kSigned };
 
@@ -91,7 +95,8 @@ constexpr IntEntry kIntKeys[] = {
     {Setting::BmiWeight, {kBmi, kWeight, 225, Bits::kUnsigned, Range::kClamp, 50, 400}},
     {Setting::FatWarningPercent, {kFatWarning, Fixed("Percent"), 30, Bits::kUnsigned, Range::kClamp, 0, 99}},
     {Setting::FatWarningLevel, {kFatWarning, Fixed("Percent"), 30, Bits::kSigned}},
-    {Setting::GraphNutrient, {kGraph, kNutrient, 1, Bits::kUnsigned, Range::kOutsideIsFallback, 0, 4, 1}},
+    {Setting::GraphNutrient,
+     {kGraph, kNutrient, kEnergy, Bits::kUnsigned, Range::kOutsideIsFallback, 0, kNutrientCount - 1, kEnergy}},
     {Setting::ColorViewLW, {kColor, Fixed("View LW"), -1, Bits::kUnsigned}},
     {Setting::ColorViewHW, {kColor, Fixed("View HW"), 0, Bits::kUnsigned}},
     {Setting::PreviewPages, {Fixed("Settings"), Fixed("PreviewPages"), 0, Bits::kUnsigned}},

@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/archive.h"
-#include "data/day.h"
-#include "data/file.h"
+#include "data/day_file.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -25,10 +23,8 @@ struct ReadResult {
 ReadResult ReadDay(const std::string& bytes, std::size_t bufferSize)
 {
     ReadResult result;
-    CMemoryFile memory(bytes);
     try {
-        CArchive archive(memory, CArchive::load, bufferSize);
-        result.day.Serialize(archive);
+        ReadDayFileBytes(bytes, result.day, bufferSize);
         result.ok = true;
     } catch (const CArchiveException& e) {
         result.cause = e.m_cause;
@@ -36,15 +32,6 @@ ReadResult ReadDay(const std::string& bytes, std::size_t bufferSize)
         result.cause = -1;
     }
     return result;
-}
-
-std::string StoreDay(const CDay& day)
-{
-    CMemoryFile memory;
-    CArchive archive(memory, CArchive::store);
-    day.Store(archive);
-    archive.Flush();
-    return memory.Bytes();
 }
 
 bool SameFoods(const CDay& a, const CDay& b)
@@ -92,11 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(SameFoods(read.day, readInSmallSteps.day), "the foods do not depend on the archive's buffer");
     ComputeFigures(read.day);
 
-    const std::string stored = StoreDay(read.day);
+    const std::string stored = DayFileBytes(read.day);
     Require(stored.size() == StoredSize(read.day.FoodCount()), "a stored day has the size of its foods");
     const ReadResult reread = ReadDay(stored, kFileBuffer);
     Require(reread.ok, "a stored day reads back");
     Require(SameFoods(read.day, reread.day), "a stored day reads back with the same foods");
-    Require(StoreDay(reread.day) == stored, "storing a day read back gives the same bytes");
+    Require(DayFileBytes(reread.day) == stored, "storing a day read back gives the same bytes");
     return 0;
 }

@@ -13,7 +13,10 @@
 #include "data/profile_file.h"
 #include "data/profile_io.h"
 #include "fuzz/fuzz_support.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
+
+using namespace figurel::strings;
 
 namespace {
 
@@ -27,10 +30,10 @@ struct Key {
 const std::vector<Key>& Keys()
 {
     static const std::vector<Key> keys = {
-        {LoadString(20032), LoadString(20033)},  // "Caloric Need", "Age"
-        {LoadString(20032), LoadString(20067)},  // "Caloric Need", "Ideal Weight"
-        {LoadString(20063), LoadString(20041)},  // "CalExp", "Current Weight"
-        {LoadString(20031), "F1"},               // "NIP"
+        {LoadString(kSectionCaloricNeed), LoadString(kKeyAge)},
+        {LoadString(kSectionCaloricNeed), LoadString(kKeyIdealWeight)},
+        {LoadString(kSectionCalExp), LoadString(kKeyCurrentWeight)},
+        {LoadString(kSectionNip), "F1"},
         {"Fat Warning", "Percent"},
         {"Color", "View LW"},
     };

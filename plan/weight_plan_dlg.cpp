@@ -10,12 +10,12 @@
 #include <string>
 
 #include "controls/command_3d.h"
+#include "controls/pictures/graph_button_picture.h"
 #include "controls/spin_button.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "plan/graph_button_picture.h"
 #include "prefs/caloric_analysis_dlg.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/strings/string_ids.h"

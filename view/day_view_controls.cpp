@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "controls/display_tests.h"
+#include "controls/pictures/view_bitmaps.h"
 #include "view/bitmap_button.h"
 #include "view/row_list_box.h"
-#include "view/view_bitmaps.h"
 #include "view/view_layout.h"
 
 namespace {

@@ -9,9 +9,12 @@ namespace figurel::res {
 inline constexpr std::size_t kBuiltInFoodCount = 691;
 
 // Serving weight in grams, then energy (kcal), protein, carbohydrate and
-// total fat (g), the last four per 100 g of the food.
+// total fat (g), the last four per 100 g of the food. The data core's
+// nutrients are these words, so their count is read from here.
+inline constexpr std::size_t kFoodRowWords = 5;
+
 struct FoodRow {
-    std::uint16_t words[5];
+    std::uint16_t words[kFoodRowWords];
 };
 
 // Row n belongs to food number n.

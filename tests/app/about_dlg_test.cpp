@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "app/about_dlg.h"
-#include "app/app_icon.h"
 #include "app/system_facts.h"
+#include "controls/pictures/program_icon.h"
 
 Q_DECLARE_METATYPE(CSystemFacts)
 Q_DECLARE_METATYPE(std::optional<std::uint64_t>)

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "app/app_icon.h"
 #include "app/startup_dlg.h"
 #include "controls/icon_button.h"
+#include "controls/pictures/program_icon.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "controls/drawn_icon.h"
+#include "controls/pictures/drawn_icon.h"
 
 namespace {
 

@@ -34,15 +34,6 @@ std::string Bytes(std::initializer_list<int> values)
     return out;
 }
 
-std::string Stored(const CDay& day)
-{
-    CMemoryFile memory;
-    CArchive archive(memory, CArchive::store);
-    day.Store(archive);
-    archive.Flush();
-    return memory.Bytes();
-}
-
 class DayFile : public testing::Test {
 protected:
     void SetUp() override
@@ -96,7 +87,7 @@ TEST_F(DayFile, WorkedExampleIsByteExact)
     const std::string expected = Bytes({0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x00,
                                         0x00, 0x64, 0x00, 0x01, 0x80, 0x1B, 0x00, 0xCC, 0x00, 0, 0, 0, 0, 0, 0, 0, 0,
                                         0, 0});
-    EXPECT_EQ(Stored(day), expected);
+    EXPECT_EQ(DayFileBytes(day), expected);
 
     const std::string path = PathOf("example.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
@@ -110,7 +101,7 @@ TEST_F(DayFile, ClassIsDescribedWhereTheFirstFoodFalls)
     day[5].Add(Food(6, 60));
     const std::string expected = Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o',
                                         'd', 5, 0, 50, 0, 0x01, 0x00, 0x01, 0x80, 6, 0, 60, 0});
-    EXPECT_EQ(Stored(day), expected);
+    EXPECT_EQ(DayFileBytes(day), expected);
     EXPECT_EQ(expected.size(), 12u + 15u + 6u);
 }
 
@@ -132,6 +123,26 @@ TEST_F(DayFile, FoodsRoundTripUnchanged)
             EXPECT_EQ(back[meal][i].GetNumber(), foods[i].GetNumber());
             EXPECT_EQ(back[meal][i].GetAmount(), foods[i].GetAmount());
         }
+    }
+}
+
+// The archive's buffer decides only how often the bytes are read: a food
+// split across two fills reads as any other, and a damaged day fails alike.
+TEST_F(DayFile, BytesReadBackWhateverTheBuffer)
+{
+    CDay day;
+    day[0].Add(Food(0, 100));
+    day[0].Add(Food(27, 204));
+    day[4].Add(Food(691, 0));
+    const std::string bytes = DayFileBytes(day);
+    for (const std::size_t buffer : {std::size_t{2}, std::size_t{3}, std::size_t{7}, CArchive::kDefaultBufferSize}) {
+        CDay back;
+        ReadDayFileBytes(bytes, back, buffer);
+        EXPECT_EQ(DayFileBytes(back), bytes) << "buffer " << buffer;
+
+        CDay truncated;
+        EXPECT_THROW(ReadDayFileBytes(bytes.substr(0, bytes.size() - 1), truncated, buffer), CArchiveException)
+            << "buffer " << buffer;
     }
 }
 
@@ -285,7 +296,7 @@ TEST_F(DayFile, SaveKeepsPermissionsAndLinks)
     day[1].Add(Food(3, 30));
     ASSERT_TRUE(WriteDayFile(link, day).Ok());
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadRaw(real), Stored(day));
+    EXPECT_EQ(ReadRaw(real), DayFileBytes(day));
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);

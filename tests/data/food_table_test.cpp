@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "data/nutrients.h"
 #include "res/strings/string_table.h"
 
 namespace {
@@ -106,6 +107,14 @@ TEST(FoodTable, NutrientNamesAndUnits)
     EXPECT_EQ(NutrientShortName(1), "Ener.");
     EXPECT_EQ(NutrientUnit(1), "kcalorie");
     EXPECT_EQ(NutrientShortUnit(0), "gm");
+}
+
+// Scripts read the command-line tables by these column names.
+TEST(FoodTable, NutrientColumnNamesAreOneLowerCaseWord)
+{
+    const char* const expected[kNutrientCount] = {"weight", "energy", "protein", "carbohydrate", "fat"};
+    for (int i = 0; i < kNutrientCount; ++i)
+        EXPECT_EQ(NutrientColumnName(i), expected[i]) << "nutrient " << i;
 }
 
 }  // namespace

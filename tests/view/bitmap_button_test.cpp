@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "controls/pictures/view_bitmaps.h"
 #include "tests/view/scratch_folder.h"
 #include "view/bitmap_button.h"
-#include "view/view_bitmaps.h"
 
 class BitmapButtonTest : public QObject {
     Q_OBJECT

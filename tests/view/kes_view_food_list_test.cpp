@@ -1,10 +1,10 @@
 // The day view's food list as the user fills it: by food group in either
 // order, by a search over every food, by narrowing down what it shows, and
 // with the personal foods.
+#include "controls/pictures/view_bitmaps.h"
 #include "res/menus/commands.h"
 #include "res/strings/string_table.h"
 #include "tests/view/kes_view_fixture.h"
-#include "view/view_bitmaps.h"
 
 using namespace figurel::res;
 

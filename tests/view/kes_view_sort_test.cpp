@@ -2,10 +2,10 @@
 // buttons, the pictures that tell the list is sorted, the value popup of a
 // food chosen from a sorted list, and what ends the sorted state.
 #include "controls/display_tests.h"
+#include "controls/pictures/view_bitmaps.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
 #include "view/food_row_text.h"
-#include "view/view_bitmaps.h"
 
 using namespace figurel::res;
 

@@ -6,11 +6,11 @@
 
 #include "controls/spin_button.h"
 
+#include "controls/pictures/view_bitmaps.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
-#include "view/view_bitmaps.h"
 
 using namespace figurel::res;
 

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-#include "tests/view/scratch_folder.h"
-#include "view/view_bitmaps.h"
+#include "controls/pictures/view_bitmaps.h"
 
 namespace {
 const std::vector<int> kSquareIds = {134, 135, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147};
@@ -56,9 +55,6 @@ private slots:
     void everyPicture();
     void noTwoPicturesAlike();
     void otherNumbersHaveNoPicture();
-
-private:
-    ScratchFolder m_folder;
 };
 
 void ViewBitmapsTest::everyPicture_data()

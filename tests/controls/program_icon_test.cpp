@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/app_icon.h"
-#include "app/toolbar_images.h"
+#include "controls/pictures/program_icon.h"
+#include "controls/pictures/toolbar_images.h"
 #include "res/menus/commands.h"
 
 using namespace figurel::res;
@@ -24,7 +24,7 @@ QImage Pixels(const QPixmap& pixmap)
 
 }  // namespace
 
-class AppIconTest : public QObject {
+class ProgramIconTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsTheProgramIconAtEachSize_data();
@@ -34,14 +34,14 @@ private slots:
     void leavesCommandsWithoutAPictureWithoutAnIcon();
 };
 
-void AppIconTest::drawsTheProgramIconAtEachSize_data()
+void ProgramIconTest::drawsTheProgramIconAtEachSize_data()
 {
     QTest::addColumn<int>("side");
     for (const int side : {16, 20, 32, 64, 72, 256})
         QTest::addRow("%d", side) << side;
 }
 
-void AppIconTest::drawsTheProgramIconAtEachSize()
+void ProgramIconTest::drawsTheProgramIconAtEachSize()
 {
     QFETCH(int, side);
     const QImage drawn = Pixels(ProgramIcon().pixmap(QSize(side, side)));
@@ -49,12 +49,12 @@ void AppIconTest::drawsTheProgramIconAtEachSize()
     QCOMPARE(drawn, Pixels(DrawProgramIcon(side)));
 }
 
-void AppIconTest::handsTheWindowSystemItsSizes()
+void ProgramIconTest::handsTheWindowSystemItsSizes()
 {
     QCOMPARE(ProgramIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
 }
 
-void AppIconTest::drawsToolbarPicturesAtTheirShape()
+void ProgramIconTest::drawsToolbarPicturesAtTheirShape()
 {
     const QIcon icon = ToolbarIcon(ID_FILE_SAVE);
     // A menu asks for 16 x 16: the picture keeps its 16 x 15.
@@ -63,11 +63,11 @@ void AppIconTest::drawsToolbarPicturesAtTheirShape()
     QCOMPARE(icon.actualSize(QSize(16, 16)), QSize(16, 15));
 }
 
-void AppIconTest::leavesCommandsWithoutAPictureWithoutAnIcon()
+void ProgramIconTest::leavesCommandsWithoutAPictureWithoutAnIcon()
 {
     QVERIFY(ToolbarIcon(ID_APP_EXIT).isNull());
     QVERIFY(!ToolbarIcon(ID_FILE_NEW).isNull());
 }
 
-QTEST_MAIN(AppIconTest)
-#include "app_icon_test.moc"
+QTEST_MAIN(ProgramIconTest)
+#include "program_icon_test.moc"

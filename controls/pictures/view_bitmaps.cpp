@@ -1,4 +1,4 @@
-#include "view/view_bitmaps.h"
+#include "controls/pictures/view_bitmaps.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,22 +10,13 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "controls/pictures/palette.h"
+
+using namespace figurel::palette;
+
 namespace {
-// Only the sixteen colours that every display the program runs on can show,
-// and no smoothing, so that a picture looks the same everywhere.
-const QColor kBlack(0, 0, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kTeal(0, 128, 128);
-const QColor kGray(128, 128, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kRed(255, 0, 0);
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kAqua(0, 255, 255);
-const QColor kWhite(255, 255, 255);
+// Drawn in the sixteen display colours only and without smoothing, so that a
+// picture looks the same everywhere.
 
 const QSize kSquare(30, 30);
 const QSize kWide(29, 23);

@@ -1,4 +1,4 @@
-#include "controls/drawn_icon.h"
+#include "controls/pictures/drawn_icon.h"
 
 #include <QApplication>
 #include <QIconEngine>

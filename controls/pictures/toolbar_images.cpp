@@ -1,4 +1,4 @@
-#include "app/toolbar_images.h"
+#include "controls/pictures/toolbar_images.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,22 +6,20 @@
 
 #include <algorithm>
 
-#include "controls/drawn_icon.h"
+#include "controls/pictures/drawn_icon.h"
+#include "controls/pictures/palette.h"
 #include "res/menus/commands.h"
 
+using namespace figurel::palette;
 using namespace figurel::res;
 
 namespace {
 
-// Lines one pixel wide run through pixel centres, hence the half pixels.
-const QColor kInk(0, 0, 0);
-const QColor kPaper(255, 255, 255);
-const QColor kGrey(128, 128, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kNavy(0, 0, 128);
-const QColor kYellow(255, 220, 64);
-const QColor kDarkYellow(196, 140, 0);
+// A folder's warm yellows, softer than the display's own.
+const QColor kFolderFront(255, 220, 64);
+const QColor kFolderBack(196, 140, 0);
 
+// Lines one pixel wide run through pixel centres, hence the half pixels.
 QPen Pen(const QColor& colour, qreal width = 1.0)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -32,8 +30,8 @@ void Page(QPainter& p, qreal left, qreal top, qreal right, qreal bottom, qreal f
     QPolygonF page;
     page << QPointF(left, top) << QPointF(right - fold, top) << QPointF(right, top + fold) << QPointF(right, bottom)
          << QPointF(left, bottom);
-    p.setPen(Pen(kInk));
-    p.setBrush(kPaper);
+    p.setPen(Pen(kBlack));
+    p.setBrush(kWhite);
     p.drawPolygon(page);
     QPolygonF corner;
     corner << QPointF(right - fold, top) << QPointF(right - fold, top + fold) << QPointF(right, top + fold);
@@ -43,7 +41,7 @@ void Page(QPainter& p, qreal left, qreal top, qreal right, qreal bottom, qreal f
 
 void Lines(QPainter& p, qreal left, qreal right, qreal top, int count)
 {
-    p.setPen(Pen(kGrey));
+    p.setPen(Pen(kGray));
     for (int i = 0; i < count; ++i)
         p.drawLine(QPointF(left, top + 2 * i), QPointF(right, top + 2 * i));
 }
@@ -59,12 +57,12 @@ void DrawOpen(QPainter& p)
     QPolygonF back;
     back << QPointF(1.5, 3.5) << QPointF(5.5, 3.5) << QPointF(6.5, 4.5) << QPointF(11.5, 4.5) << QPointF(11.5, 13.5)
          << QPointF(1.5, 13.5);
-    p.setPen(Pen(kInk));
-    p.setBrush(kDarkYellow);
+    p.setPen(Pen(kBlack));
+    p.setBrush(kFolderBack);
     p.drawPolygon(back);
     QPolygonF front;
     front << QPointF(3.5, 7.5) << QPointF(15.5, 7.5) << QPointF(12.5, 13.5) << QPointF(1.5, 13.5);
-    p.setBrush(kYellow);
+    p.setBrush(kFolderFront);
     p.drawPolygon(front);
     // An arrow: what is opened comes out.
     p.setPen(Pen(kNavy));
@@ -77,14 +75,14 @@ void DrawSave(QPainter& p)
 {
     QPolygonF disk;
     disk << QPointF(1.5, 1.5) << QPointF(13.5, 1.5) << QPointF(14.5, 2.5) << QPointF(14.5, 13.5) << QPointF(1.5, 13.5);
-    p.setPen(Pen(kInk));
+    p.setPen(Pen(kBlack));
     p.setBrush(QColor(40, 64, 140));
     p.drawPolygon(disk);
     // The label and the metal shutter.
-    p.setBrush(kPaper);
+    p.setBrush(kWhite);
     p.drawRect(QRectF(3.5, 1.5, 9, 5));
     Lines(p, 5, 11, 3.5, 2);
-    p.setPen(Pen(kInk));
+    p.setPen(Pen(kBlack));
     p.setBrush(kSilver);
     p.drawRect(QRectF(4.5, 9.5, 7, 4));
     p.fillRect(QRectF(9, 10, 1.5, 3), kNavy);
@@ -92,16 +90,16 @@ void DrawSave(QPainter& p)
 
 void DrawPrint(QPainter& p)
 {
-    p.setPen(Pen(kInk));
-    p.setBrush(kPaper);
+    p.setPen(Pen(kBlack));
+    p.setBrush(kWhite);
     p.drawRect(QRectF(4.5, 0.5, 7, 6));
     p.setBrush(kSilver);
     p.drawRect(QRectF(1.5, 6.5, 13, 5));
-    p.setBrush(kGrey);
+    p.setBrush(kGray);
     p.drawRect(QRectF(3.5, 11.5, 9, 2));
     p.setPen(Pen(QColor(0, 160, 0)));
     p.drawPoint(QPointF(12.5, 8.5));
-    p.setPen(Pen(kPaper));
+    p.setPen(Pen(kWhite));
     p.drawLine(QPointF(2.5, 7.5), QPointF(13.5, 7.5));
     Lines(p, 6, 10, 2.5, 2);
 }
@@ -113,7 +111,7 @@ void DrawAbout(QPainter& p)
     p.setBrush(QColor(40, 96, 200));
     p.drawEllipse(QRectF(1.5, 1, 13, 13));
     p.setPen(Qt::NoPen);
-    p.setBrush(kPaper);
+    p.setBrush(kWhite);
     p.drawEllipse(QRectF(7, 3.2, 2, 2));
     p.drawRect(QRectF(7, 6.2, 2, 5.6));
     p.drawRect(QRectF(6, 11, 4, 1));
@@ -125,10 +123,10 @@ void Magnifier(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(100, 70, 40), 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8.8, 9.8), QPointF(12.6, 13.6));
-    p.setPen(Pen(kInk, 1.1));
+    p.setPen(Pen(kBlack, 1.1));
     p.setBrush(QColor(200, 230, 255));
     p.drawEllipse(QPointF(5.6, 6.6), 4.4, 4.4);
-    p.setPen(Pen(kPaper));
+    p.setPen(Pen(kWhite));
     p.drawArc(QRectF(3, 4, 4, 4), 90 * 16, 90 * 16);
 }
 
@@ -167,7 +165,7 @@ void DrawCut(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(4.5, 11.5), 2.4, 2.4);
     p.drawEllipse(QPointF(11.5, 11.5), 2.4, 2.4);
-    p.setPen(Pen(kInk));
+    p.setPen(Pen(kBlack));
     p.drawPoint(QPointF(8, 6.5));
 }
 
@@ -181,7 +179,7 @@ void DrawCopy(QPainter& p)
 
 void DrawPaste(QPainter& p)
 {
-    p.setPen(Pen(kInk));
+    p.setPen(Pen(kBlack));
     p.setBrush(QColor(160, 110, 50));
     p.drawRect(QRectF(1.5, 2.5, 10, 12));
     p.setBrush(kSilver);
@@ -210,8 +208,8 @@ void DrawContextHelp(QPainter& p)
     QPolygonF arrow;
     arrow << QPointF(1.5, 0.5) << QPointF(1.5, 11.5) << QPointF(4.5, 8.5) << QPointF(6.5, 13.5)
           << QPointF(8.5, 12.5) << QPointF(6.5, 7.5) << QPointF(10.5, 7.5);
-    p.setPen(Pen(kInk));
-    p.setBrush(kPaper);
+    p.setPen(Pen(kBlack));
+    p.setBrush(kWhite);
     p.drawPolygon(arrow);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath question;

@@ -1,4 +1,4 @@
-#include "plan/graph_button_picture.h"
+#include "controls/pictures/graph_button_picture.h"
 
 #include <QPainter>
 

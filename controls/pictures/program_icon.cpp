@@ -1,4 +1,4 @@
-#include "app/app_icon.h"
+#include "controls/pictures/program_icon.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "controls/drawn_icon.h"
+#include "controls/pictures/drawn_icon.h"
 
 namespace {
 
