@@ -67,12 +67,13 @@ k=$(add 14232 --grams 5 2>err)
 expect "the long name's number" "696" "$k"
 line=$(tail -1 userfood.txt)
 [ "$(( ${#line} + 1 ))" -le 118 ] || fail "the entry is ${#line} characters and a line feed"
-expect "shortened at a word" '"KRAFT, GENERAL FOODS INTERNATIONAL COFFEES Sugar Free Fat Free Low Calorie French Vanilla Cafe Flavored",5,' \
-  "${line%%,5,*},5,"
-expect "and said" "figurel-cli: the name is shortened to fit one entry of 118 characters: ${line%%\",5,*}" \
-  "$(sed 's/KRAFT/"KRAFT/' err)"
-expect "the shortened food reads back" "$(cut -d, -f2- <<<"${line#*\"*\"}" | tr ',' '\t')" \
-  "$("$cli" --userfood userfood.txt food 696 | tail -1 | cut -f6- )"
+name=${line#\"}
+name=${name%%\",5,*}
+expect "shortened at a word" "KRAFT, GENERAL FOODS INTERNATIONAL COFFEES Sugar Free Fat Free Low Calorie French Vanilla Cafe Flavored" \
+  "$name"
+expect "and said" "figurel-cli: the name is shortened to fit one entry of 118 characters: $name" "$(cat err)"
+expect "the shortened food reads back" $'696\t'"$name"$'\t\t0\t1.0\t5\t18\t0\t4\t0' \
+  "$("$cli" --userfood userfood.txt food 696 | tail -1)"
 
 # A file without a final line feed gets one before the new line.
 printf '"Tea"' > userfood.txt
