@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "cli/calculator_commands.h"
+#include "cli/days_command.h"
 #include "cli/table_writer.h"
+#include "cli/usda_commands.h"
 #include "data/day_file.h"
 #include "data/file.h"
 #include "data/food.h"
@@ -36,7 +38,13 @@ const char* const kUsage =
     "                                  cannot be opened counts as a day with nothing eaten)\n"
     "  print FILE --pdf OUT [--resolution DPI]\n"
     "                                  the nutritional analysis of a day file as a PDF\n"
-    "                                  (DPI 72 to 2400, default 300)\n";
+    "                                  (DPI 72 to 2400, default 300)\n"
+    "  usda search TEXT                USDA foods by name, per 100 g, with their measures\n"
+    "  usda show NDB                   one USDA food, and each measure as a serving\n"
+    "  usda add NDB [--measure NAME | --grams G] [--name TEXT]\n"
+    "                                  append the food to the personal food file, one\n"
+    "                                  serving (default its first measure, else 100 g)\n"
+    "  days FILE... [--csv]            the totals of each day file and their average\n";
 
 long ParseNumber(const std::string& text, const char* what, long low, long high)
 {
@@ -298,6 +306,10 @@ void RunCommand(const std::vector<std::string>& args, std::ostream& out)
         ShowIntake(args, out);
     else if (command == "plan")
         ShowPlan(args, out);
+    else if (command == "usda")
+        RunUsdaCommand(args, out);
+    else if (command == "days")
+        RunDaysCommand(args, out);
     else if (!RunCalculatorCommand(args, out))
         throw CliError("unknown command: " + command, true);
 }

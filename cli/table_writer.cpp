@@ -1,5 +1,6 @@
 #include "cli/table_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/food_table.h"
@@ -25,7 +26,8 @@ std::vector<std::string> WithNutrientColumns(std::vector<std::string> columns)
     return WithColumnsFrom(std::move(columns), kEnergy);
 }
 
-CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& header) : m_out(out)
+CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& header, TableFormat format)
+    : m_out(out), m_format(format), m_columns(header.size())
 {
     for (const std::string& column : header)
         Cell(column);
@@ -34,12 +36,7 @@ CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& he
 
 CTableWriter& CTableWriter::Cell(const std::string& text)
 {
-    // A tab or line end inside a name would break the columns.
-    std::string clean = text;
-    for (char& c : clean)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    m_row.push_back(std::move(clean));
+    m_row.push_back(text);
     return *this;
 }
 
@@ -61,10 +58,31 @@ CTableWriter& CTableWriter::NutrientCells(const CNutrients& values)
     return *this;
 }
 
+std::string CTableWriter::Field(const std::string& text) const
+{
+    if (m_format == TableFormat::csv) {
+        if (text.find_first_of(",\"\r\n") == std::string::npos)
+            return text;
+        std::string quoted = "\"";
+        for (char c : text)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + '"';
+    }
+    // A tab or line end inside a name would break the columns.
+    std::string clean = text;
+    for (char& c : clean)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return clean;
+}
+
 void CTableWriter::EndRow()
 {
+    if (m_format == TableFormat::csv)
+        m_row.resize(std::max(m_row.size(), m_columns));
+    const char* separator = m_format == TableFormat::csv ? "," : "\t";
     for (std::size_t i = 0; i < m_row.size(); ++i)
-        m_out << (i ? "\t" : "") << m_row[i];
-    m_out << '\n';
+        m_out << (i ? separator : "") << Field(m_row[i]);
+    m_out << (m_format == TableFormat::csv ? "\r\n" : "\n");
     m_row.clear();
 }

@@ -1,4 +1,5 @@
-// Tab-separated output: a header row, then one row per record.
+// Tables on standard output: a header row, then one row per record, as
+// tab-separated text or as CSV for spreadsheets.
 #pragma once
 
 #include <ostream>
@@ -7,9 +8,11 @@
 
 #include "data/nutrients.h"
 
+enum class TableFormat { tabs, csv };
+
 class CTableWriter {
 public:
-    CTableWriter(std::ostream& out, const std::vector<std::string>& header);
+    CTableWriter(std::ostream& out, const std::vector<std::string>& header, TableFormat format = TableFormat::tabs);
 
     CTableWriter& Cell(const std::string& text);
     CTableWriter& Cell(long long number);
@@ -17,10 +20,15 @@ public:
     CTableWriter& Cells(const CNutrients& values);
     // Four values, energy first.
     CTableWriter& NutrientCells(const CNutrients& values);
+    // In CSV a short row is filled up with empty cells to the header's width.
     void EndRow();
 
 private:
+    std::string Field(const std::string& text) const;
+
     std::ostream& m_out;
+    TableFormat m_format;
+    std::size_t m_columns;
     std::vector<std::string> m_row;
 };
 

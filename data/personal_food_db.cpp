@@ -62,28 +62,61 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// A file's bytes one at a time, with one byte of look-ahead.
+class CFileBytes {
+public:
+    explicit CFileBytes(std::FILE* file) : m_file(file) {}
+    int Get() { return std::getc(m_file); }
+    void PutBack(int c) { std::ungetc(c, m_file); }
+
+private:
+    std::FILE* m_file;
+};
+
+class CTextBytes {
+public:
+    explicit CTextBytes(std::string_view text) : m_text(text) {}
+    int Get() { return m_next < m_text.size() ? static_cast<unsigned char>(m_text[m_next++]) : EOF; }
+    void PutBack(int) { --m_next; }
+
+private:
+    std::string_view m_text;
+    std::size_t m_next = 0;
+};
+
 // The next entry as a text-mode line read of bounded length delivers it: up to
 // and including the next line feed, at most kMaxPersonalFoodEntryLength
 // characters, a CR LF pair counting as one line feed. False at the end.
-bool ReadEntry(std::FILE* file, std::string& entry)
+template <typename Bytes>
+bool ReadEntry(Bytes& bytes, std::string& entry)
 {
     entry.clear();
     while (entry.size() < kMaxPersonalFoodEntryLength) {
-        int c = std::getc(file);
+        int c = bytes.Get();
         if (c == EOF)
             break;
         if (c == '\r') {
-            const int next = std::getc(file);
+            const int next = bytes.Get();
             if (next == '\n')
                 c = '\n';
             else if (next != EOF)
-                std::ungetc(next, file);
+                bytes.PutBack(next);
         }
         entry += static_cast<char>(c);
         if (c == '\n')
             break;
     }
     return !entry.empty();
+}
+
+// Every reachable entry; true when more followed them.
+template <typename Bytes>
+bool ReadEntries(Bytes& bytes, std::vector<PersonalFoodEntry>& entries)
+{
+    std::string entry;
+    while (entries.size() < kMaxPersonalFoods && ReadEntry(bytes, entry))
+        entries.push_back(ParsePersonalFoodEntry(entry));
+    return entries.size() == kMaxPersonalFoods && bytes.Get() != EOF;
 }
 
 }  // namespace
@@ -113,15 +146,14 @@ bool CPersonalFoodDb::Open(const std::string& path)
     m_entries.clear();
     m_open = false;
     m_truncated = false;
+    m_path = path;
 
     const FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
     std::vector<PersonalFoodEntry> entries;
-    std::string entry;
-    while (entries.size() < kMaxPersonalFoods && ReadEntry(file.get(), entry))
-        entries.push_back(ParsePersonalFoodEntry(entry));
-    const bool truncated = entries.size() == kMaxPersonalFoods && std::getc(file.get()) != EOF;
+    CFileBytes bytes(file.get());
+    const bool truncated = ReadEntries(bytes, entries);
     // A directory or a failing disk is no database, not a short one.
     if (std::ferror(file.get()))
         return false;
@@ -130,6 +162,15 @@ bool CPersonalFoodDb::Open(const std::string& path)
     m_open = true;
     m_truncated = truncated;
     return true;
+}
+
+void CPersonalFoodDb::Load(std::string_view text)
+{
+    m_entries.clear();
+    m_path.clear();
+    CTextBytes bytes(text);
+    m_truncated = ReadEntries(bytes, m_entries);
+    m_open = true;
 }
 
 CPersonalFoodDb& PersonalFoods()

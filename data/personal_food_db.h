@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ inline constexpr auto kFirstPersonalFood = static_cast<std::uint16_t>(figurel::r
 inline constexpr std::size_t kMaxPersonalFoods = 65536 - kFirstPersonalFood;
 // One read of the file takes at most this many characters, line end included.
 inline constexpr std::size_t kMaxPersonalFoodEntryLength = 118;
+// An entry's numbers are read as signed 16-bit values.
+inline constexpr std::int32_t kMaxPersonalFoodValue = std::numeric_limits<std::int16_t>::max();
 
 struct PersonalFoodEntry {
     std::string name;
@@ -38,8 +41,13 @@ public:
     // Reads every entry of the file, replacing what was read before. False
     // when the file cannot be opened or read; the database is then empty.
     bool Open(const std::string& path);
+    // Reads the entries of a file's bytes as Open reads the file, to see what
+    // the program will make of them before they are written.
+    void Load(std::string_view text);
 
     bool IsOpen() const { return m_open; }
+    // The path last given to Open, whether or not it opened.
+    const std::string& Path() const { return m_path; }
     // The number of entries; fixed until the next Open.
     std::uint16_t Count() const { return static_cast<std::uint16_t>(m_entries.size()); }
     // True when the file held more entries than food numbers can reach.
@@ -52,6 +60,7 @@ public:
 
 private:
     std::vector<PersonalFoodEntry> m_entries;
+    std::string m_path;
     bool m_open = false;
     bool m_truncated = false;
 };

@@ -127,6 +127,10 @@ TEST(PersonalFoodDb, CountsEntriesAsBoundedLineReads)
         EXPECT_TRUE(db.IsOpen()) << c.label;
         EXPECT_FALSE(db.WasTruncated()) << c.label;
         EXPECT_EQ(NamesOf(db), c.names) << c.label;
+
+        CPersonalFoodDb loaded;
+        loaded.Load(c.bytes);
+        EXPECT_EQ(NamesOf(loaded), c.names) << c.label << ", from the bytes";
     }
 }
 
@@ -197,6 +201,11 @@ TEST(PersonalFoodDb, StopsAtTheLastReachableFoodNumber)
         EXPECT_EQ(db.WasTruncated(), c.truncated) << c.label;
         EXPECT_EQ(db.Name(64844), "Food 64844") << c.label;
         EXPECT_EQ(ValuesOf(db.Values(64844)), (Values{100, 50, 0, 0, 0})) << c.label;
+
+        CPersonalFoodDb loaded;
+        loaded.Load(c.bytes);
+        EXPECT_EQ(loaded.Count(), 64845) << c.label << ", from the bytes";
+        EXPECT_EQ(loaded.WasTruncated(), c.truncated) << c.label << ", from the bytes";
     }
 }
 

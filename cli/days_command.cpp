@@ -1,0 +1,80 @@
+#include "cli/days_command.h"
+
+#include <array>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/table_writer.h"
+#include "data/day_file.h"
+
+namespace {
+
+// "3.5": tenths rounded half up.
+std::string OneDecimal(std::int64_t numerator, std::int64_t denominator)
+{
+    const std::int64_t tenths = (20 * numerator + denominator) / (2 * denominator);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+void PercentCells(CTableWriter& table, const CNutrients& totals)
+{
+    table.Cell(totals.PercentFromFat()).Cell(totals.PercentFromProtein()).Cell(totals.PercentFromCarbohydrate());
+}
+
+}  // namespace
+
+void RunDaysCommand(const std::vector<std::string>& args, std::ostream& out)
+{
+    TableFormat format = TableFormat::tabs;
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--csv")
+            format = TableFormat::csv;
+        else if (args[i].starts_with("--"))
+            throw CliError("unknown option " + args[i] + " (a file of that name can be given as ./" + args[i] + ")",
+                           true);
+        else
+            files.push_back(args[i]);
+    }
+    if (files.empty())
+        throw CliError("days needs at least one day FILE", true);
+
+    CTableWriter table(out, {"file", "foods", "weight", "energy", "protein", "carbohydrate", "fat", "fat%",
+                             "protein%", "carbohydrate%"},
+                       format);
+    std::int64_t days = 0, foods = 0;
+    std::array<std::int64_t, kNutrientCount> sums{};
+    std::size_t unreadable = 0;
+    for (const std::string& file : files) {
+        CDay day;
+        const DayFileStatus status = ReadDayFile(file, day);
+        if (!status.Ok()) {
+            std::cerr << "figurel-cli: " << status.Message(file) << '\n';
+            table.Cell(file).Cell("unreadable").EndRow();
+            ++unreadable;
+            continue;
+        }
+        const CNutrients totals = day.GetTotals();
+        table.Cell(file).Cell(static_cast<long long>(day.FoodCount())).Cells(totals);
+        PercentCells(table, totals);
+        table.EndRow();
+        ++days;
+        foods += static_cast<std::int64_t>(day.FoodCount());
+        for (int i = 0; i < kNutrientCount; ++i)
+            sums[static_cast<std::size_t>(i)] += totals[i];
+    }
+
+    table.Cell("average");
+    if (days > 0) {
+        // Truncated like the weight control plan's average of days.
+        CNutrients average;
+        for (int i = 0; i < kNutrientCount; ++i)
+            average[i] = static_cast<std::int32_t>(sums[static_cast<std::size_t>(i)] / days);
+        table.Cell(OneDecimal(foods, days)).Cells(average);
+        PercentCells(table, average);
+    }
+    table.EndRow();
+    if (unreadable > 0)
+        throw CliError(std::to_string(unreadable) + " of " + std::to_string(files.size()) +
+                       " day files could not be read");
+}
