@@ -5,11 +5,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QWindow>
 
 #include "app/about_dlg.h"
+#include "app/doc_template_strings.h"
 #include "app/document_manager.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
@@ -18,6 +20,7 @@
 #include "app/window_manager.h"
 #include "controls/dialog.h"
 #include "controls/dialog_builder.h"
+#include "data/personal_food_db.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "print/print_helpers.h"
@@ -66,6 +69,15 @@ void WaitUntilExposed(QWidget& widget)
     loop.exec();
 }
 
+// Once, at start-up: a personal food database that was not used, or not
+// whole, is not left for the user to discover.
+void WarnAboutPersonalFoods(QWidget* owner)
+{
+    const std::string warning = PersonalFoodWarning(PersonalFoods(), kPersonalFoodFileName);
+    if (!warning.empty())
+        QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(warning), QMessageBox::Ok, owner).exec();
+}
+
 }  // namespace
 
 CKesApp::CKesApp()
@@ -107,6 +119,7 @@ void CKesApp::InitInstance(const QString& commandLine)
         m_mainFrame->Documents().OpenDocumentFile(commandLine);
         break;
     }
+    WarnAboutPersonalFoods(m_mainFrame.get());
     // As the frame's first message once started, whatever the first day
     // has written meanwhile.
     m_mainFrame->StatusBar().ShowPrompt({});

@@ -1,8 +1,16 @@
 #include "data/personal_food_db.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 
 namespace {
 
@@ -86,6 +94,28 @@ bool ReadEntry(std::FILE* file, std::string& entry)
     return !entry.empty();
 }
 
+// The file opened for reading without waiting on it: a FIFO, a terminal or a
+// device must not hold up start-up. Null with notAFile set for anything but
+// a regular file; a socket cannot even be opened.
+FilePtr OpenRegularFile(const std::string& path, bool& notAFile)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        notAFile = errno == ENXIO;
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        notAFile = true;
+        ::close(fd);
+        return nullptr;
+    }
+    FilePtr file(::fdopen(fd, "rb"));
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
 }  // namespace
 
 PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry)
@@ -112,24 +142,38 @@ bool CPersonalFoodDb::Open(const std::string& path)
 {
     m_entries.clear();
     m_open = false;
-    m_truncated = false;
+    m_notAFile = false;
+    m_unread = 0;
 
-    const FilePtr file(std::fopen(path.c_str(), "rb"));
+    const FilePtr file = OpenRegularFile(path, m_notAFile);
     if (!file)
         return false;
     std::vector<PersonalFoodEntry> entries;
     std::string entry;
     while (entries.size() < kMaxPersonalFoods && ReadEntry(file.get(), entry))
         entries.push_back(ParsePersonalFoodEntry(entry));
-    const bool truncated = entries.size() == kMaxPersonalFoods && std::getc(file.get()) != EOF;
-    // A directory or a failing disk is no database, not a short one.
+    std::size_t unread = 0;
+    while (ReadEntry(file.get(), entry))
+        ++unread;
+    // A failing disk is no database, not a short one.
     if (std::ferror(file.get()))
         return false;
 
     m_entries = std::move(entries);
     m_open = true;
-    m_truncated = truncated;
+    m_unread = unread;
     return true;
+}
+
+std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::string& path)
+{
+    using namespace figurel::strings;
+    if (database.WasNotAFile())
+        return FormatMessage(LoadString(kPersonalFoodsNotAFile), {path});
+    if (database.WasTruncated())
+        return FormatMessage(LoadString(kPersonalFoodsTruncated),
+                             {path, std::to_string(database.UnreadEntries()), std::to_string(kMaxPersonalFoods)});
+    return {};
 }
 
 CPersonalFoodDb& PersonalFoods()

@@ -54,6 +54,8 @@ inline constexpr unsigned kMealEmpty = 20058;
 inline constexpr unsigned kClipboardEmpty = 20059;
 inline constexpr unsigned kPickFavorite = 20068;
 inline constexpr unsigned kNoDefaultPrinterQuestion = 20100;
+inline constexpr unsigned kPersonalFoodsNotAFile = 20110;   // %1 the file
+inline constexpr unsigned kPersonalFoodsTruncated = 20111;  // %1 the file, %2 entries unread, %3 the most read
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;
