@@ -184,6 +184,8 @@ void AddFood(const std::vector<std::string>& args, std::ostream&)
                                        : static_cast<std::uint16_t>(CFood::GetValues(number, 0)[kWeight]);
     CDay day;
     ReadDay(args[1], day);
+    if (!DayHasRoomFor(day, 1))
+        throw CliError(DayFullMessage());
     day[meal].Add(CFood(number, grams));
     WriteDay(args[1], day);
 }

@@ -28,6 +28,11 @@ DayFileStatus WriteDayFile(const std::string& path, const CDay& day);
 // CFileException or CArchiveException to fail.
 DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write);
 
+// Whether the day can take more foods and still be saved.
+bool DayHasRoomFor(const CDay& day, std::size_t more);
+// What the user is told when it cannot.
+std::string DayFullMessage();
+
 // The day totals of a file: all zeros when it cannot be opened, nothing
 // when it opens but does not hold a day.
 std::optional<CNutrients> LoadDayTotals(const std::string& path);

@@ -56,6 +56,7 @@ inline constexpr unsigned kPickFavorite = 20068;
 inline constexpr unsigned kNoDefaultPrinterQuestion = 20100;
 inline constexpr unsigned kPersonalFoodsNotAFile = 20110;   // %1 the file
 inline constexpr unsigned kPersonalFoodsTruncated = 20111;  // %1 the file, %2 entries unread, %3 the most read
+inline constexpr unsigned kDayFull = 20112;                 // %1 the most foods a day holds
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # figurel-cli at the edges of what its files can hold: personal food files
-# up to and past the last food number, and personal food "files" that are
-# not files.
+# up to and past the last food number, personal food "files" that are not
+# files, and a day at the most foods a day file holds.
 set -euo pipefail
 cli=$1
 work=$(mktemp -d)
@@ -40,4 +40,18 @@ The personal food database is not used." "$(cat err)"
   expect "the built-in foods still list with $special" "8" "$(wc -l < out)"
 done
 
+# A day one food short of the most a day file holds: 32,764 foods in
+# breakfast, written by hand.
+{
+  printf '\xfc\x7f\xff\xff\x00\x00\x05\x00CFood\x00\x00\x01\x00'
+  for ((i = 1; i < 32764; i++)); do printf '\x01\x80\x00\x00\x01\x00'; done
+  printf '\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00'
+} > day.fg3
+run add day.fg3 lunch 27 100 || fail "the last food that fits"
+expect "a full day reopens" "32765" "$(run show day.fg3 | grep -c -v '^\(meal\|total\|day\|percent\)'$'\t')"
+cp day.fg3 full.fg3
+if run add day.fg3 lunch 27 100 2> err; then fail "added past the most a day holds"; fi
+expect "a full day refuses a food" "figurel-cli: A day holds at most 32765 foods!
+Nothing was added." "$(cat err)"
+cmp -s day.fg3 full.fg3 || fail "a refused food changed the day"
 echo PASS
