@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # figurel-cli at the edges of what its files can hold: personal food files
 # up to and past the last food number, personal food "files" that are not
-# files, and a day at the most foods a day file holds.
+# files, a day at the most foods a day file holds, and a new day through a
+# link.
 set -euo pipefail
 cli=$1
 work=$(mktemp -d)
@@ -54,4 +55,9 @@ if run add day.fg3 lunch 27 100 2> err; then fail "added past the most a day hol
 expect "a full day refuses a food" "figurel-cli: A day holds at most 32765 foods!
 Nothing was added." "$(cat err)"
 cmp -s day.fg3 full.fg3 || fail "a refused food changed the day"
+# new through a link that leads nowhere yet makes the file it names.
+ln -s made.fg3 link.fg3
+run new link.fg3 || fail "new through a dangling link"
+[ -L link.fg3 ] || fail "new replaced the link"
+expect "new made the file the link names" "000000000000000000000000" "$(od -An -tx1 made.fg3 | tr -d ' \n')"
 echo PASS
