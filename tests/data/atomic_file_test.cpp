@@ -15,6 +15,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,6 +153,31 @@ TEST_F(AtomicFile, EveryNameOfAFileSeesTheSave)
         EXPECT_EQ(Read(first), kOldDay) << name;
     }
     EXPECT_EQ(Names(), (std::set<std::string>{"also.fg3", "day.fg3"}));
+}
+
+TEST_F(AtomicFile, AFullDiskPutsTheOldBytesBack)
+{
+    // A tiny file system of our own; only where the test may mount one.
+    const std::string small = PathOf("small");
+    fs::create_directory(small);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    CDay big;
+    for (int i = 0; i < 10000; ++i)
+        big[i % kMealCount].Add(CFood(1, 2));
+    const std::string path = small + "/day.fg3", other = small + "/other.fg3";
+    std::ofstream(path, std::ios::binary) << kOldDay;
+    std::vector<std::string> results;
+    for (const bool linked : {false, true}) {
+        if (linked)
+            ::link(path.c_str(), other.c_str());
+        results.push_back(std::to_string(WriteDayFile(path, big).messageId) + " " + Read(path) +
+                          (linked ? Read(other) : std::string()));
+    }
+    const auto entries = std::distance(fs::directory_iterator(small), fs::directory_iterator());
+    ::umount(small.c_str());
+    EXPECT_EQ(results, (std::vector<std::string>{"61730 " + kOldDay, "61730 " + kOldDay + kOldDay}));
+    EXPECT_EQ(entries, 2);
 }
 
 TEST_F(AtomicFile, AWritableFileInAFolderItsUserCannotWrite)
