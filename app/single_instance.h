@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <map>
-#include <optional>
 
 class CSingleInstance : public QObject {
     Q_OBJECT

@@ -257,13 +257,13 @@ bool ReplaceByRename(const std::filesystem::path& target, const TargetFacts& fac
     CFile file;
     file.Attach(fd);
     try {
-        if (::flock(fd, LOCK_EX) != 0 || ::fchmod(fd, facts.mode) != 0)
+        if (::flock(fd, LOCK_EX) != 0)
             ThrowErrno(errno);
         // Only root may give a file away, and a group only to its members;
         // where that is refused the file is the saver's, as a new one is.
         if (facts.exists && ::fchown(fd, facts.owner, facts.group) != 0 && errno != EPERM)
             ThrowErrno(errno);
-        // fchown() clears the set-id bits; they are the old file's again.
+        // After fchown(), which clears the set-id bits.
         if (::fchmod(fd, facts.mode) != 0)
             ThrowErrno(errno);
         write(file);
