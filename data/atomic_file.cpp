@@ -232,8 +232,8 @@ void RewriteInPlace(const std::filesystem::path& target, const std::function<voi
 }
 
 // The new day in a temporary file beside the target, renamed over it once
-// it is on disk. False when the folder takes no new file and the old file
-// should be rewritten instead.
+// it is on disk. False when the old file should be rewritten instead: the
+// folder takes no new file, or the new one could not have the old owner.
 bool ReplaceByRename(const std::filesystem::path& target, const TargetFacts& facts,
                      const std::function<void(CByteStream&)>& write)
 {
@@ -260,9 +260,15 @@ bool ReplaceByRename(const std::filesystem::path& target, const TargetFacts& fac
         if (::flock(fd, LOCK_EX) != 0)
             ThrowErrno(errno);
         // Only root may give a file away, and a group only to its members;
-        // where that is refused the file is the saver's, as a new one is.
-        if (facts.exists && ::fchown(fd, facts.owner, facts.group) != 0 && errno != EPERM)
-            ThrowErrno(errno);
+        // where that is refused, only a rewrite keeps the old owner.
+        if (facts.exists && ::fchown(fd, facts.owner, facts.group) != 0) {
+            if (errno != EPERM)
+                ThrowErrno(errno);
+            file.Close();
+            if (!temporary.empty())
+                ::unlink(temporary.c_str());
+            return false;
+        }
         // After fchown(), which clears the set-id bits.
         if (::fchmod(fd, facts.mode) != 0)
             ThrowErrno(errno);

@@ -180,26 +180,49 @@ TEST_F(AtomicFile, AFullDiskPutsTheOldBytesBack)
     EXPECT_EQ(entries, 2);
 }
 
-TEST_F(AtomicFile, AWritableFileInAFolderItsUserCannotWrite)
+// Files nobody may write but could not replace without making them another
+// file: rewritten in place, so that they keep their owner.
+TEST_F(AtomicFile, AWritableFileItsUserCouldNotReplace)
 {
     const passwd* nobody = Nobody();
     if (!nobody)
-        GTEST_SKIP() << "a folder its user cannot write needs root to set up and the user nobody";
-    const std::string path = Write("day.fg3", kOldDay);
-    ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    const ino_t inode = StatOf(path).st_ino;
+        GTEST_SKIP() << "files of another user need root to set up and the user nobody";
+    struct OwnerCase {
+        const char* label;
+        bool nobodysFolder;  // else root's, which nobody cannot write
+        bool nobodysFile;    // else root's, writable by all
+    };
+    const OwnerCase cases[] = {
+        {"in a folder its user cannot write", false, true},
+        {"owned by another user", true, false},
+    };
+    for (const OwnerCase& c : cases) {
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ::chmod(m_dir.c_str(), 0755);
+        ASSERT_EQ(::chown(m_dir.c_str(), c.nobodysFolder ? nobody->pw_uid : 0, 0), 0);
+        const std::string path = Write("day.fg3", kOldDay);
+        ASSERT_EQ(c.nobodysFile ? ::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid) : ::chmod(path.c_str(), 0666),
+                  0);
+        const struct stat before = StatOf(path);
 
-    EXPECT_TRUE(AsNobody([&] { return WriteFileAtomically(path, ThrowDiskFull).messageId == 61730u; }));
-    EXPECT_EQ(Read(path), kOldDay);
+        EXPECT_TRUE(AsNobody([&] { return WriteFileAtomically(path, ThrowDiskFull).messageId == 61730u; }))
+            << c.label;
+        EXPECT_EQ(Read(path), kOldDay) << c.label;
 
-    EXPECT_TRUE(AsNobody([&] { return WriteDayFile(path, ExampleDay()).Ok(); }));
-    EXPECT_EQ(Read(path), kExampleBytes);
-    EXPECT_EQ(StatOf(path).st_ino, inode);
-    EXPECT_EQ(StatOf(path).st_uid, nobody->pw_uid);
-
-    // A new file there is still refused, as the folder says.
+        EXPECT_TRUE(AsNobody([&] { return WriteDayFile(path, ExampleDay()).Ok(); })) << c.label;
+        EXPECT_EQ(Read(path), kExampleBytes) << c.label;
+        const struct stat after = StatOf(path);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.label;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.label;
+        EXPECT_EQ(after.st_gid, before.st_gid) << c.label;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.label;
+        EXPECT_EQ(Names(), std::set<std::string>{"day.fg3"}) << c.label;
+    }
+    // A new file where nobody may not make one is still refused.
+    ::chown(m_dir.c_str(), 0, 0);
     EXPECT_TRUE(AsNobody([&] { return WriteDayFile(PathOf("new.fg3"), CDay{}).messageId == 61732u; }));
-    EXPECT_EQ(Names(), std::set<std::string>{"day.fg3"});
+    EXPECT_FALSE(fs::exists(PathOf("new.fg3")));
 }
 
 TEST_F(AtomicFile, ADanglingLinkGetsItsFile)
