@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -114,13 +115,14 @@ unsigned long long SocketFileAt(const QString& path)
 
 // One accepted connection and the bytes it has sent.
 struct CSingleInstance::Peer : QObject {
-    Peer(int descriptor, QObject* parent)
-        : QObject(parent), fd(descriptor), notifier(descriptor, QSocketNotifier::Read, this)
+    Peer(int descriptor, unsigned long long order, QObject* parent)
+        : QObject(parent), fd(descriptor), serial(order), notifier(descriptor, QSocketNotifier::Read, this)
     {
     }
     ~Peer() override { ::close(fd); }
 
     const int fd;
+    const unsigned long long serial;  // the order of acceptance
     QSocketNotifier notifier;
     QByteArray received;
 };
@@ -247,7 +249,9 @@ CSingleInstance::Parsed CSingleInstance::ParseRequest(const QByteArray& received
 
 void CSingleInstance::OnConnectionWaiting()
 {
-    while (m_peers.size() < kMaxPeers) {
+    // A queue's worth at a time: a dropped connection's descriptor is
+    // closed only once the event loop is back.
+    for (std::size_t taken = 0; taken < kMaxPeers; ++taken) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR)
@@ -264,18 +268,29 @@ void CSingleInstance::OnConnectionWaiting()
             ::close(fd);
             continue;
         }
-        auto* peer = new Peer(fd, this);
+        if (m_peers.size() >= kMaxPeers)
+            DropPeer(OldestPeer());
+        auto* peer = new Peer(fd, m_nextPeerSerial++, this);
         m_peers[fd] = peer;
         connect(&peer->notifier, &QSocketNotifier::activated, this, [this, fd] { OnPeerReadable(fd); });
         QTimer::singleShot(kRequestTimeoutMs, peer, [this, fd] { DropPeer(fd); });
+        // Read at once: a request sent with its connection is done before
+        // any later connection could push it out.
+        OnPeerReadable(fd);
     }
-    // Full: the rest wait in the queue until a connection is done.
-    m_listenerNotifier->setEnabled(false);
+}
+
+int CSingleInstance::OldestPeer() const
+{
+    const auto oldest = std::min_element(m_peers.begin(), m_peers.end(), [](const auto& a, const auto& b) {
+        return a.second->serial < b.second->serial;
+    });
+    return oldest->first;
 }
 
 void CSingleInstance::ResumeListening()
 {
-    if (m_listenerNotifier && m_peers.size() < kMaxPeers) {
+    if (m_listenerNotifier && !m_listenerNotifier->isEnabled()) {
         m_listenerNotifier->setEnabled(true);
         OnConnectionWaiting();
     }
@@ -312,6 +327,7 @@ void CSingleInstance::DropPeer(int fd)
     // Its notifier may be the one calling; it goes once that call is over.
     peer->notifier.setEnabled(false);
     peer->deleteLater();
-    // Its descriptor is closed only with it, so the next waits a turn.
+    // Its descriptor is closed only with it: a listener out of descriptors
+    // looks again once it is.
     QTimer::singleShot(0, this, &CSingleInstance::ResumeListening);
 }

@@ -24,7 +24,8 @@ public:
     static constexpr qsizetype kMaxPath = 4095;
     // The longest request accepted: its header line and the path.
     static constexpr qsizetype kMaxRequest = kMaxPath + 16;
-    // Connections read at once; more wait in the socket's queue.
+    // Connections read at once; the oldest that has not finished its
+    // request makes room for a new one.
     static constexpr std::size_t kMaxPeers = 16;
 
     explicit CSingleInstance(QString serverName, QObject* parent = nullptr);
@@ -61,6 +62,7 @@ private:
     void OnConnectionWaiting();
     void OnPeerReadable(int fd);
     void DropPeer(int fd);
+    int OldestPeer() const;
     // Listens again once there is room for another connection.
     void ResumeListening();
 
@@ -71,6 +73,7 @@ private:
     unsigned long long m_listenerFile = 0;
     QSocketNotifier* m_listenerNotifier = nullptr;
     std::map<int, Peer*> m_peers;
+    unsigned long long m_nextPeerSerial = 0;
     // Out of descriptors, nothing tells when one frees; this looks again.
     QTimer m_retryTimer;
 };

@@ -107,6 +107,7 @@ private slots:
     void pathsArriveByteForByte_data();
     void pathsArriveByteForByte();
     void aFloodOfIdleConnectionsIsCapped();
+    void aBusyProgramKeepsItsSocket();
     void runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest();
     void onlyTheOwnerMayConnect();
     void anotherUsersRequestIsIgnored();
@@ -249,19 +250,36 @@ void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
     QTest::qWait(100);
     const int accepted = OpenDescriptors() - before - int(idle.size());
     QCOMPARE(accepted, int(CSingleInstance::kMaxPeers));
-    // A start meanwhile finds the program busy, and takes nothing from it.
-    {
-        CSingleInstance busy(m_name);
-        QCOMPARE(busy.Start(QStringLiteral("/d/busy.fg3")), Role::Standalone);
-    }
-    QVERIFY(QFile::exists(m_name));
-    for (const int fd : idle)
-        ::close(fd);
-    QTest::qWait(100);
-    // Well before the idle ones would have timed out.
+    // The flood goes on, and a day is handed over well before any of it
+    // would have timed out.
     CSingleInstance later(m_name);
     QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
+    for (const int fd : idle)
+        ::close(fd);
+}
+
+void SingleInstanceTest::aBusyProgramKeepsItsSocket()
+{
+    CSingleInstance running(m_name);
+    QCOMPARE(running.Start(QString()), Role::Server);
+    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    // Its queue full while it does not get to answer.
+    std::vector<int> queued;
+    for (int fd; queued.size() < 1000 && (fd = ConnectAndSend(m_name, "open 1")) >= 0;)
+        queued.push_back(fd);
+    {
+        CSingleInstance starting(m_name);
+        QCOMPARE(starting.Start(QStringLiteral("/d/busy.fg3")), Role::Standalone);
+    }
+    QVERIFY(QFile::exists(m_name));
+    for (const int fd : queued)
+        ::close(fd);
+    QTest::qWait(100);
+    CSingleInstance later(m_name);
+    QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
 }
 
 void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
