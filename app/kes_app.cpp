@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "app/about_dlg.h"
+#include "app/doc_template_strings.h"
 #include "app/document_manager.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
@@ -22,6 +23,7 @@
 #include "controls/dialog.h"
 #include "controls/dialog_builder.h"
 #include "controls/message_box_frame.h"
+#include "data/personal_food_db.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "print/print_helpers.h"
@@ -77,6 +79,15 @@ void LabelSetupButton(QPrintDialog& setup)
             confirm->setText(QObject::tr("OK"));
 }
 
+// Once, at start-up: a personal food database that was not used, or not
+// whole, is not left for the user to discover.
+void WarnAboutPersonalFoods(QWidget* owner)
+{
+    const std::string warning = PersonalFoodWarning(PersonalFoods(), kPersonalFoodFileName);
+    if (!warning.empty())
+        QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(warning), QMessageBox::Ok, owner).exec();
+}
+
 }  // namespace
 
 CKesApp::CKesApp()
@@ -118,6 +129,7 @@ void CKesApp::InitInstance(const QString& commandLine)
         m_mainFrame->Documents().OpenDocumentFile(commandLine);
         break;
     }
+    WarnAboutPersonalFoods(m_mainFrame.get());
     // As the frame's first message once started, whatever the first day
     // has written meanwhile.
     m_mainFrame->StatusBar().ShowPrompt({});

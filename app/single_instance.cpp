@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <sys/socket.h>
@@ -12,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -24,15 +24,9 @@ constexpr int kWriteTimeoutMs = 2000;
 // A peer that connects and never finishes its line is dropped.
 constexpr int kRequestTimeoutMs = 5000;
 constexpr int kBacklog = 16;
+// How soon to look again for a free descriptor.
+constexpr int kRetryMs = 200;
 const QByteArray kOpenVerb = QByteArrayLiteral("open ");
-
-bool HasControlCharacters(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
 
 // A descriptor closed when it goes out of scope, unless released.
 class CDescriptor {
@@ -121,13 +115,14 @@ unsigned long long SocketFileAt(const QString& path)
 
 // One accepted connection and the bytes it has sent.
 struct CSingleInstance::Peer : QObject {
-    Peer(int descriptor, QObject* parent)
-        : QObject(parent), fd(descriptor), notifier(descriptor, QSocketNotifier::Read, this)
+    Peer(int descriptor, unsigned long long order, QObject* parent)
+        : QObject(parent), fd(descriptor), serial(order), notifier(descriptor, QSocketNotifier::Read, this)
     {
     }
     ~Peer() override { ::close(fd); }
 
     const int fd;
+    const unsigned long long serial;  // the order of acceptance
     QSocketNotifier notifier;
     QByteArray received;
 };
@@ -135,6 +130,9 @@ struct CSingleInstance::Peer : QObject {
 CSingleInstance::CSingleInstance(QString serverName, QObject* parent)
     : QObject(parent), m_serverName(std::move(serverName))
 {
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setInterval(kRetryMs);
+    connect(&m_retryTimer, &QTimer::timeout, this, &CSingleInstance::ResumeListening);
 }
 
 CSingleInstance::~CSingleInstance()
@@ -166,9 +164,10 @@ CSingleInstance::Role CSingleInstance::Start(const QString& path)
 
 bool CSingleInstance::Forward(const QString& path)
 {
-    const QByteArray request = Request(path);
-    if (request.size() > kMaxRequest)
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() > kMaxPath)
         return false;
+    const QByteArray request = Request(bytes);
     const CDescriptor fd(ConnectTo(m_serverName));
     return fd.Get() >= 0 && SendAll(fd.Get(), request);
 }
@@ -177,6 +176,17 @@ bool CSingleInstance::AnswersConnect()
 {
     const CDescriptor fd(ConnectTo(m_serverName));
     return fd.Get() >= 0;
+}
+
+bool CSingleInstance::NobodyListens()
+{
+    const std::optional<sockaddr_un> address = AddressOf(m_serverName);
+    const CDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!address || fd.Get() < 0)
+        return false;
+    // A program whose queue is full refuses nobody; it is busy.
+    return ::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 &&
+           errno == ECONNREFUSED;
 }
 
 bool CSingleInstance::Listen()
@@ -192,7 +202,7 @@ bool CSingleInstance::Listen()
         // Left behind by a program that did not end cleanly, and nobody
         // answered it just now: only then is it safe to take its place,
         // and only a socket is ever removed.
-        if (errno != EADDRINUSE || AnswersConnect() || SocketFileAt(m_serverName) == 0 ||
+        if (errno != EADDRINUSE || !NobodyListens() || SocketFileAt(m_serverName) == 0 ||
             ::unlink(address->sun_path) != 0 || bind() != 0)
             return false;
     }
@@ -202,44 +212,87 @@ bool CSingleInstance::Listen()
         return false;
     m_listenerFile = SocketFileAt(m_serverName);
     m_listener = fd.Release();
-    auto* notifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnectionWaiting);
+    m_listenerNotifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
+    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnectionWaiting);
     return true;
 }
 
-QByteArray CSingleInstance::Request(const QString& path)
+QByteArray CSingleInstance::Request(const QByteArray& path)
 {
-    return kOpenVerb + path.toUtf8() + '\n';
+    return kOpenVerb + QByteArray::number(path.size()) + '\n' + path;
 }
 
-QString CSingleInstance::ParseRequest(const QByteArray& line)
+CSingleInstance::Parsed CSingleInstance::ParseRequest(const QByteArray& received)
 {
-    if (!line.startsWith(kOpenVerb) || line.size() >= kMaxRequest)
-        return {};
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString path = decoder.decode(line.mid(kOpenVerb.size()));
-    if (decoder.hasError() || path.isEmpty() || !QDir::isAbsolutePath(path) || HasControlCharacters(path))
-        return {};
-    return path;
+    const qsizetype end = received.indexOf('\n');
+    const QByteArray prefix = received.left(kOpenVerb.size());
+    if (!kOpenVerb.startsWith(prefix) || (end < 0 && received.size() > kMaxRequest - kMaxPath))
+        return {Parsed::bad, {}};
+    if (end < 0)
+        return {Parsed::incomplete, {}};
+    // Digits only: no sign, blank or second line end slips through.
+    const QByteArray digits = received.mid(kOpenVerb.size(), end - kOpenVerb.size());
+    bool number = !digits.isEmpty() && digits.size() <= 4;
+    for (const char c : digits)
+        number = number && c >= '0' && c <= '9';
+    const qsizetype length = number ? digits.toLongLong() : 0;
+    if (length < 1 || length > kMaxPath)
+        return {Parsed::bad, {}};
+    if (received.size() - (end + 1) < length)
+        return {Parsed::incomplete, {}};
+    // One request per connection; whatever follows is not looked at.
+    QByteArray path = received.mid(end + 1, length);
+    if (path.front() != '/' || path.contains('\0'))
+        return {Parsed::bad, {}};
+    return {Parsed::complete, std::move(path)};
 }
 
 void CSingleInstance::OnConnectionWaiting()
 {
-    for (;;) {
+    // A queue's worth at a time: a dropped connection's descriptor is
+    // closed only once the event loop is back.
+    for (std::size_t taken = 0; taken < kMaxPeers; ++taken) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
+            // The connection stays queued and the socket readable: watched
+            // on, it would wake us at once, again and again.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                m_listenerNotifier->setEnabled(false);
+                m_retryTimer.start();
+            }
             return;
         }
         if (!PeerIsThisUser(fd)) {
             ::close(fd);
             continue;
         }
-        auto* peer = new Peer(fd, this);
+        if (m_peers.size() >= kMaxPeers)
+            DropPeer(OldestPeer());
+        auto* peer = new Peer(fd, m_nextPeerSerial++, this);
         m_peers[fd] = peer;
         connect(&peer->notifier, &QSocketNotifier::activated, this, [this, fd] { OnPeerReadable(fd); });
         QTimer::singleShot(kRequestTimeoutMs, peer, [this, fd] { DropPeer(fd); });
+        // Read at once: a request sent with its connection is done before
+        // any later connection could push it out.
+        OnPeerReadable(fd);
+    }
+}
+
+int CSingleInstance::OldestPeer() const
+{
+    const auto oldest = std::min_element(m_peers.begin(), m_peers.end(), [](const auto& a, const auto& b) {
+        return a.second->serial < b.second->serial;
+    });
+    return oldest->first;
+}
+
+void CSingleInstance::ResumeListening()
+{
+    if (m_listenerNotifier && !m_listenerNotifier->isEnabled()) {
+        m_listenerNotifier->setEnabled(true);
+        OnConnectionWaiting();
     }
 }
 
@@ -250,23 +303,18 @@ void CSingleInstance::OnPeerReadable(int fd)
         return;
     Peer& peer = *found->second;
     char buffer[kMaxRequest];
-    const ssize_t n = ::recv(fd, buffer, sizeof buffer - peer.received.size(), 0);
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer - static_cast<std::size_t>(peer.received.size()), 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return;
     if (n > 0)
         peer.received.append(buffer, n);
-    const qsizetype end = peer.received.indexOf('\n');
-    if (end < 0) {
-        // Closed, failed or too long before its line ended.
-        if (n <= 0 || peer.received.size() >= kMaxRequest)
-            DropPeer(fd);
+    const Parsed parsed = ParseRequest(peer.received);
+    // Closed or failed before its request was whole.
+    if (parsed.state == Parsed::incomplete && n > 0)
         return;
-    }
-    // One request per connection; whatever follows is not looked at.
-    const QString path = ParseRequest(peer.received.left(end));
     DropPeer(fd);
-    if (!path.isEmpty())
-        emit OpenRequested(path);
+    if (parsed.state == Parsed::complete)
+        emit OpenRequested(QFile::decodeName(parsed.path));
 }
 
 void CSingleInstance::DropPeer(int fd)
@@ -279,4 +327,7 @@ void CSingleInstance::DropPeer(int fd)
     // Its notifier may be the one calling; it goes once that call is over.
     peer->notifier.setEnabled(false);
     peer->deleteLater();
+    // Its descriptor is closed only with it: a listener out of descriptors
+    // looks again once it is.
+    QTimer::singleShot(0, this, &CSingleInstance::ResumeListening);
 }

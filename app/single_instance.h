@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
+
+#include <QTimer>
 
 #include <map>
 
@@ -17,8 +20,13 @@ public:
         Standalone,  // another program runs but there was nothing to hand over
     };
 
-    // The longest request accepted, newline included.
-    static constexpr qsizetype kMaxRequest = 4096;
+    // The longest path handed over, in bytes: a path the system takes.
+    static constexpr qsizetype kMaxPath = 4095;
+    // The longest request accepted: its header line and the path.
+    static constexpr qsizetype kMaxRequest = kMaxPath + 16;
+    // Connections read at once; the oldest that has not finished its
+    // request makes room for a new one.
+    static constexpr std::size_t kMaxPeers = 16;
 
     explicit CSingleInstance(QString serverName, QObject* parent = nullptr);
     ~CSingleInstance() override;
@@ -27,11 +35,16 @@ public:
     // answers. path is absolute, or empty when there is nothing to open.
     Role Start(const QString& path);
 
-    // The request a start sends for path: "open PATH\n" in UTF-8.
-    static QByteArray Request(const QString& path);
-    // The path of a well-formed request line (without its newline), or an
-    // empty string for anything else.
-    static QString ParseRequest(const QByteArray& line);
+    // The request a start sends for the path's bytes: "open LENGTH\n" and
+    // the bytes as they are, so that every byte a file name may hold
+    // arrives unchanged.
+    static QByteArray Request(const QByteArray& path);
+    // What a request received so far comes to.
+    struct Parsed {
+        enum { incomplete, complete, bad } state;
+        QByteArray path;  // when complete: absolute, without NUL
+    };
+    static Parsed ParseRequest(const QByteArray& received);
 
     // Per user: in the user's runtime folder, else the temporary folder.
     static QString DefaultServerName();
@@ -44,15 +57,23 @@ private:
 
     bool Forward(const QString& path);
     bool AnswersConnect();
+    bool NobodyListens();
     bool Listen();
     void OnConnectionWaiting();
     void OnPeerReadable(int fd);
     void DropPeer(int fd);
+    int OldestPeer() const;
+    // Listens again once there is room for another connection.
+    void ResumeListening();
 
     QString m_serverName;
     // The listening socket, its file's identity, and the connections it
     // accepted, each owned by this object as its child.
     int m_listener = -1;
     unsigned long long m_listenerFile = 0;
+    QSocketNotifier* m_listenerNotifier = nullptr;
     std::map<int, Peer*> m_peers;
+    unsigned long long m_nextPeerSerial = 0;
+    // Out of descriptors, nothing tells when one frees; this looks again.
+    QTimer m_retryTimer;
 };

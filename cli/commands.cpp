@@ -136,8 +136,9 @@ void ListFoods(const std::vector<std::string>& args, std::ostream& out)
 {
     std::vector<std::uint16_t> foods;
     if (args.size() == 1) {
-        for (std::uint16_t n = 0; n < kBuiltInFoods + PersonalFoods().Count(); ++n)
-            foods.push_back(n);
+        // Counted wider than a food number: the last one is 65535.
+        for (std::size_t n = 0; n < kBuiltInFoods + std::size_t{PersonalFoods().Count()}; ++n)
+            foods.push_back(static_cast<std::uint16_t>(n));
     } else if (args.size() == 3 && args[1] == "--group") {
         const FoodGroup group = kFoodGroups[static_cast<std::size_t>(ParseNumber(args[2], "G", 0, kFoodGroupCount - 1))];
         for (int i = 0; i < group.count; ++i)
@@ -198,6 +199,8 @@ void AddFood(const std::vector<std::string>& args, std::ostream&)
                                        : static_cast<std::uint16_t>(CFood::GetValues(number, 0)[kWeight]);
     CDay day;
     ReadDay(args[1], day);
+    if (!DayHasRoomFor(day, 1))
+        throw CliError(DayFullMessage());
     day[meal].Add(CFood(number, grams));
     WriteDay(args[1], day);
 }
@@ -286,6 +289,14 @@ void ShowPlan(const std::vector<std::string>& args, std::ostream& out)
 }
 
 }  // namespace
+
+void OpenPersonalFoods(const std::string& path)
+{
+    PersonalFoods().Open(path);
+    const std::string warning = PersonalFoodWarning(PersonalFoods(), path);
+    if (!warning.empty())
+        std::cerr << "figurel-cli: " << warning << '\n';
+}
 
 void RunCommand(const std::vector<std::string>& args, std::ostream& out)
 {

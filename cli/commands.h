@@ -12,6 +12,10 @@ struct CliError : std::runtime_error {
     bool m_usage;
 };
 
+// Opens the personal food database at path; what went wrong with it is a
+// warning on stderr, never a failure.
+void OpenPersonalFoods(const std::string& path);
+
 // Runs one command (args without the program name and without --userfood).
 void RunCommand(const std::vector<std::string>& args, std::ostream& out);
 

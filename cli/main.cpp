@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     try {
         if (!args.empty() && args[0] == "print")
             RunPrintProgram(userFood, args);
-        PersonalFoods().Open(userFood);
+        OpenPersonalFoods(userFood);
         RunCommand(args, std::cout);
     } catch (const CliError& e) {
         return ReportError(e);

@@ -6,7 +6,6 @@
 
 #include "cli/commands.h"
 #include "cli/print_command.h"
-#include "data/personal_food_db.h"
 
 int main(int argc, char** argv)
 {
@@ -14,7 +13,7 @@ int main(int argc, char** argv)
     try {
         if (args.size() < 3 || args[0] != "--userfood" || args[2] != "print")
             throw CliError("figurel-cli-print is started by figurel-cli: use figurel-cli print", true);
-        PersonalFoods().Open(args[1]);
+        OpenPersonalFoods(args[1]);
         args.erase(args.begin(), args.begin() + 2);
         PrintDayToPdf(args);
     } catch (const CliError& e) {

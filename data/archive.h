@@ -25,6 +25,9 @@ public:
 
     // The largest index a reference tag can carry; indices stay below it.
     static constexpr std::uint32_t kIndexLimit = 0x7FFF;
+    // The most foods one archive can hold: the class takes index 1, each
+    // food one more.
+    static constexpr std::size_t kMaxFoods = kIndexLimit - 2;
 
     // The buffer only decides how often the stream is called, never the bytes.
     static constexpr std::size_t kDefaultBufferSize = 16 * 1024;

@@ -7,9 +7,13 @@
 #include "data/file.h"
 
 // Writes what write puts out to a temporary file beside the target, syncs it
-// and renames it over the target (through a symbolic link, to the file it
-// names), keeping the old file's permissions. A target that is not a regular
+// and renames it over the target (through symbolic links, dangling ones too,
+// to the file they name), keeping the old file's permissions, owner and
+// group. Where a rename would make it another file (it has other names, its
+// folder takes no new file, or its owner or group is not the saver's to
+// give) the file is rewritten in place instead, its old bytes put back on
+// failure. A save that
+// dies leaves no temporary file for good. A target that is not a regular
 // file or is not writable is refused, root or not. Throws CFileException, or
-// whatever write throws, after removing the temporary file; the old file is
-// then as it was.
+// whatever write throws; the old file is then as it was.
 void ReplaceFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write);

@@ -57,6 +57,17 @@ std::string DayFileStatus::Message(const std::string& path) const
     return FormatMessage1(LoadString(messageId), path);
 }
 
+bool DayHasRoomFor(const CDay& day, std::size_t more)
+{
+    const std::size_t count = day.FoodCount();
+    return count <= CArchive::kMaxFoods && more <= CArchive::kMaxFoods - count;
+}
+
+std::string DayFullMessage()
+{
+    return FormatMessage1(LoadString(figurel::strings::kDayFull), std::to_string(CArchive::kMaxFoods));
+}
+
 DayFileStatus ReadDayFile(const std::string& path, CDay& day)
 {
     DayFileStatus status;

@@ -36,6 +36,11 @@ DayFileStatus WriteFileAtomically(const std::string& path, const std::function<v
 std::string DayFileBytes(const CDay& day);
 void ReadDayFileBytes(const std::string& bytes, CDay& day, std::size_t bufferSize = CArchive::kDefaultBufferSize);
 
+// Whether the day can take more foods and still be saved.
+bool DayHasRoomFor(const CDay& day, std::size_t more);
+// What the user is told when it cannot.
+std::string DayFullMessage();
+
 // The day totals of a file: all zeros when it cannot be opened, nothing
 // when it opens but does not hold a day.
 std::optional<CNutrients> LoadDayTotals(const std::string& path);

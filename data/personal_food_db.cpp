@@ -1,8 +1,16 @@
 #include "data/personal_food_db.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 
 namespace {
 
@@ -109,14 +117,39 @@ bool ReadEntry(Bytes& bytes, std::string& entry)
     return !entry.empty();
 }
 
-// Every reachable entry; true when more followed them.
+// Every reachable entry; returns how many entries followed them unread.
 template <typename Bytes>
-bool ReadEntries(Bytes& bytes, std::vector<PersonalFoodEntry>& entries)
+std::size_t ReadEntries(Bytes& bytes, std::vector<PersonalFoodEntry>& entries)
 {
     std::string entry;
     while (entries.size() < kMaxPersonalFoods && ReadEntry(bytes, entry))
         entries.push_back(ParsePersonalFoodEntry(entry));
-    return entries.size() == kMaxPersonalFoods && bytes.Get() != EOF;
+    std::size_t unread = 0;
+    while (ReadEntry(bytes, entry))
+        ++unread;
+    return unread;
+}
+
+// The file opened for reading without waiting on it: a FIFO, a terminal or a
+// device must not hold up start-up. Null with notAFile set for anything but
+// a regular file; a socket cannot even be opened.
+FilePtr OpenRegularFile(const std::string& path, bool& notAFile)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        notAFile = errno == ENXIO;
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        notAFile = true;
+        ::close(fd);
+        return nullptr;
+    }
+    FilePtr file(::fdopen(fd, "rb"));
+    if (!file)
+        ::close(fd);
+    return file;
 }
 
 }  // namespace
@@ -145,22 +178,23 @@ bool CPersonalFoodDb::Open(const std::string& path)
 {
     m_entries.clear();
     m_open = false;
-    m_truncated = false;
+    m_notAFile = false;
+    m_unread = 0;
     m_path = path;
 
-    const FilePtr file(std::fopen(path.c_str(), "rb"));
+    const FilePtr file = OpenRegularFile(path, m_notAFile);
     if (!file)
         return false;
     std::vector<PersonalFoodEntry> entries;
     CFileBytes bytes(file.get());
-    const bool truncated = ReadEntries(bytes, entries);
-    // A directory or a failing disk is no database, not a short one.
+    const std::size_t unread = ReadEntries(bytes, entries);
+    // A failing disk is no database, not a short one.
     if (std::ferror(file.get()))
         return false;
 
     m_entries = std::move(entries);
     m_open = true;
-    m_truncated = truncated;
+    m_unread = unread;
     return true;
 }
 
@@ -168,9 +202,21 @@ void CPersonalFoodDb::Load(std::string_view text)
 {
     m_entries.clear();
     m_path.clear();
+    m_notAFile = false;
     CTextBytes bytes(text);
-    m_truncated = ReadEntries(bytes, m_entries);
+    m_unread = ReadEntries(bytes, m_entries);
     m_open = true;
+}
+
+std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::string& path)
+{
+    using namespace figurel::strings;
+    if (database.WasNotAFile())
+        return FormatMessage(LoadString(kPersonalFoodsNotAFile), {path});
+    if (database.WasTruncated())
+        return FormatMessage(LoadString(kPersonalFoodsTruncated),
+                             {path, std::to_string(database.UnreadEntries()), std::to_string(kMaxPersonalFoods)});
+    return {};
 }
 
 CPersonalFoodDb& PersonalFoods()

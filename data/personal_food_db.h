@@ -39,7 +39,9 @@ PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry);
 class CPersonalFoodDb {
 public:
     // Reads every entry of the file, replacing what was read before. False
-    // when the file cannot be opened or read; the database is then empty.
+    // when the file cannot be opened or read, or is no regular file (a FIFO,
+    // device, folder or socket, which is never waited for); the database is
+    // then empty.
     bool Open(const std::string& path);
     // Reads the entries of a file's bytes as Open reads the file, to see what
     // the program will make of them before they are written.
@@ -51,7 +53,11 @@ public:
     // The number of entries; fixed until the next Open.
     std::uint16_t Count() const { return static_cast<std::uint16_t>(m_entries.size()); }
     // True when the file held more entries than food numbers can reach.
-    bool WasTruncated() const { return m_truncated; }
+    bool WasTruncated() const { return m_unread > 0; }
+    // How many entries past the last reachable food number were left unread.
+    std::size_t UnreadEntries() const { return m_unread; }
+    // True when the last Open found something other than a regular file.
+    bool WasNotAFile() const { return m_notAFile; }
 
     // The entry's name as the file's bytes; k must be below Count().
     const std::string& Name(std::uint16_t k) const { return m_entries.at(k).name; }
@@ -62,8 +68,14 @@ private:
     std::vector<PersonalFoodEntry> m_entries;
     std::string m_path;
     bool m_open = false;
-    bool m_truncated = false;
+    bool m_notAFile = false;
+    std::size_t m_unread = 0;
 };
+
+// What the user should be told about the last Open of database from path, or
+// "" when it read as it should: a path that is no regular file, or entries
+// left unread.
+std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::string& path);
 
 // The program's one personal food database.
 CPersonalFoodDb& PersonalFoods();

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "data/day_file.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
@@ -71,6 +72,8 @@ void CKesView::OnPasteMeal()
     const CMeal& clipboard = DayViewShared().mealClipboard;
     if (clipboard.IsEmpty()) {
         ShowMessage(IDS_CLIPBOARD_EMPTY);
+    } else if (!DayHasRoomFor(m_document.Day(), clipboard.GetSize())) {
+        ShowMessage(QString::fromStdString(DayFullMessage()));
     } else {
         MarkModified();
         const CNutrients added = clipboard.GetTotals();

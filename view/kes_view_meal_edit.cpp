@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "data/day_file.h"
 #include "data/food.h"
 #include "data/food_table.h"
 #include "res/menus/commands.h"
@@ -72,6 +73,10 @@ void CKesView::OnIEat()
     const QString row = m_controls.foodList->SelectedText();
     if (row.isEmpty())
         return;
+    if (!DayHasRoomFor(m_document.Day(), 1)) {
+        ShowMessage(QString::fromStdString(DayFullMessage()));
+        return;
+    }
     const std::uint16_t number = RowFoodNumber(row);
     MarkModified();
 

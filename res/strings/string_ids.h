@@ -89,6 +89,9 @@ inline constexpr unsigned kSectionBmi = 20066;
 inline constexpr unsigned kKeyIdealWeight = 20067;
 inline constexpr unsigned kPickFavorite = 20068;
 inline constexpr unsigned kNoDefaultPrinterQuestion = 20100;
+inline constexpr unsigned kPersonalFoodsNotAFile = 20110;   // %1 the file
+inline constexpr unsigned kPersonalFoodsTruncated = 20111;  // %1 the file, %2 entries unread, %3 the most read
+inline constexpr unsigned kDayFull = 20112;                 // %1 the most foods a day holds
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

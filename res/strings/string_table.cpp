@@ -311,6 +311,10 @@ constexpr NumberedString kStrings[] = {
     {20068, "Please select your favorite exercise from Caloric Expenditure Dialog."},
     // Where the system has no default printer for the weight control plan
     {20100, "There is no default printer.\nDo you want to choose a printer in the print dialog?"},
+    // What start-up found wrong with the personal food database, and the most a day holds
+    {20110, "%1 is not a plain text file!\nThe personal food database is not used."},
+    {20111, "%1 holds more foods than there are food numbers!\nThe last %2 were not read; a personal food database holds at most %3 foods."},
+    {20112, "A day holds at most %1 foods!\nNothing was added."},
     // Status-bar prompts of the commands, and the status bar's own texts
     {32768, "Find your ideal weight"},
     {32769, "Find your daily caloric need and nutrient requirements"},
@@ -409,10 +413,16 @@ std::string LoadString(unsigned id)
 
 std::string FormatMessage1(std::string_view message, std::string_view argument)
 {
+    return FormatMessage(message, {argument});
+}
+
+std::string FormatMessage(std::string_view message, std::initializer_list<std::string_view> arguments)
+{
     std::string result;
     for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '%' && i + 1 < message.size() && message[i + 1] == '1') {
-            result += argument;
+        const auto n = i + 1 < message.size() ? static_cast<std::size_t>(message[i + 1] - '1') : arguments.size();
+        if (message[i] == '%' && n < arguments.size()) {
+            result += arguments.begin()[n];
             ++i;
         } else {
             result += message[i];

@@ -1,6 +1,7 @@
 // The program's numbered texts.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,3 +16,5 @@ std::string LoadString(unsigned id);
 
 // Replaces every "%1" of a message with the argument.
 std::string FormatMessage1(std::string_view message, std::string_view argument);
+// Replaces every "%N" of a message, N from 1 to 9, with argument N.
+std::string FormatMessage(std::string_view message, std::initializer_list<std::string_view> arguments);

@@ -10,9 +10,12 @@
 #include "app/status_bar.h"
 #include "controls/icon_button.h"
 #include "data/document.h"
+#include "data/personal_food_db.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "shell_fixture.h"
+
+#include <sys/stat.h>
 
 using namespace figurel::res;
 
@@ -36,6 +39,8 @@ private slots:
     void exitWritesTheRecentFilesMostRecentFirst();
     void recentFilesAreReadAtStart();
     void aDayHandedOverOpensInFront();
+    void personalFoodTroubleIsToldOnceAtStart_data();
+    void personalFoodTroubleIsToldOnceAtStart();
 
 private:
     std::unique_ptr<ShellFolder> m_folder;
@@ -238,6 +243,39 @@ void KesAppTest::aDayHandedOverOpensInFront()
     QVERIFY(!app->MainFrame()->isMinimized());
     QCOMPARE(app->MainFrame()->Documents().GetCount(), 1);
     QCOMPARE(app->MainFrame()->Documents().ActiveDocument()->GetPathName(), path.toStdString());
+}
+
+void KesAppTest::personalFoodTroubleIsToldOnceAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("a plain file") << "file" << QStringList();
+    QTest::newRow("a FIFO") << "fifo"
+                            << QStringList("userfood.txt is not a plain text file!\n"
+                                           "The personal food database is not used.");
+    QTest::newRow("more lines than food numbers")
+        << "long"
+        << QStringList("userfood.txt holds more foods than there are food numbers!\nThe last 3 were not read; "
+                       "a personal food database holds at most 64845 foods.");
+}
+
+void KesAppTest::personalFoodTroubleIsToldOnceAtStart()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, messages);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(kPersonalFoodFileName, 0600), 0);
+    else
+        m_folder->Write(kPersonalFoodFileName, QByteArray("\"Food\",100,50\n").repeated(kind == "long" ? 64848 : 2));
+    PersonalFoods().Open(kPersonalFoodFileName);
+    {
+        MessageBoxAnswers answers({QMessageBox::Ok});
+        const auto app = StartProgram(QString());
+        QCOMPARE(answers.Texts(), messages);
+        app->MainFrame()->Documents().OnFileNew();
+        QCOMPARE(answers.Texts(), messages);
+    }
+    PersonalFoods().Open(std::string());
 }
 
 QTEST_MAIN(KesAppTest)

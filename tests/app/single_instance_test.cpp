@@ -1,11 +1,15 @@
 // One program per user: a later start hands its day file to the running
 // program over the local socket; anything else on the socket, and anything
 // from another user, is ignored.
+#include <QAbstractEventDispatcher>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "app/single_instance.h"
 
@@ -56,6 +61,38 @@ bool SendRaw(const QString& path, const QByteArray& bytes)
     return sent;
 }
 
+// A connection to path that sends request and stays open; -1 when the
+// queue is full or nobody listens.
+int ConnectAndSend(const QString& path, const QByteArray& request)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = AddressOf(path);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::send(fd, request.constData(), request.size(), MSG_NOSIGNAL) != request.size()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int OpenDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// How often the event loop wakes while it runs for this long with nothing to do.
+int WakesWhileIdle(int milliseconds)
+{
+    int wakes = 0;
+    QEventLoop loop;
+    const auto connection =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&wakes] { ++wakes; });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    return wakes;
+}
+
 }  // namespace
 
 class SingleInstanceTest : public QObject {
@@ -67,6 +104,11 @@ private slots:
     void aStaleSocketIsTakenOver();
     void malformedRequestsAreIgnored_data();
     void malformedRequestsAreIgnored();
+    void pathsArriveByteForByte_data();
+    void pathsArriveByteForByte();
+    void aFloodOfIdleConnectionsIsCapped();
+    void aBusyProgramKeepsItsSocket();
+    void runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest();
     void onlyTheOwnerMayConnect();
     void anotherUsersRequestIsIgnored();
     void aFileThatIsNoSocketIsLeftAlone();
@@ -123,14 +165,17 @@ void SingleInstanceTest::aStaleSocketIsTakenOver()
 void SingleInstanceTest::malformedRequestsAreIgnored_data()
 {
     QTest::addColumn<QByteArray>("request");
-    QTest::newRow("no newline") << QByteArray("open /d/day.fg3");
-    QTest::newRow("too long") << "open /" + QByteArray(CSingleInstance::kMaxRequest, 'a') + "\n";
-    QTest::newRow("other verb") << QByteArray("delete /d/day.fg3\n");
-    QTest::newRow("relative path") << QByteArray("open day.fg3\n");
-    QTest::newRow("no path") << QByteArray("open \n");
-    QTest::newRow("not UTF-8") << QByteArray("open /d/\xff\xfe.fg3\n");
-    QTest::newRow("control character") << QByteArray("open /d/a\tb.fg3\n");
-    QTest::newRow("NUL") << QByteArray("open /d/a\0b.fg3\n", 17);
+    QTest::newRow("a line of text") << QByteArray("open /d/day.fg3\n");
+    QTest::newRow("no length") << QByteArray("open \n/d/day.fg3");
+    QTest::newRow("a signed length") << QByteArray("open +10\n/d/day.fg3");
+    QTest::newRow("a blank in the length") << QByteArray("open 10 \n/d/day.fg3");
+    QTest::newRow("a header that never ends") << "open " + QByteArray(64, '1');
+    QTest::newRow("cut short") << QByteArray("open 20\n/d/day.fg3");
+    QTest::newRow("too long") << CSingleInstance::Request("/" + QByteArray(CSingleInstance::kMaxPath, 'a'));
+    QTest::newRow("other verb") << QByteArray("delete 10\n/d/day.fg3");
+    QTest::newRow("relative path") << CSingleInstance::Request("day.fg3");
+    QTest::newRow("no path") << QByteArray("open 0\n");
+    QTest::newRow("NUL") << CSingleInstance::Request(QByteArray("/d/a\0b.fg3", 10));
     QTest::newRow("binary") << QByteArray("\x00\x01\x02\x03\n", 5);
 }
 
@@ -150,6 +195,119 @@ void SingleInstanceTest::malformedRequestsAreIgnored()
     QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
+}
+
+void SingleInstanceTest::pathsArriveByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("newline") << QByteArray("/d/a.fg3\nb.fg3");
+    QTest::newRow("tab") << QByteArray("/d/a\tb.fg3");
+    QTest::newRow("control bytes") << QByteArray("/d/\x01\x1b[2J\x7f\r.fg3");
+    QTest::newRow("not UTF-8") << QByteArray("/d/lat\xe9.fg3");
+    QTest::newRow("4,000 bytes") << "/" + QByteArray(3990, 'n') + "/day.fg3";
+    QTest::newRow("the longest path") << "/" + QByteArray(CSingleInstance::kMaxPath - 1, 'x');
+    QTest::newRow("what the header holds") << QByteArray("/open 12\n/d/x.fg3");
+}
+
+void SingleInstanceTest::pathsArriveByteForByte()
+{
+    QFETCH(QByteArray, path);
+    const QByteArray request = CSingleInstance::Request(path);
+    const CSingleInstance::Parsed parsed = CSingleInstance::ParseRequest(request + "trailing");
+    QCOMPARE(parsed.state, CSingleInstance::Parsed::complete);
+    QCOMPARE(parsed.path, path);
+    for (qsizetype cut = 0; cut < request.size(); cut += std::max<qsizetype>(1, request.size() / 97))
+        QCOMPARE(CSingleInstance::ParseRequest(request.left(cut)).state, CSingleInstance::Parsed::incomplete);
+
+    CSingleInstance running(m_name);
+    QCOMPARE(running.Start(QString()), Role::Server);
+    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    // A name the locale can spell goes all the way through a later start.
+    const QString name = QFile::decodeName(path);
+    if (QFile::encodeName(name) == path) {
+        CSingleInstance later(m_name);
+        QCOMPARE(later.Start(name), Role::Forwarded);
+    } else {
+        QVERIFY(SendRaw(m_name, request));
+    }
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), name);
+}
+
+void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
+{
+    CSingleInstance running(m_name);
+    QCOMPARE(running.Start(QString()), Role::Server);
+    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    const int before = OpenDescriptors();
+    std::vector<int> idle;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ConnectAndSend(m_name, "open 1");
+        if (fd >= 0)
+            idle.push_back(fd);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(100);
+    const int accepted = OpenDescriptors() - before - int(idle.size());
+    QCOMPARE(accepted, int(CSingleInstance::kMaxPeers));
+    // The flood goes on, and a day is handed over well before any of it
+    // would have timed out.
+    CSingleInstance later(m_name);
+    QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
+    for (const int fd : idle)
+        ::close(fd);
+}
+
+void SingleInstanceTest::aBusyProgramKeepsItsSocket()
+{
+    CSingleInstance running(m_name);
+    QCOMPARE(running.Start(QString()), Role::Server);
+    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    // Its queue full while it does not get to answer.
+    std::vector<int> queued;
+    for (int fd; queued.size() < 1000 && (fd = ConnectAndSend(m_name, "open 1")) >= 0;)
+        queued.push_back(fd);
+    {
+        CSingleInstance starting(m_name);
+        QCOMPARE(starting.Start(QStringLiteral("/d/busy.fg3")), Role::Standalone);
+    }
+    QVERIFY(QFile::exists(m_name));
+    for (const int fd : queued)
+        ::close(fd);
+    QTest::qWait(100);
+    CSingleInstance later(m_name);
+    QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
+}
+
+void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
+{
+    CSingleInstance running(m_name);
+    QCOMPARE(running.Start(QString()), Role::Server);
+    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered{rlim_t(OpenDescriptors() + 64), limit.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> taken;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(fd);
+    // The one descriptor left goes to the request, none to its acceptance.
+    ::close(taken.back());
+    taken.pop_back();
+    const int client = ConnectAndSend(m_name, CSingleInstance::Request("/d/day.fg3"));
+    QVERIFY(client >= 0);
+    const int wakes = WakesWhileIdle(300);
+    for (const int fd : taken)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    QVERIFY2(wakes < 50, qPrintable(QString::number(wakes)));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
+    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
+    ::close(client);
 }
 
 void SingleInstanceTest::onlyTheOwnerMayConnect()
@@ -181,7 +339,7 @@ void SingleInstanceTest::anotherUsersRequestIsIgnored()
     // Made before the fork: the child of a threaded program calls nothing
     // but the system.
     const sockaddr_un address = AddressOf(m_name);
-    const QByteArray request = CSingleInstance::Request(QStringLiteral("/tmp/theirs.fg3"));
+    const QByteArray request = CSingleInstance::Request("/tmp/theirs.fg3");
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
     const pid_t child = ::fork();

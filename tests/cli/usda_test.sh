@@ -10,12 +10,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expect() {  # expect WHAT EXPECTED ACTUAL
   [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
 }
-refused() {  # refused WHAT MESSAGE COMMAND...: fails, says so, writes nothing
+refused() {  # refused WHAT MESSAGE COMMAND...: fails, says so last, writes nothing
   local what=$1 message=$2; shift 2
   local before; before=$(cat userfood.txt 2>/dev/null | sha256sum)
   local status=0; "$cli" "$@" >out 2>err || status=$?
   [ "$status" -ne 0 ] || fail "$what: succeeded"
-  expect "$what: the message" "$message" "$(head -1 err)"
+  expect "$what: the message" "$message" "$(tail -1 err)"
   expect "$what: nothing printed" "" "$(cat out)"
   expect "$what: the file is as it was" "$before" "$(cat userfood.txt 2>/dev/null | sha256sum)"
 }

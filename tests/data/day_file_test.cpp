@@ -307,16 +307,28 @@ TEST_F(DayFile, IndexLimit)
     // Class 1, foods 2 .. 0x7FFE: the largest day a file can hold.
     constexpr std::size_t kMostFoods = CArchive::kIndexLimit - 2;
     CDay day;
-    for (std::size_t i = 0; i < kMostFoods; ++i)
+    for (std::size_t i = 0; i < kMostFoods; ++i) {
+        if (i + 2 == kMostFoods) {
+            EXPECT_TRUE(DayHasRoomFor(day, 2));
+            EXPECT_FALSE(DayHasRoomFor(day, 3));
+        }
         day[static_cast<int>(i % kMealCount)].Add(Food(1, 2));
+    }
     const std::string path = PathOf("full.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
     CDay back;
     ASSERT_TRUE(ReadDayFile(path, back).Ok());
     EXPECT_EQ(back.FoodCount(), kMostFoods);
 
+    // The limit callers check before adding is the one the file sets.
+    EXPECT_TRUE(DayHasRoomFor(day, 0));
+    EXPECT_FALSE(DayHasRoomFor(day, 1));
+    EXPECT_FALSE(DayHasRoomFor(day, SIZE_MAX));
+    EXPECT_EQ(DayFullMessage(), "A day holds at most 32765 foods!\nNothing was added.");
+
     const std::string before = ReadRaw(path);
     day[0].Add(Food(1, 2));
+    EXPECT_FALSE(DayHasRoomFor(day, 0));
     EXPECT_EQ(WriteDayFile(path, day).messageId, 61728u);
     EXPECT_EQ(ReadRaw(path), before);
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -158,6 +163,41 @@ TEST(PersonalFoodDb, WithoutAReadableFileIsClosedAndEmpty)
     }
 }
 
+// A socket file at path, which stays there after its descriptor is closed.
+bool MakeSocketFile(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+TEST(PersonalFoodDb, SpecialFilesAreNoDatabaseAndNeverWaitedFor)
+{
+    // A FIFO with no writer would hold up an ordinary open for ever.
+    const CScratchFile folder("");
+    const std::string fifo = folder.Folder() + "/fifo", socket = folder.Folder() + "/socket";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(MakeSocketFile(socket));
+    for (const std::string& path : {fifo, socket, folder.Folder(), std::string("/dev/null")}) {
+        CPersonalFoodDb db;
+        EXPECT_FALSE(db.Open(path)) << path;
+        EXPECT_FALSE(db.IsOpen()) << path;
+        EXPECT_TRUE(db.WasNotAFile()) << path;
+        EXPECT_EQ(PersonalFoodWarning(db, path),
+                  path + " is not a plain text file!\nThe personal food database is not used.");
+    }
+    CPersonalFoodDb db;
+    EXPECT_FALSE(db.Open(folder.Folder() + "/missing.txt"));
+    EXPECT_FALSE(db.WasNotAFile());
+    EXPECT_EQ(PersonalFoodWarning(db, "missing.txt"), "");
+    ASSERT_TRUE(db.Open(folder.Path()));
+    EXPECT_EQ(PersonalFoodWarning(db, "userfood.txt"), "");
+}
+
 TEST(PersonalFoodDb, OpeningAgainReplacesTheEntries)
 {
     const CScratchFile three("\"A\"\n\"B\"\n\"C\"\n");
@@ -186,26 +226,33 @@ TEST(PersonalFoodDb, StopsAtTheLastReachableFoodNumber)
     struct LimitCase {
         const char* label;
         std::string bytes;
-        bool truncated;
+        std::size_t unread;
     };
     const LimitCase cases[] = {
-        {"exactly as many lines as numbers", NumberedLines(64845), false},
-        {"one character more", NumberedLines(64845) + "\"", true},
-        {"a million lines", NumberedLines(1000000), true},
+        {"exactly as many lines as numbers", NumberedLines(64845), 0},
+        {"one character more", NumberedLines(64845) + "\"", 1},
+        {"a million lines", NumberedLines(1000000), 1000000 - 64845},
     };
     for (const auto& c : cases) {
         const CScratchFile file(c.bytes);
         CPersonalFoodDb db;
         ASSERT_TRUE(db.Open(file.Path())) << c.label;
         EXPECT_EQ(db.Count(), 64845) << c.label;
-        EXPECT_EQ(db.WasTruncated(), c.truncated) << c.label;
+        EXPECT_EQ(db.WasTruncated(), c.unread > 0) << c.label;
+        EXPECT_EQ(db.UnreadEntries(), c.unread) << c.label;
+        EXPECT_EQ(PersonalFoodWarning(db, "foods.txt"),
+                  c.unread == 0 ? std::string()
+                                : "foods.txt holds more foods than there are food numbers!\nThe last " +
+                                      std::to_string(c.unread) +
+                                      " were not read; a personal food database holds at most 64845 foods.")
+            << c.label;
         EXPECT_EQ(db.Name(64844), "Food 64844") << c.label;
         EXPECT_EQ(ValuesOf(db.Values(64844)), (Values{100, 50, 0, 0, 0})) << c.label;
 
         CPersonalFoodDb loaded;
         loaded.Load(c.bytes);
         EXPECT_EQ(loaded.Count(), 64845) << c.label << ", from the bytes";
-        EXPECT_EQ(loaded.WasTruncated(), c.truncated) << c.label << ", from the bytes";
+        EXPECT_EQ(loaded.UnreadEntries(), c.unread) << c.label << ", from the bytes";
     }
 }
 

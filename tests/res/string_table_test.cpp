@@ -28,4 +28,12 @@ TEST(StringTable, FillsThePathIntoMessages)
     EXPECT_EQ(FormatMessage1("%1 and %1, 100%", "x"), "x and x, 100%");
 }
 
+TEST(StringTable, FillsEachNumberedArgumentOnce)
+{
+    // An argument's own "%2" is text, not a place for the next argument.
+    EXPECT_EQ(FormatMessage("%2 of %1; %3%", {"%2", "b"}), "b of %2; %3%");
+    EXPECT_EQ(FormatMessage("%1%2%1", {"a", "b"}), "aba");
+    EXPECT_EQ(FormatMessage("%0 %", {"a"}), "%0 %");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // and the commands' states following.
 #include <QSignalSpy>
 
+#include "data/archive.h"
 #include "data/format.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
@@ -73,6 +74,8 @@ private slots:
     void refusedCommandsChangeNothing_data();
     void refusedCommandsChangeNothing();
     void theClipboardOutlivesTheDayItCameFrom();
+    void pasteStopsAtTheMostADayFileHolds_data();
+    void pasteStopsAtTheMostADayFileHolds();
 };
 
 enum class Situation { kNewDay, kCurrentMealHasFood, kAnotherMealHasFood, kMealCopied, kCopiedInAnotherDay,
@@ -337,6 +340,39 @@ void KesViewClipboardTest::theClipboardOutlivesTheDayItCameFrom()
     second.view->OnCommand(ID_EDIT_PASTE);
     QCOMPARE(Foods(second.document.Meal(kBreakfast)), QStringList({"95:240", "24:10", "0:150"}));
     VerifyTotalsMatchTheDay(second, kBreakfast);
+}
+
+void KesViewClipboardTest::pasteStopsAtTheMostADayFileHolds_data()
+{
+    QTest::addColumn<int>("copied");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("filling the day") << 1 << true;
+    QTest::newRow("one food too many") << 2 << false;
+}
+
+// A paste that would take the day past what a save can write is refused whole.
+void KesViewClipboardTest::pasteStopsAtTheMostADayFileHolds()
+{
+    QFETCH(int, copied);
+    QFETCH(bool, pasted);
+    {
+        QList<MealFood> foods;
+        for (int i = 0; i < copied; ++i)
+            foods.append({kBreakfast, kApple, 182});
+        const auto source = DayOf(foods);
+        source->view->OnCommand(ID_EDIT_COPY);
+    }
+    OpenDayView day(QSize(1280, 1000), false);
+    for (std::size_t i = 1; i < CArchive::kMaxFoods; ++i)
+        day.document.Meal(kLunch).Add(CFood(kParmesan, 10));
+    day.view->OnInitialUpdate();
+    const ModalCatcher catcher;
+    day.view->OnCommand(ID_EDIT_PASTE);
+    QCOMPARE(catcher.Messages(),
+             pasted ? QStringList() : QStringList({"A day holds at most 32765 foods!\nNothing was added."}));
+    QCOMPARE(day.document.Day().FoodCount(), CArchive::kMaxFoods - 1 + (pasted ? std::size_t(copied) : 0));
+    QCOMPARE(day.document.IsModified(), pasted);
+    VerifyTotalsMatchTheDay(day, kBreakfast);
 }
 
 QTEST_MAIN(KesViewClipboardTest)

@@ -4,6 +4,7 @@
 // flag and the selected item energy following every step.
 #include <QSignalSpy>
 
+#include "data/archive.h"
 #include "data/format.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
@@ -40,6 +41,7 @@ private slots:
     void addingAFoodPutsOneServingIntoTheMeal_data();
     void addingAFoodPutsOneServingIntoTheMeal();
     void iEatWithoutAChosenFoodDoesNothing();
+    void iEatStopsAtTheMostADayFileHolds();
     void selectingAMealFoodShowsIt();
     void theSelectionStaysUntilTheProgramClearsIt();
     void typedAmounts_data();
@@ -110,6 +112,27 @@ void KesViewMealEditTest::iEatWithoutAChosenFoodDoesNothing()
     QCOMPARE(day.MealList()->count(), 0);
     QVERIFY(!day.document.IsModified());
     QVERIFY(modified.isEmpty());
+}
+
+// Refused before the day grows past what a save could write.
+void KesViewMealEditTest::iEatStopsAtTheMostADayFileHolds()
+{
+    OpenDayView day(QSize(1280, 1000), false);
+    for (std::size_t i = 1; i < CArchive::kMaxFoods; ++i)
+        day.document.Meal(2).Add(CFood(kParmesan, 10));
+    day.view->OnInitialUpdate();
+    day.Eat(kChili);
+    QCOMPARE(day.document.Day().FoodCount(), CArchive::kMaxFoods);
+    const CPanelState full = day.view->PanelState();
+    {
+        const ModalCatcher catcher;
+        QTest::mouseClick(day.IEat(), Qt::LeftButton);
+        QCOMPARE(catcher.Messages(), QStringList({"A day holds at most 32765 foods!\nNothing was added."}));
+    }
+    QCOMPARE(day.document.Day().FoodCount(), CArchive::kMaxFoods);
+    QCOMPARE(day.MealList()->count(), 1);
+    QCOMPARE(day.view->PanelState().day, full.day);
+    VerifyTotalsMatchTheDay(day, 0);
 }
 
 void KesViewMealEditTest::selectingAMealFoodShowsIt()
