@@ -10,12 +10,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expect() {  # expect WHAT EXPECTED ACTUAL
   [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
 }
-refused() {  # refused WHAT MESSAGE COMMAND...: fails, says so last, writes nothing
+refused() {  # refused WHAT MESSAGE COMMAND...: fails, says so, writes nothing
   local what=$1 message=$2; shift 2
   local before; before=$(cat userfood.txt 2>/dev/null | sha256sum)
   local status=0; "$cli" "$@" >out 2>err || status=$?
   [ "$status" -ne 0 ] || fail "$what: succeeded"
-  expect "$what: the message" "$message" "$(tail -1 err)"
+  # A personal food file that is not used is said first; the refusal follows.
+  expect "$what: the message" "$message" "$(grep -v -e "is not a plain text file!" -e "^The personal food database is not used.$" err | head -1)"
   expect "$what: nothing printed" "" "$(cat out)"
   expect "$what: the file is as it was" "$before" "$(cat userfood.txt 2>/dev/null | sha256sum)"
 }
