@@ -35,6 +35,10 @@ CLaunchOptions ParseLaunchOptions(const QStringList& arguments)
             options.quitAfterStart = true;
         else if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             options.help = true;
+        else if (argument == QLatin1String("--version"))
+            options.version = true;
+        else if (argument.startsWith(QLatin1String("--")) && options.error.isEmpty())
+            options.error = QStringLiteral("unknown option %1").arg(argument);
         else
             rest << argument;
     }
@@ -52,7 +56,11 @@ QString LaunchUsage(const QStringList& dialogNames)
                "  --screenshot FILE     save a picture of the main window once started, then end\n"
                "  --quit-after-start    end once the main window is shown and idle\n"
                "  --dialog NAME         open one dialog only (with --screenshot: save its picture)\n"
-               "                        NAME: %1\n")
+               "                        NAME: %1\n"
+               "  -h, --help            show this help and end\n"
+               "  --version             show the version and end\n"
+               "\n"
+               "Inside the program, F1 opens the manual at the topic of where you are.\n")
         .arg(dialogNames.join(QStringLiteral(", ")));
 }
 

@@ -10,11 +10,13 @@ struct CLaunchOptions {
     QString screenshot;       // --screenshot FILE: save a picture once idle, then end
     bool quitAfterStart = false;  // --quit-after-start: end once started and idle
     bool help = false;        // --help
+    bool version = false;     // --version
     QString error;            // what was wrong with the options, if anything
     QString commandLine;      // the other arguments, joined by single spaces
 };
 
-// arguments without the program's own name.
+// arguments without the program's own name. An unknown "--" option is an
+// error; anything else that is not an option belongs to the command line.
 CLaunchOptions ParseLaunchOptions(const QStringList& arguments);
 
 QString LaunchUsage(const QStringList& dialogNames);

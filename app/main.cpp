@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 
 #include "app/app_icon.h"
 #include "app/dialog_launcher.h"
@@ -68,17 +67,12 @@ void EndOnceStarted(CKesApp& app, const CLaunchOptions& options)
 
 int main(int argc, char** argv)
 {
-    // Answered before the window system is reached, so it works without a display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("figurel %s\n", FIGUREL_VERSION);
-        return 0;
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Figurel"));
-    QApplication::setWindowIcon(ProgramIcon());
-    PersonalFoods().Open(kPersonalFoodFileName);
-
-    const CLaunchOptions options = ParseLaunchOptions(QApplication::arguments().mid(1));
+    // The options are read before the window system is reached, so --help,
+    // --version and a wrong option need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CLaunchOptions options = ParseLaunchOptions(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(DialogNames())));
         return 2;
@@ -87,6 +81,15 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(LaunchUsage(DialogNames())), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("figurel %s\n", FIGUREL_VERSION);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Figurel"));
+    QApplication::setWindowIcon(ProgramIcon());
+    PersonalFoods().Open(kPersonalFoodFileName);
+
     if (!options.dialog.isEmpty())
         return RunDialog(options);
 
