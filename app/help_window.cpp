@@ -73,6 +73,7 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     m_tabs->addTab(MakeIndexTab(), tr("&Index"));
     m_tabs->addTab(MakeSearchTab(), tr("&Search"));
 
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::FollowSource);
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
     auto* splitter = new QSplitter;
@@ -137,6 +138,24 @@ void CHelpWindow::FillContents()
             auto* child = new QTreeWidgetItem(item, {section.title});
             child->setData(0, kTopicRole, page.file + QLatin1Char('#') + section.id);
         }
+    }
+}
+
+void CHelpWindow::FollowSource(const QUrl& url)
+{
+    const QString topic = CHelpBook::TopicOf(url);
+    const QString page = topic.section(QLatin1Char('#'), 0, 0);
+    for (int i = 0; i < m_contents->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_contents->topLevelItem(i);
+        if (item->data(0, kTopicRole).toString() != page)
+            continue;
+        QTreeWidgetItem* current = item;
+        for (int j = 0; j < item->childCount(); ++j)
+            if (item->child(j)->data(0, kTopicRole).toString() == topic)
+                current = item->child(j);
+        item->setExpanded(true);
+        m_contents->setCurrentItem(current);
+        return;
     }
 }
 

@@ -37,6 +37,8 @@ private:
     QWidget* MakeIndexTab();
     QWidget* MakeSearchTab();
     void FillContents();
+    // The contents show where the page shown stands.
+    void FollowSource(const QUrl& url);
     void FollowIndexTyping(const QString& text);
     void RunSearch();
     void OpenItemTopic(const class QListWidgetItem* item);

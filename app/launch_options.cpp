@@ -29,7 +29,8 @@ CLaunchOptions ParseLaunchOptions(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (TakeValue(arguments, i, QStringLiteral("--dialog"), options.dialog, options.error) ||
-            TakeValue(arguments, i, QStringLiteral("--screenshot"), options.screenshot, options.error))
+            TakeValue(arguments, i, QStringLiteral("--screenshot"), options.screenshot, options.error) ||
+            TakeValue(arguments, i, QStringLiteral("--help-topic"), options.helpTopic, options.error))
             continue;
         if (argument == QLatin1String("--quit-after-start"))
             options.quitAfterStart = true;
@@ -57,6 +58,8 @@ QString LaunchUsage(const QStringList& dialogNames)
                "  --quit-after-start    end once the main window is shown and idle\n"
                "  --dialog NAME         open one dialog only (with --screenshot: save its picture)\n"
                "                        NAME: %1\n"
+               "  --help-topic PAGE     once started, open the help window at PAGE[#PLACE]\n"
+               "                        (with --screenshot: save its picture)\n"
                "  -h, --help            show this help and end\n"
                "  --version             show the version and end\n"
                "\n"

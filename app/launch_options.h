@@ -8,6 +8,7 @@
 struct CLaunchOptions {
     QString dialog;           // --dialog NAME: open only that dialog
     QString screenshot;       // --screenshot FILE: save a picture once idle, then end
+    QString helpTopic;        // --help-topic PAGE[#PLACE]: open the help window there once started
     bool quitAfterStart = false;  // --quit-after-start: end once started and idle
     bool help = false;        // --help
     bool version = false;     // --version

@@ -10,6 +10,8 @@
 #include "app/kes_app.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
+#include "app/help_window.h"
+#include "app/program_help.h"
 #include "app/single_instance.h"
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
@@ -44,19 +46,27 @@ int RunDialog(const CLaunchOptions& options)
     return 0;
 }
 
-// --screenshot and --quit-after-start end the program once it waits for the user.
-void EndOnceStarted(CKesApp& app, const CLaunchOptions& options)
+// Once the program waits for the user: --help-topic opens the help window;
+// --screenshot saves a picture of it, or of the main window, and ends, as
+// --quit-after-start does.
+void WhenStarted(CKesApp& app, const CLaunchOptions& options)
 {
-    if (options.screenshot.isEmpty() && !options.quitAfterStart)
+    if (options.helpTopic.isEmpty() && options.screenshot.isEmpty() && !options.quitAfterStart)
         return;
     WhenWaitingForUser(
         app, [&app]() -> QWidget* { return app.MainFrame(); }, [&app] { return app.Started(); },
         [&app, options] {
+            if (!options.helpTopic.isEmpty())
+                app.Help().ShowTopic(options.helpTopic);
             if (options.screenshot.isEmpty()) {
-                EndProgram(0);
+                if (options.quitAfterStart)
+                    EndProgram(0);
                 return;
             }
-            const bool saved = SavePictureOfWindow(*app.MainFrame(), options.screenshot);
+            // The help window on its own: without a window manager it may stand under the frame.
+            const bool saved = options.helpTopic.isEmpty()
+                                   ? SavePictureOfWindow(*app.MainFrame(), options.screenshot)
+                                   : app.Help().Window()->grab().save(options.screenshot);
             std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "Saved" : "Could not save",
                          qPrintable(options.screenshot));
             EndProgram(saved ? 0 : 1);
@@ -107,6 +117,6 @@ int main(int argc, char** argv)
     // Started from the event loop, so a question asked during start-up runs
     // inside it like every later one.
     QTimer::singleShot(0, &app, [&app, &options] { app.InitInstance(options.commandLine); });
-    EndOnceStarted(app, options);
+    WhenStarted(app, options);
     return QApplication::exec();
 }

@@ -84,6 +84,8 @@ void LaunchOptionsTest::helpAndVersionAreAsked()
     QVERIFY(ParseLaunchOptions({"--version"}).version);
     QVERIFY(!ParseLaunchOptions({"day.fg3"}).version);
     QVERIFY(ParseLaunchOptions({"--version"}).commandLine.isEmpty());
+    QCOMPARE(ParseLaunchOptions({"--help-topic", "files.html#save"}).helpTopic, QString("files.html#save"));
+    QVERIFY(!ParseLaunchOptions({"--help-topic"}).error.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(LaunchOptionsTest)
