@@ -202,7 +202,7 @@ void CHelpWindow::ShowTopic(const QString& topic)
 
 void CHelpWindow::ShowIndex()
 {
-    m_tabs->setCurrentIndex(1);
+    m_tabs->setCurrentWidget(m_indexField->parentWidget());
     m_indexField->setFocus();
     m_indexField->selectAll();
 }

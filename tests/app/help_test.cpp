@@ -6,12 +6,10 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMenuBar>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/command_actions.h"
@@ -256,7 +254,8 @@ void HelpTest::helpCommandsAreEnabledInBothMenus()
     QVERIFY(Dispatch(ID_HELP_USING));
     QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpUsingTopic));
     QVERIFY(Dispatch(ID_HELP_INDEX));
-    QCOMPARE(Window().findChild<QTabWidget*>()->currentIndex(), 1);
+    QVERIFY(Window().IndexField().isVisible());
+    QVERIFY(!Window().Contents().isVisible());
     QVERIFY(Dispatch(ID_CONTEXT_HELP));
     QVERIFY(m_app->Help().InContextMode());
 }
