@@ -60,14 +60,30 @@ CHelpWindow& CProgramHelp::Open()
     } else if (m_window->parentWidget() != owner) {
         MoveWindowTo(owner);
     }
-    if (owner && owner->isModal() && owner != m_modalOwner) {
-        m_modalOwner = owner;
-        owner->installEventFilter(this);
-    }
+    WatchModalOwner(owner);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     return *m_window;
+}
+
+void CProgramHelp::WatchModalOwner(QWidget* owner)
+{
+    if (!owner || !owner->isModal() || owner == m_modalOwner)
+        return;
+    if (m_modalOwner)
+        m_modalOwner->removeEventFilter(this);
+    m_modalOwner = owner;
+    owner->installEventFilter(this);
+}
+
+QWidget* CProgramHelp::OwnerAfter(const QWidget& closing) const
+{
+    // A dialog opened from another modal dialog leaves the window to that one.
+    for (QWidget* w = closing.parentWidget(); w; w = w->parentWidget())
+        if (w->isWindow() && w->isModal() && w->isVisible())
+            return w;
+    return m_frame();
 }
 
 void CProgramHelp::MoveWindowTo(QWidget* owner)
@@ -122,10 +138,13 @@ bool CProgramHelp::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == m_modalOwner && type == QEvent::Hide) {
+        // Now, before a closing dialog takes the window with it when it goes.
+        QWidget* next = OwnerAfter(*m_modalOwner);
         m_modalOwner->removeEventFilter(this);
         m_modalOwner = nullptr;
+        WatchModalOwner(next);
         if (m_window)
-            MoveWindowTo(m_frame());
+            MoveWindowTo(next);
         return false;
     }
     if (watched == m_window && (type == QEvent::Hide || type == QEvent::Resize))

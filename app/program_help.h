@@ -39,6 +39,9 @@ protected:
 private:
     CHelpWindow& Open();
     void MoveWindowTo(QWidget* owner);
+    void WatchModalOwner(QWidget* owner);
+    // Who takes the window when the modal dialog closing goes.
+    QWidget* OwnerAfter(const QWidget& closing) const;
     bool OnKey(QWidget& widget, const class QKeyEvent& key);
     bool OnContextClick(QWidget& widget, QPoint globalPos);
 

@@ -18,7 +18,8 @@
 #include "app/help_window.h"
 #include "app/program_help.h"
 #include "controls/dialog.h"
-#include "res/dialogs/ids/fat_warning.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/weight_plan.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
@@ -412,16 +413,24 @@ void HelpTest::oneWindowKeepsItsSize()
 
 void HelpTest::aDialogOverTheWindowTakesItAndGivesItBack()
 {
-    CDialog dialog(figurel::ids::fat_warning::IDD, &Frame());
-    dialog.setModal(true);
-    dialog.InitDialog();
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QTest::keyClick(&dialog, Qt::Key_F1);
-    // Above the modal dialog, or nobody could use it while the dialog runs.
-    QCOMPARE(Window().parentWidget(), &dialog);
+    // A modal dialog, and one opened from it, as the weight control plan opens its graphs.
+    CDialog outer(figurel::ids::weight_plan::IDD, &Frame());
+    CDialog inner(figurel::ids::caloric_analysis::IDD, &outer);
+    for (CDialog* dialog : {&outer, &inner}) {
+        dialog->setModal(true);
+        dialog->InitDialog();
+        dialog->show();
+    }
+    QApplication::setActiveWindow(&inner);
+    QTest::keyClick(&inner, Qt::Key_F1);
+    // Above the dialog in front, or nobody could use it while the dialog runs.
+    QCOMPARE(Window().parentWidget(), &inner);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(DialogHelpTopic(figurel::ids::caloric_analysis::IDD)));
     const QSize size = Window().size();
-    dialog.hide();
+    inner.hide();
+    QCOMPARE(Window().parentWidget(), &outer);
+    QVERIFY(Window().isVisible());
+    outer.hide();
     QCOMPARE(Window().parentWidget(), &Frame());
     QVERIFY(Window().isVisible());
     QCOMPARE(Window().size(), size);
