@@ -38,8 +38,8 @@ int CommandOfStockDialog(const QWidget& widget)
         return ID_SCREEN_COLOR;
     if (qobject_cast<const QPrintDialog*>(&widget))
         return ID_FILE_PRINT;
-    if (qobject_cast<const QFileDialog*>(&widget))
-        return ID_FILE_OPEN;
+    if (auto* files = qobject_cast<const QFileDialog*>(&widget))
+        return files->acceptMode() == QFileDialog::AcceptSave ? ID_FILE_SAVE_AS : ID_FILE_OPEN;
     return 0;
 }
 

@@ -1,7 +1,10 @@
 // Help from every place a user can ask for it: a topic for every command,
 // button and dialog, pages whose links all lead somewhere, F1 where the user
 // is, the context-help mode, and the help window's index and search.
+#include <QColorDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -69,6 +72,8 @@ private slots:
     void f1InTheDayViewOpensTheFocusedControlsTopic_data();
     void f1InTheDayViewOpensTheFocusedControlsTopic();
     void f1WithoutADayOpensTheMainWindowsTopic();
+    void f1InACommonDialogOpensItsCommandsTopic_data();
+    void f1InACommonDialogOpensItsCommandsTopic();
     void f1InAnOpenMenuOpensTheHighlightedCommandsTopic();
     void contextHelpAsksInsteadOfActing();
     void contextHelpOnTheAnalysisPanel();
@@ -298,6 +303,37 @@ void HelpTest::f1WithoutADayOpensTheMainWindowsTopic()
     Window().ShowTopic(QString::fromLatin1(kHelpHomeTopic));
     QVERIFY(Dispatch(ID_HELP));
     QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpMainWindowTopic));
+}
+
+void HelpTest::f1InACommonDialogOpensItsCommandsTopic_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("command");
+    QTest::newRow("open") << "open" << int(ID_FILE_OPEN);
+    QTest::newRow("save as") << "save" << int(ID_FILE_SAVE_AS);
+    QTest::newRow("printer font") << "font" << int(ID_PRINTER_FONT);
+    QTest::newRow("screen colour") << "color" << int(ID_SCREEN_COLOR);
+}
+
+void HelpTest::f1InACommonDialogOpensItsCommandsTopic()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, command);
+    std::unique_ptr<QDialog> dialog;
+    if (kind == QLatin1String("open") || kind == QLatin1String("save")) {
+        auto files = std::make_unique<QFileDialog>(&Frame());
+        files->setOption(QFileDialog::DontUseNativeDialog);
+        files->setAcceptMode(kind == QLatin1String("save") ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog = std::move(files);
+    } else if (kind == QLatin1String("font")) {
+        dialog = std::make_unique<QFontDialog>(&Frame());
+    } else {
+        dialog = std::make_unique<QColorDialog>(&Frame());
+    }
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(command)));
 }
 
 void HelpTest::f1InAnOpenMenuOpensTheHighlightedCommandsTopic()
