@@ -1,6 +1,8 @@
 #include "app/help_book.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
@@ -86,9 +88,23 @@ CHelpBook::CHelpBook()
             m_index << CHelpIndexEntry{section.title, page.file + QLatin1Char('#') + section.id};
         m_index << KeywordsOf(page);
     }
+    // A word found on several pages names the page it leads to.
+    const auto pageOf = [](const CHelpIndexEntry& entry) { return entry.topic.section(QLatin1Char('#'), 0, 0); };
+    QHash<QString, QSet<QString>> pages;
+    for (const CHelpIndexEntry& entry : m_index)
+        pages[entry.keyword.toLower()] << pageOf(entry);
+    for (CHelpIndexEntry& entry : m_index)
+        if (pages.value(entry.keyword.toLower()).size() > 1)
+            entry.keyword += QStringLiteral(" (%1)").arg(Page(pageOf(entry))->title);
     std::stable_sort(m_index.begin(), m_index.end(), [](const CHelpIndexEntry& a, const CHelpIndexEntry& b) {
         return a.keyword.compare(b.keyword, Qt::CaseInsensitive) < 0;
     });
+    // The same word twice on one page leads to the same place.
+    m_index.erase(std::unique(m_index.begin(), m_index.end(),
+                              [](const CHelpIndexEntry& a, const CHelpIndexEntry& b) {
+                                  return a.keyword.compare(b.keyword, Qt::CaseInsensitive) == 0;
+                              }),
+                  m_index.end());
 }
 
 const CHelpPage* CHelpBook::Page(const QString& file) const

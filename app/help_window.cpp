@@ -179,10 +179,12 @@ void CHelpWindow::RunSearch()
     const QList<CHelpSearchHit> hits = CHelpBook::Manual().Search(m_searchedWords);
     for (const CHelpSearchHit& hit : hits)
         m_searchResults->addItem(TopicItem(hit.title, hit.topic));
-    if (hits.isEmpty())
+    if (hits.isEmpty()) {
         m_searchResults->addItem(tr("No page holds all these words."));
-    else
-        m_searchResults->setCurrentRow(0);
+        return;
+    }
+    m_searchResults->setCurrentRow(0);
+    OpenItemTopic(m_searchResults->item(0));
 }
 
 void CHelpWindow::OpenItemTopic(const QListWidgetItem* item)
@@ -191,8 +193,10 @@ void CHelpWindow::OpenItemTopic(const QListWidgetItem* item)
         return;
     ShowTopic(item->data(kTopicRole).toString());
     // Results of a search show the first place the first word stands.
-    if (item->listWidget() == m_searchResults && !m_searchedWords.isEmpty())
+    if (item->listWidget() == m_searchResults && !m_searchedWords.isEmpty()) {
+        m_browser->moveCursor(QTextCursor::Start);
         m_browser->find(m_searchedWords.section(QLatin1Char(' '), 0, 0));
+    }
 }
 
 void CHelpWindow::ShowTopic(const QString& topic)

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -399,6 +400,13 @@ void HelpTest::escapeLeavesContextHelp()
 
 void HelpTest::indexFollowsTyping()
 {
+    // Each keyword once: one used on several pages names its page.
+    QSet<QString> keywords;
+    for (const CHelpIndexEntry& entry : CHelpBook::Manual().Index()) {
+        QVERIFY2(!keywords.contains(entry.keyword.toLower()), qPrintable(entry.keyword));
+        keywords << entry.keyword.toLower();
+    }
+
     QVERIFY(Dispatch(ID_HELP_INDEX));
     QLineEdit& field = Window().IndexField();
     QVERIFY(field.isVisible());
@@ -431,8 +439,13 @@ void HelpTest::searchFindsPagesHoldingEveryWord()
     QTest::mouseClick(Window().SearchResults().viewport(), Qt::LeftButton, {},
                       Window().SearchResults().visualItemRect(Window().SearchResults().item(0)).center());
     QCOMPARE(Window().Topic(), Window().SearchResults().item(0)->data(Qt::UserRole).toString());
-    QVERIFY(Window().Browser().textCursor().selectedText().compare(QStringLiteral("userfood.txt"),
-                                                                   Qt::CaseInsensitive) == 0);
+    // The first place the word stands, however often the page is opened from the list.
+    const QTextCursor first = Window().Browser().textCursor();
+    QCOMPARE(first.selectedText().toLower(), QStringLiteral("userfood.txt"));
+    QCOMPARE(first.selectionStart(), Window().Browser().document()->find(QStringLiteral("userfood.txt")).selectionStart());
+    QTest::mouseClick(Window().SearchResults().viewport(), Qt::LeftButton, {},
+                      Window().SearchResults().visualItemRect(Window().SearchResults().item(0)).center());
+    QCOMPARE(Window().Browser().textCursor().selectionStart(), first.selectionStart());
 }
 
 void HelpTest::oneWindowKeepsItsSize()
