@@ -17,6 +17,7 @@
 #include "app/document_manager.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
+#include "app/program_help.h"
 #include "app/startup_dlg.h"
 #include "app/status_bar.h"
 #include "app/window_manager.h"
@@ -90,7 +91,7 @@ void WarnAboutPersonalFoods(QWidget* owner)
 
 }  // namespace
 
-CKesApp::CKesApp()
+CKesApp::CKesApp() : m_help(std::make_unique<CProgramHelp>([this]() -> QWidget* { return m_mainFrame.get(); }))
 {
     m_bannerTimer.setSingleShot(true);
     // Never before its time: a coarse timer may fire a little early.
@@ -238,6 +239,19 @@ bool CKesApp::OnCommand(int id)
         about.DoModal();
         return true;
     }
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+        m_help->ShowIndex();
+        return true;
+    case ID_HELP_USING:
+        m_help->ShowUsingHelp();
+        return true;
+    case ID_HELP:
+        m_help->ShowContextHelp();
+        return true;
+    case ID_CONTEXT_HELP:
+        m_help->EnterContextMode();
+        return true;
     case ID_FILE_PRINT_SETUP: {
         QPrintDialog setup(&ProgramPrinter(), m_mainFrame.get());
         setup.setWindowTitle(QObject::tr("Print Setup"));
@@ -264,6 +278,11 @@ bool CKesApp::OnUpdateCommandUI(int id, CCmdUI& ui)
     case ID_APP_EXIT:
     case ID_APP_ABOUT:
     case ID_FILE_PRINT_SETUP:
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+    case ID_HELP_USING:
+    case ID_HELP:
+    case ID_CONTEXT_HELP:
         ui.enabled = true;
         return true;
     default:

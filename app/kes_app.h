@@ -12,6 +12,7 @@
 #include "controls/command_target.h"
 
 class CMainFrame;
+class CProgramHelp;
 class CStartupDlg;
 
 class CKesApp : public QObject, public CCmdTarget {
@@ -36,6 +37,7 @@ public:
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     // True once InitInstance has finished.
     bool Started() const { return m_started; }
+    CProgramHelp& Help() const { return *m_help; }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommandUI(int id, CCmdUI& ui) override;
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<CStartupDlg> m_banner;
     QTimer m_bannerTimer;
     bool m_started = false;
+    std::unique_ptr<CProgramHelp> m_help;
 };

@@ -29,12 +29,17 @@ CLaunchOptions ParseLaunchOptions(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (TakeValue(arguments, i, QStringLiteral("--dialog"), options.dialog, options.error) ||
-            TakeValue(arguments, i, QStringLiteral("--screenshot"), options.screenshot, options.error))
+            TakeValue(arguments, i, QStringLiteral("--screenshot"), options.screenshot, options.error) ||
+            TakeValue(arguments, i, QStringLiteral("--help-topic"), options.helpTopic, options.error))
             continue;
         if (argument == QLatin1String("--quit-after-start"))
             options.quitAfterStart = true;
         else if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             options.help = true;
+        else if (argument == QLatin1String("--version"))
+            options.version = true;
+        else if (argument.startsWith(QLatin1String("--")) && options.error.isEmpty())
+            options.error = QStringLiteral("unknown option %1").arg(argument);
         else
             rest << argument;
     }
@@ -52,7 +57,13 @@ QString LaunchUsage(const QStringList& dialogNames)
                "  --screenshot FILE     save a picture of the main window once started, then end\n"
                "  --quit-after-start    end once the main window is shown and idle\n"
                "  --dialog NAME         open one dialog only (with --screenshot: save its picture)\n"
-               "                        NAME: %1\n")
+               "                        NAME: %1\n"
+               "  --help-topic PAGE     once started, open the help window at PAGE[#PLACE]\n"
+               "                        (with --screenshot: save its picture)\n"
+               "  -h, --help            show this help and end\n"
+               "  --version             show the version and end\n"
+               "\n"
+               "Inside the program, F1 opens the manual at the topic of where you are.\n")
         .arg(dialogNames.join(QStringLiteral(", ")));
 }
 

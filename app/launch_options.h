@@ -8,13 +8,16 @@
 struct CLaunchOptions {
     QString dialog;           // --dialog NAME: open only that dialog
     QString screenshot;       // --screenshot FILE: save a picture once idle, then end
+    QString helpTopic;        // --help-topic PAGE[#PLACE]: open the help window there once started
     bool quitAfterStart = false;  // --quit-after-start: end once started and idle
     bool help = false;        // --help
+    bool version = false;     // --version
     QString error;            // what was wrong with the options, if anything
     QString commandLine;      // the other arguments, joined by single spaces
 };
 
-// arguments without the program's own name.
+// arguments without the program's own name. An unknown "--" option is an
+// error; anything else that is not an option belongs to the command line.
 CLaunchOptions ParseLaunchOptions(const QStringList& arguments);
 
 QString LaunchUsage(const QStringList& dialogNames);

@@ -4,12 +4,13 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
 
 #include "app/dialog_launcher.h"
 #include "app/kes_app.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
+#include "app/help_window.h"
+#include "app/program_help.h"
 #include "app/single_instance.h"
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
@@ -45,19 +46,27 @@ int RunDialog(const CLaunchOptions& options)
     return 0;
 }
 
-// --screenshot and --quit-after-start end the program once it waits for the user.
-void EndOnceStarted(CKesApp& app, const CLaunchOptions& options)
+// Once the program waits for the user: --help-topic opens the help window;
+// --screenshot saves a picture of it, or of the main window, and ends, as
+// --quit-after-start does.
+void WhenStarted(CKesApp& app, const CLaunchOptions& options)
 {
-    if (options.screenshot.isEmpty() && !options.quitAfterStart)
+    if (options.helpTopic.isEmpty() && options.screenshot.isEmpty() && !options.quitAfterStart)
         return;
     WhenWaitingForUser(
         app, [&app]() -> QWidget* { return app.MainFrame(); }, [&app] { return app.Started(); },
         [&app, options] {
+            if (!options.helpTopic.isEmpty())
+                app.Help().ShowTopic(options.helpTopic);
             if (options.screenshot.isEmpty()) {
-                EndProgram(0);
+                if (options.quitAfterStart)
+                    EndProgram(0);
                 return;
             }
-            const bool saved = SavePictureOfWindow(*app.MainFrame(), options.screenshot);
+            // The help window on its own: without a window manager it may stand under the frame.
+            const bool saved = options.helpTopic.isEmpty()
+                                   ? SavePictureOfWindow(*app.MainFrame(), options.screenshot)
+                                   : app.Help().Window()->grab().save(options.screenshot);
             std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "Saved" : "Could not save",
                          qPrintable(options.screenshot));
             EndProgram(saved ? 0 : 1);
@@ -68,17 +77,12 @@ void EndOnceStarted(CKesApp& app, const CLaunchOptions& options)
 
 int main(int argc, char** argv)
 {
-    // Answered before the window system is reached, so it works without a display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("figurel %s\n", FIGUREL_VERSION);
-        return 0;
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Figurel"));
-    QApplication::setWindowIcon(ProgramIcon());
-    PersonalFoods().Open(kPersonalFoodFileName);
-
-    const CLaunchOptions options = ParseLaunchOptions(QApplication::arguments().mid(1));
+    // The options are read before the window system is reached, so --help,
+    // --version and a wrong option need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CLaunchOptions options = ParseLaunchOptions(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(DialogNames())));
         return 2;
@@ -87,6 +91,15 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(LaunchUsage(DialogNames())), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("figurel %s\n", FIGUREL_VERSION);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Figurel"));
+    QApplication::setWindowIcon(ProgramIcon());
+    PersonalFoods().Open(kPersonalFoodFileName);
+
     if (!options.dialog.isEmpty())
         return RunDialog(options);
 
@@ -104,6 +117,6 @@ int main(int argc, char** argv)
     // Started from the event loop, so a question asked during start-up runs
     // inside it like every later one.
     QTimer::singleShot(0, &app, [&app, &options] { app.InitInstance(options.commandLine); });
-    EndOnceStarted(app, options);
+    WhenStarted(app, options);
     return QApplication::exec();
 }

@@ -21,6 +21,7 @@
 
 const char* const kUsage =
     "usage: figurel-cli [--userfood PATH] COMMAND ...\n"
+    "       figurel-cli --help | --version\n"
     "  food N [GRAMS]                  one food for an amount (GRAMS omitted or 0: one serving)\n"
     "  foods [--group G | --search TEXT]  foods with values per 100 g\n"
     "  show FILE                       the foods and totals of a day file\n"

@@ -16,6 +16,10 @@ int main(int argc, char** argv)
             std::cout << kUsage;
             return 0;
         }
+        if (args[i] == "--version") {
+            std::cout << "figurel-cli " << FIGUREL_VERSION << '\n';
+            return 0;
+        }
         if (args[i] == "--userfood") {
             if (i + 1 == args.size()) {
                 std::cerr << "figurel-cli: --userfood needs a path\n" << kUsage;
@@ -27,6 +31,9 @@ int main(int argc, char** argv)
         }
     }
     try {
+        // Options come before the command; the command's own follow it.
+        if (!args.empty() && args[0].starts_with('-'))
+            throw CliError("unknown option " + args[0], true);
         if (!args.empty() && args[0] == "print")
             RunPrintProgram(userFood, args);
         OpenPersonalFoods(userFood);

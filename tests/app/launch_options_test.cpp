@@ -13,6 +13,9 @@ private slots:
     void startKind();
     void optionsComeOutOfTheCommandLine();
     void aMissingValueIsAnError();
+    void unknownOptionsAreErrors_data();
+    void unknownOptionsAreErrors();
+    void helpAndVersionAreAsked();
 };
 
 void LaunchOptionsTest::startKind_data()
@@ -53,6 +56,36 @@ void LaunchOptionsTest::aMissingValueIsAnError()
 {
     QVERIFY(!ParseLaunchOptions({"--screenshot"}).error.isEmpty());
     QVERIFY(!ParseLaunchOptions({"day.fg3", "--dialog"}).error.isEmpty());
+}
+
+void LaunchOptionsTest::unknownOptionsAreErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown") << QStringList{"--frobnicate"} << "unknown option --frobnicate";
+    QTest::newRow("after a day") << QStringList{"day.fg3", "--versions"} << "unknown option --versions";
+    QTest::newRow("first of two") << QStringList{"--a", "--b"} << "unknown option --a";
+    // The shell's own option and paths are not options of ours.
+    QTest::newRow("shell open") << QStringList{"-e"} << "";
+    QTest::newRow("path with a dash") << QStringList{"-edit.fg3"} << "";
+}
+
+void LaunchOptionsTest::unknownOptionsAreErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QCOMPARE(ParseLaunchOptions(arguments).error, error);
+}
+
+void LaunchOptionsTest::helpAndVersionAreAsked()
+{
+    QVERIFY(ParseLaunchOptions({"--help"}).help);
+    QVERIFY(ParseLaunchOptions({"-h"}).help);
+    QVERIFY(ParseLaunchOptions({"--version"}).version);
+    QVERIFY(!ParseLaunchOptions({"day.fg3"}).version);
+    QVERIFY(ParseLaunchOptions({"--version"}).commandLine.isEmpty());
+    QCOMPARE(ParseLaunchOptions({"--help-topic", "files.html#save"}).helpTopic, QString("files.html#save"));
+    QVERIFY(!ParseLaunchOptions({"--help-topic"}).error.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(LaunchOptionsTest)

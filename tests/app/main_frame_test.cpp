@@ -171,9 +171,8 @@ void MainFrameTest::commandsNobodyHandlesAreDisabled_data()
                          ID_EDIT_PASTE, ID_EDIT_CLEAR, ID_CALORIC_ANALYSIS, ID_NUTRIENT_ANALYSIS, ID_SEARCH_MODE,
                          ID_GRAMS_QUICK_INPUT})
         QTest::newRow(QByteArray::number(id).constData()) << id << true;
-    // No handler anywhere: help, undo and the panes of a split window.
-    for (const int id : {ID_HELP_INDEX, ID_HELP_USING, ID_CONTEXT_HELP, ID_HELP, ID_EDIT_UNDO, ID_NEXT_PANE,
-                         ID_PREV_PANE})
+    // No handler anywhere: undo and the panes of a split window.
+    for (const int id : {ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE})
         QTest::newRow(QByteArray::number(id).constData()) << id << false;
 }
 

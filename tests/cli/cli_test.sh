@@ -3,6 +3,7 @@
 # and checks the failures users see.
 set -euo pipefail
 cli=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -170,5 +171,15 @@ status=0; "$cli" print day.fg3 --pdf out.pdf --resolution 50 2>err || status=$?
 expect "a resolution out of range" "2 figurel-cli: DPI must be a whole number from 72 to 2400: 50" "$status $(head -1 err)"
 status=0; "$cli" print day.fg3 --pdf "$work/no/such/folder/out.pdf" 2>err || status=$?
 expect "an unwritable PDF is reported" "1 figurel-cli: cannot write $work/no/such/folder/out.pdf" "$status $(tail -1 err)"
+
+status=0; out=$("$cli" --help) || status=$?
+expect "--help shows the usage" "0 usage: figurel-cli [--userfood PATH] COMMAND ..." "$status $(head -1 <<<"$out")"
+status=0; out=$("$cli" --version) || status=$?
+expect "--version shows the project's version" "0 figurel-cli $version" "$status $out"
+for option in --bogus -x; do
+  status=0; "$cli" "$option" food 0 >out 2>err || status=$?
+  expect "an unknown option $option" "2 figurel-cli: unknown option $option" "$status $(head -1 err)"
+  [ -s out ] && fail "an unknown option $option still ran the command"
+done
 
 echo "figurel-cli: all checks passed"

@@ -1,0 +1,225 @@
+#include "app/help_window.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/help_book.h"
+#include "print/print_helpers.h"
+#include "res/help/help_topics.h"
+
+namespace {
+
+constexpr int kTopicRole = Qt::UserRole;
+
+QListWidgetItem* TopicItem(const QString& text, const QString& topic)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(kTopicRole, topic);
+    return item;
+}
+
+}  // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_tabs(new QTabWidget),
+      m_contents(new QTreeWidget),
+      m_indexField(new QLineEdit),
+      m_indexList(new QListWidget),
+      m_searchField(new QLineEdit),
+      m_searchResults(new QListWidget),
+      m_browser(new QTextBrowser)
+{
+    setWindowTitle(tr("Figurel Help"));
+    setObjectName(QStringLiteral("HelpWindow"));
+    resize(860, 620);
+
+    auto* tools = new QToolBar;
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), m_browser,
+                                     &QTextBrowser::backward);
+    QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), m_browser,
+                                        &QTextBrowser::forward);
+    tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"), this,
+                     [this] { ShowTopic(QString::fromLatin1(figurel::res::kHelpHomeTopic)); });
+    tools->addAction(tr("&Print..."), this, &CHelpWindow::PrintTopic);
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    m_contents->setHeaderHidden(true);
+    FillContents();
+    connect(m_contents, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kTopicRole).toString()); });
+    connect(m_contents, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kTopicRole).toString()); });
+    m_tabs->addTab(m_contents, tr("&Contents"));
+    m_tabs->addTab(MakeIndexTab(), tr("&Index"));
+    m_tabs->addTab(MakeSearchTab(), tr("&Search"));
+
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::FollowSource);
+    m_browser->setOpenLinks(true);
+    m_browser->setOpenExternalLinks(false);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 610});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(splitter);
+    ShowTopic(QString::fromLatin1(figurel::res::kHelpHomeTopic));
+}
+
+QWidget* CHelpWindow::MakeIndexTab()
+{
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* label = new QLabel(tr("&Type the first letters of a word:"));
+    label->setBuddy(m_indexField);
+    layout->addWidget(label);
+    layout->addWidget(m_indexField);
+    layout->addWidget(m_indexList);
+    for (const CHelpIndexEntry& entry : CHelpBook::Manual().Index())
+        m_indexList->addItem(TopicItem(entry.keyword, entry.topic));
+    connect(m_indexField, &QLineEdit::textEdited, this, &CHelpWindow::FollowIndexTyping);
+    connect(m_indexField, &QLineEdit::returnPressed, this,
+            [this] { OpenItemTopic(m_indexList->currentItem()); });
+    connect(m_indexList, &QListWidget::itemActivated, this, &CHelpWindow::OpenItemTopic);
+    connect(m_indexList, &QListWidget::itemClicked, this, &CHelpWindow::OpenItemTopic);
+    return tab;
+}
+
+QWidget* CHelpWindow::MakeSearchTab()
+{
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* label = new QLabel(tr("&Words to look for:"));
+    label->setBuddy(m_searchField);
+    auto* button = new QPushButton(tr("&Find"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_searchField);
+    row->addWidget(button);
+    layout->addWidget(label);
+    layout->addLayout(row);
+    layout->addWidget(m_searchResults);
+    connect(m_searchField, &QLineEdit::returnPressed, this, &CHelpWindow::RunSearch);
+    connect(button, &QPushButton::clicked, this, &CHelpWindow::RunSearch);
+    connect(m_searchResults, &QListWidget::itemActivated, this, &CHelpWindow::OpenItemTopic);
+    connect(m_searchResults, &QListWidget::itemClicked, this, &CHelpWindow::OpenItemTopic);
+    return tab;
+}
+
+void CHelpWindow::FillContents()
+{
+    for (const CHelpPage& page : CHelpBook::Manual().Pages()) {
+        auto* item = new QTreeWidgetItem(m_contents, {page.title});
+        item->setData(0, kTopicRole, page.file);
+        for (const CHelpSection& section : page.sections) {
+            auto* child = new QTreeWidgetItem(item, {section.title});
+            child->setData(0, kTopicRole, page.file + QLatin1Char('#') + section.id);
+        }
+    }
+}
+
+void CHelpWindow::FollowSource(const QUrl& url)
+{
+    const QString topic = CHelpBook::TopicOf(url);
+    const QString page = topic.section(QLatin1Char('#'), 0, 0);
+    for (int i = 0; i < m_contents->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_contents->topLevelItem(i);
+        if (item->data(0, kTopicRole).toString() != page)
+            continue;
+        QTreeWidgetItem* current = item;
+        for (int j = 0; j < item->childCount(); ++j)
+            if (item->child(j)->data(0, kTopicRole).toString() == topic)
+                current = item->child(j);
+        item->setExpanded(true);
+        m_contents->setCurrentItem(current);
+        return;
+    }
+}
+
+void CHelpWindow::FollowIndexTyping(const QString& text)
+{
+    // The first keyword that begins with what has been typed so far.
+    for (int row = 0; row < m_indexList->count(); ++row) {
+        QListWidgetItem* item = m_indexList->item(row);
+        if (item->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+            m_indexList->setCurrentItem(item);
+            m_indexList->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void CHelpWindow::RunSearch()
+{
+    m_searchResults->clear();
+    m_searchedWords = m_searchField->text().simplified();
+    const QList<CHelpSearchHit> hits = CHelpBook::Manual().Search(m_searchedWords);
+    for (const CHelpSearchHit& hit : hits)
+        m_searchResults->addItem(TopicItem(hit.title, hit.topic));
+    if (hits.isEmpty()) {
+        m_searchResults->addItem(tr("No page holds all these words."));
+        return;
+    }
+    m_searchResults->setCurrentRow(0);
+    OpenItemTopic(m_searchResults->item(0));
+}
+
+void CHelpWindow::OpenItemTopic(const QListWidgetItem* item)
+{
+    if (!item || item->data(kTopicRole).toString().isEmpty())
+        return;
+    ShowTopic(item->data(kTopicRole).toString());
+    // Results of a search show the first place the first word stands.
+    if (item->listWidget() == m_searchResults && !m_searchedWords.isEmpty()) {
+        m_browser->moveCursor(QTextCursor::Start);
+        m_browser->find(m_searchedWords.section(QLatin1Char(' '), 0, 0));
+    }
+}
+
+void CHelpWindow::ShowTopic(const QString& topic)
+{
+    m_browser->setSource(CHelpBook::Url(topic));
+}
+
+void CHelpWindow::ShowIndex()
+{
+    m_tabs->setCurrentWidget(m_indexField->parentWidget());
+    m_indexField->setFocus();
+    m_indexField->selectAll();
+}
+
+QString CHelpWindow::Topic() const
+{
+    return CHelpBook::TopicOf(m_browser->source());
+}
+
+void CHelpWindow::PrintTopic()
+{
+    QPrinter& printer = ProgramPrinter();
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_browser->print(&printer);
+}

@@ -1,0 +1,489 @@
+// Help from every place a user can ask for it: a topic for every command,
+// button and dialog, pages whose links all lead somewhere, F1 where the user
+// is, the context-help mode, and the help window's index and search.
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "app/command_actions.h"
+#include "app/dialog_launcher.h"
+#include "app/help_book.h"
+#include "app/help_window.h"
+#include "app/program_help.h"
+#include "controls/dialog.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/weight_plan.h"
+#include "res/help/help_topics.h"
+#include "res/menus/commands.h"
+#include "res/menus/menus.h"
+#include "shell_fixture.h"
+#include "view/day_view_shared.h"
+#include "view/kes_view.h"
+
+using namespace figurel::res;
+
+namespace {
+
+// Why topic leads nowhere; empty when its page and its anchor exist.
+QString BrokenTopic(const QString& topic)
+{
+    const QString file = topic.section(QLatin1Char('#'), 0, 0);
+    const QString anchor = topic.section(QLatin1Char('#'), 1);
+    const CHelpPage* page = CHelpBook::Manual().Page(file);
+    if (!page || page->html.isEmpty())
+        return QStringLiteral("no page %1").arg(file);
+    if (!anchor.isEmpty() && !page->ids.contains(anchor))
+        return QStringLiteral("no place %1 on %2").arg(anchor, file);
+    return {};
+}
+
+QString Shown(const char* text)
+{
+    return QString::fromUtf8(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+}  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void everyCommandHasATopic_data();
+    void everyCommandHasATopic();
+    void everyDialogHasATopicAndF1OpensIt_data();
+    void everyDialogHasATopicAndF1OpensIt();
+    void everyLinkAndAnchorResolves();
+    void everyPageIsInTheContents();
+    void theKeyboardPageListsEveryKey();
+
+    void helpCommandsAreEnabledInBothMenus();
+    void f1InTheDayViewOpensTheFocusedControlsTopic_data();
+    void f1InTheDayViewOpensTheFocusedControlsTopic();
+    void f1WithoutADayOpensTheMainWindowsTopic();
+    void f1InACommonDialogOpensItsCommandsTopic_data();
+    void f1InACommonDialogOpensItsCommandsTopic();
+    void f1InAnOpenMenuOpensTheHighlightedCommandsTopic();
+    void contextHelpAsksInsteadOfActing();
+    void contextHelpOnTheAnalysisPanel();
+    void escapeLeavesContextHelp();
+    void indexFollowsTyping();
+    void searchFindsPagesHoldingEveryWord();
+    void oneWindowKeepsItsSize();
+    void aDialogOverTheWindowTakesItAndGivesItBack();
+
+private:
+    CMainFrame& Frame() { return *m_app->MainFrame(); }
+    bool Dispatch(int id) { return Frame().Router().Dispatch(id); }
+    CHelpWindow& Window() { return *m_app->Help().Window(); }
+    CKesView* OpenDay();
+
+    std::unique_ptr<ShellFolder> m_folder;
+    std::unique_ptr<CKesApp> m_app;
+};
+
+void HelpTest::init()
+{
+    m_folder = std::make_unique<ShellFolder>();
+    m_app = StartProgram(QStringLiteral("-e"));
+    QApplication::setActiveWindow(&Frame());
+}
+
+void HelpTest::cleanup()
+{
+    m_app.reset();
+    m_folder.reset();
+}
+
+CKesView* HelpTest::OpenDay()
+{
+    Dispatch(ID_FILE_NEW);
+    CKesView* view = CKesView::CurrentView();
+    if (view)
+        QApplication::setActiveWindow(&Frame());
+    return view;
+}
+
+void HelpTest::everyCommandHasATopic_data()
+{
+    QTest::addColumn<int>("command");
+    QSet<int> seen;
+    auto add = [&seen](int command, const QString& where) {
+        if (command == kSeparator || seen.contains(command))
+            return;
+        seen << command;
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(command).arg(where))) << command;
+    };
+    for (unsigned menu : {kNoDayMenu, kDayMenu})
+        for (const MenuPopup& popup : MenuBar(menu))
+            for (const MenuItem& item : popup.items)
+                for (int i = 0; i < (item.command == ID_FILE_MRU_FILE1 ? 4 : 1); ++i)
+                    add(item.command + i, Shown(item.text));
+    for (const ToolbarButton& button : ToolbarButtons())
+        add(button.command, QString::fromUtf8(button.tip));
+    for (const Accelerator& accelerator : Accelerators())
+        add(accelerator.command, QString::fromLatin1(accelerator.keys));
+    // The day view's popups: first and last of each range.
+    for (const int command : std::initializer_list<int>{ID_PORTION_FIRST, ID_PORTION_FIRST + 11, ID_OUNCES_FIRST, ID_OUNCES_FIRST + 7,
+                              ID_GRAMS_FIRST, ID_GRAMS_FIRST + 9, ID_SORT_FIRST + 1, ID_SORT_FIRST + 4,
+                              ID_FIND_FIRST + 1, ID_FIND_FIRST + 4})
+        add(command, QStringLiteral("popup"));
+}
+
+void HelpTest::everyCommandHasATopic()
+{
+    QFETCH(int, command);
+    const char* topic = CommandHelpTopic(command);
+    QVERIFY(topic);
+    QCOMPARE(BrokenTopic(QString::fromLatin1(topic)), QString());
+}
+
+void HelpTest::everyDialogHasATopicAndF1OpensIt_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : DialogNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void HelpTest::everyDialogHasATopicAndF1OpensIt()
+{
+    QFETCH(QString, name);
+    const std::unique_ptr<CDialog> dialog = MakeDialogByName(name, &Frame());
+    QVERIFY(dialog);
+    const char* topic = DialogHelpTopic(dialog->TemplateId());
+    QVERIFY(topic);
+    QCOMPARE(BrokenTopic(QString::fromLatin1(topic)), QString());
+
+    dialog->InitDialog();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+    QTest::keyClick(focus, Qt::Key_F1);
+    QVERIFY(m_app->Help().Window());
+    QVERIFY(Window().isVisible());
+    QCOMPARE(Window().Topic(), QString::fromLatin1(topic));
+    // The dialog still runs: F1 did not close or press anything.
+    QVERIFY(dialog->isVisible());
+}
+
+void HelpTest::everyLinkAndAnchorResolves()
+{
+    const CHelpBook& book = CHelpBook::Manual();
+    QVERIFY(!book.Pages().isEmpty());
+    for (const CHelpPage& page : book.Pages()) {
+        QVERIFY2(!page.html.isEmpty(), qPrintable(page.file));
+        QVERIFY2(!page.title.isEmpty(), qPrintable(page.file));
+        QCOMPARE(page.ids.size(), QSet<QString>(page.ids.begin(), page.ids.end()).size());
+        for (const QString& link : page.links) {
+            if (link == QLatin1String("style.css"))
+                continue;
+            // The manual stands alone: nothing outside the program.
+            QVERIFY2(!link.contains(QLatin1Char(':')), qPrintable(page.file + ": " + link));
+            const QString topic = link.startsWith(QLatin1Char('#')) ? page.file + link : link;
+            QVERIFY2(BrokenTopic(topic).isEmpty(), qPrintable(page.file + ": " + BrokenTopic(topic)));
+        }
+    }
+    for (const CHelpIndexEntry& entry : book.Index())
+        QVERIFY2(BrokenTopic(entry.topic).isEmpty(), qPrintable(entry.keyword + ": " + BrokenTopic(entry.topic)));
+    for (const char* topic : {kHelpHomeTopic, kHelpUsingTopic, kHelpMainWindowTopic, kHelpDayViewTopic,
+                              kHelpAnalysisPanelTopic})
+        QCOMPARE(BrokenTopic(QString::fromLatin1(topic)), QString());
+    for (const char* name : {"IDC_MEAL_COMBO", "IDC_GROUP_COMBO", "IDC_MEAL_LIST", "IDC_FOOD_LIST", "IDC_I_EAT",
+                             "IDC_DELETE", "IDC_AMOUNT_OK", "IDC_AMOUNT", "IDC_SEARCH_TEXT", "IDC_FAT_WARNING",
+                             "IDC_FAT_WARNING_ALERT", "IDC_FOOD_GRAPH", "IDC_SORT_ASCENDING", "IDC_SORT_DESCENDING",
+                             "IDC_NORMAL_ORDER", "IDC_REVERSE_ORDER", "IDC_GLOBAL_SEARCH", "IDC_LOCAL_SEARCH"}) {
+        const char* topic = DayViewControlHelpTopic(name);
+        QVERIFY2(topic, name);
+        QCOMPARE(BrokenTopic(QString::fromLatin1(topic)), QString());
+    }
+}
+
+void HelpTest::everyPageIsInTheContents()
+{
+    QStringList contents;
+    for (const CHelpPage& page : CHelpBook::Manual().Pages())
+        contents << page.file;
+    const QStringList compiled = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+    QVERIFY(!compiled.isEmpty());
+    for (const QString& file : compiled)
+        QVERIFY2(contents.contains(file), qPrintable(file));
+}
+
+void HelpTest::theKeyboardPageListsEveryKey()
+{
+    const CHelpPage* page = CHelpBook::Manual().Page(QStringLiteral("keyboard.html"));
+    QVERIFY(page);
+    for (const Accelerator& accelerator : Accelerators())
+        QVERIFY2(page->html.contains(QStringLiteral("<td>%1").arg(QString::fromLatin1(accelerator.keys))) ||
+                     page->html.contains(QStringLiteral(", %1</td>").arg(QString::fromLatin1(accelerator.keys))),
+                 accelerator.keys);
+    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+    for (const MenuPopup& popup : MenuBar(kDayMenu)) {
+        const QString menuLetter = mnemonic.match(QString::fromUtf8(popup.title)).captured(1).toUpper();
+        for (const MenuItem& item : popup.items) {
+            if (item.command == kSeparator || item.command == ID_FILE_MRU_FILE1)
+                continue;
+            const QString letter = mnemonic.match(QString::fromUtf8(item.text)).captured(1).toUpper();
+            QVERIFY2(!letter.isEmpty(), item.text);
+            const QString row = QStringLiteral("<td>%1</td><td>%2</td><td>Alt+%3, %4</td>")
+                                    .arg(Shown(popup.title), Shown(item.text).toHtmlEscaped(), menuLetter, letter);
+            QVERIFY2(page->html.contains(row), qPrintable(row));
+            const QString keys = QString::fromUtf8(item.text).section(QLatin1Char('\t'), 1);
+            if (!keys.isEmpty())
+                QVERIFY2(page->html.contains(row + QStringLiteral("<td>%1</td>").arg(keys)), qPrintable(keys));
+        }
+    }
+}
+
+void HelpTest::helpCommandsAreEnabledInBothMenus()
+{
+    for (const bool withDay : {false, true}) {
+        if (withDay)
+            QVERIFY(OpenDay());
+        for (const int id : {ID_HELP_INDEX, ID_HELP_USING, ID_CONTEXT_HELP, ID_HELP, ID_DEFAULT_HELP})
+            QVERIFY2(Frame().Router().Query(id).enabled, qPrintable(QString::number(id)));
+    }
+    Frame().Actions().Update({Frame().Actions().Action(ID_CONTEXT_HELP)});
+    QVERIFY(Frame().Actions().Action(ID_CONTEXT_HELP)->isEnabled());
+
+    QVERIFY(Dispatch(ID_HELP_USING));
+    QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpUsingTopic));
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    QVERIFY(Window().IndexField().isVisible());
+    QVERIFY(!Window().Contents().isVisible());
+    QVERIFY(Dispatch(ID_CONTEXT_HELP));
+    QVERIFY(m_app->Help().InContextMode());
+}
+
+void HelpTest::f1InTheDayViewOpensTheFocusedControlsTopic_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("meal list") << "IDC_MEAL_LIST" << "recording-a-day.html#meal-list";
+    QTest::newRow("food list") << "IDC_FOOD_LIST" << "recording-a-day.html#food-list";
+    QTest::newRow("amount") << "IDC_AMOUNT" << "recording-a-day.html#amounts";
+    QTest::newRow("I Eat") << "IDC_I_EAT" << "recording-a-day.html#i-eat";
+    QTest::newRow("meal combo") << "IDC_MEAL_COMBO" << "recording-a-day.html#meals";
+    QTest::newRow("sort button") << "IDC_SORT_ASCENDING" << "sorting-and-find.html#sort";
+    QTest::newRow("the view itself") << "" << "recording-a-day.html";
+}
+
+void HelpTest::f1InTheDayViewOpensTheFocusedControlsTopic()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, topic);
+    CKesView* view = OpenDay();
+    QVERIFY(view);
+    QWidget* target = control.isEmpty() ? view : view->findChild<QWidget*>(control);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_F1);
+    QCOMPARE(Window().Topic(), topic);
+}
+
+void HelpTest::f1WithoutADayOpensTheMainWindowsTopic()
+{
+    QTest::keyClick(&Frame(), Qt::Key_F1);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpMainWindowTopic));
+    // Above the frame, not modal.
+    QCOMPARE(Window().parentWidget(), &Frame());
+    QVERIFY(Window().isWindow());
+    QCOMPARE(Window().windowModality(), Qt::NonModal);
+    // The command the key stands for does the same.
+    Window().ShowTopic(QString::fromLatin1(kHelpHomeTopic));
+    QVERIFY(Dispatch(ID_HELP));
+    QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpMainWindowTopic));
+}
+
+void HelpTest::f1InACommonDialogOpensItsCommandsTopic_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("command");
+    QTest::newRow("open") << "open" << int(ID_FILE_OPEN);
+    QTest::newRow("save as") << "save" << int(ID_FILE_SAVE_AS);
+    QTest::newRow("printer font") << "font" << int(ID_PRINTER_FONT);
+    QTest::newRow("screen colour") << "color" << int(ID_SCREEN_COLOR);
+}
+
+void HelpTest::f1InACommonDialogOpensItsCommandsTopic()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, command);
+    std::unique_ptr<QDialog> dialog;
+    if (kind == QLatin1String("open") || kind == QLatin1String("save")) {
+        auto files = std::make_unique<QFileDialog>(&Frame());
+        files->setOption(QFileDialog::DontUseNativeDialog);
+        files->setAcceptMode(kind == QLatin1String("save") ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog = std::move(files);
+    } else if (kind == QLatin1String("font")) {
+        dialog = std::make_unique<QFontDialog>(&Frame());
+    } else {
+        dialog = std::make_unique<QColorDialog>(&Frame());
+    }
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(command)));
+}
+
+void HelpTest::f1InAnOpenMenuOpensTheHighlightedCommandsTopic()
+{
+    QVERIFY(OpenDay());
+    QMenu* tools = Frame().Menus(kDayMenu)[3];
+    tools->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(tools));
+    QAction* bmi = Frame().Actions().Action(ID_BODY_MASS_INDEX);
+    tools->setActiveAction(bmi);
+    QTest::keyClick(tools, Qt::Key_F1);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(ID_BODY_MASS_INDEX)));
+    QVERIFY(!tools->isVisible());
+}
+
+void HelpTest::contextHelpAsksInsteadOfActing()
+{
+    QVERIFY(OpenDay());
+    const int days = static_cast<int>(Frame().MdiArea().subWindowList().size());
+    QVERIFY(Dispatch(ID_CONTEXT_HELP));
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WhatsThisCursor);
+    QWidget* newButton = Frame().ToolBar().widgetForAction(Frame().Actions().Action(ID_FILE_NEW));
+    QVERIFY(newButton);
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(ID_FILE_NEW)));
+    QCOMPARE(Frame().MdiArea().subWindowList().size(), days);
+    QVERIFY(!m_app->Help().InContextMode());
+    QVERIFY(!QApplication::overrideCursor());
+
+    // A menu item, clicked while its menu is open.
+    QTest::keyClick(&Frame(), Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(m_app->Help().InContextMode());
+    QMenu* edit = Frame().Menus(kDayMenu)[1];
+    edit->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(edit));
+    QAction* clear = Frame().Actions().Action(ID_EDIT_CLEAR);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(clear).center());
+    QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(ID_EDIT_CLEAR)));
+    QVERIFY(!edit->isVisible());
+}
+
+void HelpTest::contextHelpOnTheAnalysisPanel()
+{
+    CKesView* view = OpenDay();
+    QVERIFY(view);
+    const auto& layout = DayViewShared().layout;
+    QVERIFY(layout);
+    QVERIFY(Dispatch(ID_CONTEXT_HELP));
+    QTest::mouseClick(view, Qt::LeftButton, {}, layout->panelBackground.ToRect().center());
+    QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpAnalysisPanelTopic));
+    // The click did not open the portion popup it opens otherwise.
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void HelpTest::escapeLeavesContextHelp()
+{
+    QVERIFY(Dispatch(ID_CONTEXT_HELP));
+    QTest::keyClick(&Frame(), Qt::Key_Escape);
+    QVERIFY(!m_app->Help().InContextMode());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!m_app->Help().Window());  // nothing was asked
+}
+
+void HelpTest::indexFollowsTyping()
+{
+    // Each keyword once: one used on several pages names its page.
+    QSet<QString> keywords;
+    for (const CHelpIndexEntry& entry : CHelpBook::Manual().Index()) {
+        QVERIFY2(!keywords.contains(entry.keyword.toLower()), qPrintable(entry.keyword));
+        keywords << entry.keyword.toLower();
+    }
+
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    QLineEdit& field = Window().IndexField();
+    QVERIFY(field.isVisible());
+    QTest::keyClicks(&field, QStringLiteral("bod"));
+    QVERIFY(Window().IndexList().currentItem());
+    QVERIFY(Window().IndexList().currentItem()->text().startsWith(QStringLiteral("Bod"), Qt::CaseInsensitive));
+    QTest::keyClicks(&field, QStringLiteral("y mass"));
+    QCOMPARE(Window().IndexList().currentItem()->text(), QStringLiteral("Body Mass Index"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    QCOMPARE(Window().Topic(), QStringLiteral("body-mass-index.html"));
+}
+
+void HelpTest::searchFindsPagesHoldingEveryWord()
+{
+    const QList<CHelpSearchHit> hits = CHelpBook::Manual().Search(QStringLiteral("OUNCES portions"));
+    QVERIFY(!hits.isEmpty());
+    QCOMPARE(hits.first().topic, QStringLiteral("recording-a-day.html"));
+    for (const CHelpSearchHit& hit : hits) {
+        const QString text = CHelpBook::Manual().Page(hit.topic)->text;
+        QVERIFY(text.contains(QStringLiteral("ounces")) && text.contains(QStringLiteral("portions")));
+    }
+    QVERIFY(CHelpBook::Manual().Search(QStringLiteral("userfood.txt")).size() >= 2);
+    QVERIFY(CHelpBook::Manual().Search(QStringLiteral("ounces zyzzyva")).isEmpty());
+    QVERIFY(CHelpBook::Manual().Search(QStringLiteral("   ")).isEmpty());
+
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    Window().SearchField().setText(QStringLiteral("userfood.txt"));
+    QTest::keyClick(&Window().SearchField(), Qt::Key_Return);
+    QVERIFY(Window().SearchResults().count() >= 2);
+    QTest::mouseClick(Window().SearchResults().viewport(), Qt::LeftButton, {},
+                      Window().SearchResults().visualItemRect(Window().SearchResults().item(0)).center());
+    QCOMPARE(Window().Topic(), Window().SearchResults().item(0)->data(Qt::UserRole).toString());
+    // The first place the word stands, however often the page is opened from the list.
+    const QTextCursor first = Window().Browser().textCursor();
+    QCOMPARE(first.selectedText().toLower(), QStringLiteral("userfood.txt"));
+    QCOMPARE(first.selectionStart(), Window().Browser().document()->find(QStringLiteral("userfood.txt")).selectionStart());
+    QTest::mouseClick(Window().SearchResults().viewport(), Qt::LeftButton, {},
+                      Window().SearchResults().visualItemRect(Window().SearchResults().item(0)).center());
+    QCOMPARE(Window().Browser().textCursor().selectionStart(), first.selectionStart());
+}
+
+void HelpTest::oneWindowKeepsItsSize()
+{
+    QVERIFY(Dispatch(ID_HELP_USING));
+    CHelpWindow* first = m_app->Help().Window();
+    first->resize(640, 480);
+    first->close();
+    QVERIFY(Dispatch(ID_HELP));
+    QCOMPARE(m_app->Help().Window(), first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->size(), QSize(640, 480));
+}
+
+void HelpTest::aDialogOverTheWindowTakesItAndGivesItBack()
+{
+    // A modal dialog, and one opened from it, as the weight control plan opens its graphs.
+    CDialog outer(figurel::ids::weight_plan::IDD, &Frame());
+    CDialog inner(figurel::ids::caloric_analysis::IDD, &outer);
+    for (CDialog* dialog : {&outer, &inner}) {
+        dialog->setModal(true);
+        dialog->InitDialog();
+        dialog->show();
+    }
+    QApplication::setActiveWindow(&inner);
+    QTest::keyClick(&inner, Qt::Key_F1);
+    // Above the dialog in front, or nobody could use it while the dialog runs.
+    QCOMPARE(Window().parentWidget(), &inner);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(DialogHelpTopic(figurel::ids::caloric_analysis::IDD)));
+    const QSize size = Window().size();
+    inner.hide();
+    QCOMPARE(Window().parentWidget(), &outer);
+    QVERIFY(Window().isVisible());
+    outer.hide();
+    QCOMPARE(Window().parentWidget(), &Frame());
+    QVERIFY(Window().isVisible());
+    QCOMPARE(Window().size(), size);
+}
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
