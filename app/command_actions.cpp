@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
 
@@ -110,6 +111,16 @@ void CCommandActions::InstallAccelerators()
         connect(shortcut, &QShortcut::activated, this, [this, id] { m_router.Dispatch(id); });
         m_accelerators[id] << shortcut;
     }
+}
+
+bool CCommandActions::IsAccelerator(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& [id, shortcuts] : m_accelerators)
+        for (const QShortcut* shortcut : shortcuts)
+            if (shortcut->key() == pressed)
+                return true;
+    return false;
 }
 
 void CCommandActions::Update(const QList<QAction*>& actions) const

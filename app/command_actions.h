@@ -10,6 +10,7 @@
 class CCommandRouter;
 class QAction;
 class QMenu;
+class QKeyEvent;
 class QShortcut;
 class QWidget;
 
@@ -36,6 +37,8 @@ public:
     // Accelerator table 2 as shortcuts of the window.
     void InstallAccelerators();
     const std::map<int, QList<QShortcut*>>& Accelerators() const { return m_accelerators; }
+    // Whether the key is one of those accelerators.
+    bool IsAccelerator(const QKeyEvent& key) const;
 
     // Asks the router for the enabled and checked state of each command.
     void Update(const QList<QAction*>& actions) const;

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "data/settings.h"
 #include "print/print_helpers.h"
 #include "res/menus/commands.h"
+#include "view/kes_view.h"
 
 using namespace figurel::res;
 
@@ -71,6 +73,14 @@ void WaitUntilExposed(QWidget& widget)
     window->installEventFilter(&watch);
     QTimer::singleShot(kExposeTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool IsInDayView(const QObject* object)
+{
+    for (; object; object = object->parent())
+        if (qobject_cast<const CKesView*>(object))
+            return true;
+    return false;
 }
 
 void LabelSetupButton(QPrintDialog& setup)
@@ -310,6 +320,16 @@ bool CKesApp::eventFilter(QObject* watched, QEvent* event)
     if (!m_mainFrame)
         return QObject::eventFilter(watched, event);
     switch (type) {
+    case QEvent::ShortcutOverride:
+        // The fields of a day window would keep Ctrl+C, Ctrl+X, Ctrl+V and
+        // the like for their text; the frame's accelerators come first, so
+        // these copy, cut and paste the meal wherever the focus is.
+        if (qobject_cast<QLineEdit*>(watched) && IsInDayView(watched) &&
+            m_mainFrame->Actions().IsAccelerator(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (IsLockKey(static_cast<QKeyEvent*>(event)->key()))

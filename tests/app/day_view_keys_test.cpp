@@ -1,0 +1,71 @@
+// In a day window the frame's accelerators come before the fields' own
+// editing keys: with the focus in the amount or the search field, the
+// clipboard keys cut, copy and paste the meal, not the field's text.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include "res/menus/commands.h"
+#include "shell_fixture.h"
+
+using namespace figurel::res;
+
+class DayViewKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clipboardKeysActOnTheMeal_data();
+    void clipboardKeysActOnTheMeal();
+};
+
+void DayViewKeysTest::clipboardKeysActOnTheMeal_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QKeySequence>("cut");
+    QTest::addColumn<QKeySequence>("copy");
+    QTest::addColumn<QKeySequence>("paste");
+    for (const char* field : {"IDC_AMOUNT", "IDC_SEARCH_TEXT"}) {
+        QTest::addRow("%s, Ctrl", field) << field << QKeySequence(Qt::CTRL | Qt::Key_X)
+                                         << QKeySequence(Qt::CTRL | Qt::Key_C) << QKeySequence(Qt::CTRL | Qt::Key_V);
+        QTest::addRow("%s, Insert and Delete", field)
+            << field << QKeySequence(Qt::SHIFT | Qt::Key_Delete) << QKeySequence(Qt::CTRL | Qt::Key_Insert)
+            << QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+    }
+}
+
+void DayViewKeysTest::clipboardKeysActOnTheMeal()
+{
+    QFETCH(QString, field);
+    QFETCH(QKeySequence, cut);
+    QFETCH(QKeySequence, copy);
+    QFETCH(QKeySequence, paste);
+    ShellFolder folder;
+    const auto app = StartProgram(folder.Write(QStringLiteral("day.fg3"), kExampleDay));
+    CMainFrame& frame = *app->MainFrame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.Router().Dispatch(ID_SEARCH_MODE);
+    auto* meal = frame.findChild<QListWidget*>(QStringLiteral("IDC_MEAL_LIST"));
+    auto* edit = frame.findChild<QLineEdit*>(field);
+    QVERIFY(meal && edit);
+    QCOMPARE(meal->count(), 2);
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    edit->setFocus();
+    edit->setText(QStringLiteral("123"));
+    edit->selectAll();
+    QTest::keySequence(edit, cut);
+    QCOMPARE(meal->count(), 0);
+    // The field's text went nowhere: not to the desktop's clipboard.
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    QTest::keySequence(edit, paste);
+    QCOMPARE(meal->count(), 2);
+    QTest::keySequence(edit, copy);
+    QTest::keySequence(edit, paste);
+    QCOMPARE(meal->count(), 4);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+QTEST_MAIN(DayViewKeysTest)
+#include "day_view_keys_test.moc"
