@@ -219,7 +219,8 @@ void CMainFrame::RefreshLockKeys()
 
 void CMainFrame::OnViewCreated(CKesView* view)
 {
-    connect(view, &CKesView::SelectedItemChanged, this, [this] {
+    connect(view, &CKesView::SelectedItemChanged, this, [this](std::int32_t energy) {
+        m_selectedItemEnergy = energy;
         OnCommand(ID_CALORIC_EQUIVALENCE);
         ScheduleCommandUIUpdate();
     });
@@ -229,7 +230,7 @@ void CMainFrame::OnViewCreated(CKesView* view)
 void CMainFrame::OnCaloricEquivalence()
 {
     m_statusBar->SetMessageText(
-        QString::fromStdString(CaloricEquivalenceText(GetSelectedItemEnergy(), ProgramProfile())));
+        QString::fromStdString(CaloricEquivalenceText(m_selectedItemEnergy, ProgramProfile())));
 }
 
 bool CMainFrame::RunTool(int id)

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <map>
 
 #include "app/command_actions.h"
@@ -82,4 +83,7 @@ private:
     // The title last given to the frame, before a maximised day window
     // adds its own to it.
     QString m_title;
+    // The energy of the food selected in the day view that last told of a
+    // change; -1 while none is selected.
+    std::int32_t m_selectedItemEnergy = -1;
 };

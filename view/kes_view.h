@@ -38,8 +38,9 @@ public:
     const CPanelState& PanelState() const { return m_panel; }
 
 signals:
-    // The selected food changed; its energy is the selected item energy.
-    void SelectedItemChanged();
+    // The selected food changed: energy is its energy, -1 while none is
+    // selected; the frame shows its caloric equivalence.
+    void SelectedItemChanged(std::int32_t energy);
     // The document's modified flag may have changed.
     void DocumentChanged();
 

@@ -7,11 +7,9 @@
 #include <limits>
 #include <optional>
 
-#include "res/menus/commands.h"
 #include "view/kes_view.h"
+#include "view/popup_commands.h"
 #include "view/row_list_box.h"
-
-using namespace figurel::res;
 
 namespace {
 
@@ -58,10 +56,9 @@ void CKesView::OnFindButton(FindDirection direction)
 
 bool CKesView::OnFindCommand(int id)
 {
-    const int nutrient = id - ID_FIND_FIRST;
-    if (nutrient < 0 || nutrient >= kNutrientCount)
+    if (!kFindCommands.Contains(id))
         return false;
-    FindFood(nutrient);
+    FindFood(kFindCommands.IndexOf(id));
     return true;
 }
 

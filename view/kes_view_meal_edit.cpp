@@ -6,16 +6,14 @@
 
 #include "data/food.h"
 #include "data/food_table.h"
-#include "res/menus/commands.h"
 #include "res/strings/string_table.h"
 #include "view/amount_text.h"
 #include "view/food_row_text.h"
 #include "view/kes_view.h"
+#include "view/popup_commands.h"
 #include "view/popup_menu.h"
 #include "view/quick_amounts.h"
 #include "view/row_list_box.h"
-
-using namespace figurel::res;
 
 namespace {
 
@@ -144,13 +142,9 @@ void CKesView::OnDelete()
 // as if typed.
 bool CKesView::OnQuickAmount(int id)
 {
-    const int portion = id - ID_PORTION_FIRST;
-    const int ounce = id - ID_OUNCES_FIRST;
-    const int size = id - ID_GRAMS_FIRST;
-    const bool isPortion = portion >= 0 && portion < kPortionCount;
-    const bool isOunce = ounce >= 0 && ounce < kOunceChoices;
-    const bool isSize = size >= 0 && size < static_cast<int>(kServingGrams.size());
-    if (!isPortion && !isOunce && !isSize)
+    const bool isPortion = kPortionCommands.Contains(id);
+    const bool isOunce = kOunceCommands.Contains(id);
+    if (!isPortion && !isOunce && !kGramCommands.Contains(id))
         return false;
 
     const int row = m_controls.mealList->SelectedRow();
@@ -159,11 +153,11 @@ bool CKesView::OnQuickAmount(int id)
     std::int32_t grams = 0;
     if (isPortion) {
         const CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
-        grams = PortionAmount(portion, CFood::GetValues(food.GetNumber(), 0)[kWeight]);
+        grams = PortionAmount(kPortionCommands.IndexOf(id), CFood::GetValues(food.GetNumber(), 0)[kWeight]);
     } else if (isOunce) {
-        grams = OuncesInGrams(ounce + 1);
+        grams = OuncesInGrams(kOunceCommands.IndexOf(id) + 1);
     } else {
-        grams = kServingGrams[static_cast<std::size_t>(size)];
+        grams = kServingGrams[static_cast<std::size_t>(kGramCommands.IndexOf(id))];
     }
     m_controls.amount->setText(AmountText(grams));
     OnAmountOk();
@@ -179,7 +173,7 @@ void CKesView::ShowPortionPopup(const QPoint& at)
     }
     CPopupItems items;
     for (int i = 0; i < kPortionCount; ++i)
-        items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), ID_PORTION_FIRST + i});
+        items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), kPortionCommands.Command(i)});
     items.push_back({QString::fromStdString(LoadString(IDS_UNITS)), kNoCommand});
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }
@@ -189,10 +183,10 @@ void CKesView::ShowServingPopup(const QPoint& at)
     CPopupItems items;
     if (DayViewShared().quickInputUnit == QuickInputUnit::kGrams) {
         for (int k = 0; k < static_cast<int>(kServingGrams.size()); ++k)
-            items.push_back({ServingGramsText(k), ID_GRAMS_FIRST + k});
+            items.push_back({ServingGramsText(k), kGramCommands.Command(k)});
     } else {
         for (int k = 0; k < kOunceChoices; ++k)
-            items.push_back({OuncesText(k + 1), ID_OUNCES_FIRST + k});
+            items.push_back({OuncesText(k + 1), kOunceCommands.Command(k)});
     }
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }

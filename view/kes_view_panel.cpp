@@ -45,8 +45,7 @@ void CKesView::RedrawPanel()
 
 void CKesView::Notify(std::int32_t energy)
 {
-    SetSelectedItemEnergy(energy);
-    emit SelectedItemChanged();
+    emit SelectedItemChanged(energy);
 }
 
 void CKesView::MarkModified()

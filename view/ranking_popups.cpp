@@ -1,10 +1,8 @@
 #include "view/ranking_popups.h"
 
 #include "data/food.h"
-#include "res/menus/commands.h"
 #include "res/strings/string_table.h"
-
-using namespace figurel::res;
+#include "view/popup_commands.h"
 
 namespace {
 
@@ -23,10 +21,10 @@ QString Text(unsigned id)
 }
 
 // Weight is left out: per 100 g it is the same for every food.
-void AddNutrients(CPopupItems& items, int firstCommand)
+void AddNutrients(CPopupItems& items, const CCommandRange& commands)
 {
     for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
-        items.push_back({Text(IDS_FIRST_NUTRIENT + static_cast<unsigned>(nutrient)), firstCommand + nutrient});
+        items.push_back({Text(IDS_FIRST_NUTRIENT + static_cast<unsigned>(nutrient)), commands.Command(nutrient)});
 }
 
 }  // namespace
@@ -42,14 +40,14 @@ CPopupItems SortPopupItems(SortDirection direction)
         {Text(direction == SortDirection::kAscending ? IDS_SORT_ASCENDING : IDS_SORT_DESCENDING), kNoCommand},
         {Text(IDS_PER_100G), kNoCommand},
     };
-    AddNutrients(items, ID_SORT_FIRST);
+    AddNutrients(items, kSortCommands);
     return items;
 }
 
 CPopupItems FindPopupItems(FindDirection direction)
 {
     CPopupItems items = {{Text(direction == FindDirection::kHighest ? IDS_FIND_HIGHEST : IDS_FIND_LOWEST), kNoCommand}};
-    AddNutrients(items, ID_FIND_FIRST);
+    AddNutrients(items, kFindCommands);
     return items;
 }
 

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "controls/dialog.h"
@@ -57,6 +58,8 @@ public:
     {
         m_window.resize(size);
         view = new CKesView(document, &m_window);
+        QObject::connect(view, &CKesView::SelectedItemChanged,
+                         [this](std::int32_t energy) { m_selectedItemEnergy = energy; });
         view->setGeometry(m_window.rect());
         m_window.show();
         // Active from the start, so that focus moves as it would for a user
@@ -135,6 +138,9 @@ public:
         return QPoint(layout.H, layout.Y1 + layout.LH);
     }
 
+    // The selected item energy the view last told the frame.
+    std::int32_t SelectedItemEnergy() const { return m_selectedItemEnergy; }
+
     QWidget& Window() { return m_window; }
     // Makes the view's window the active one, so focus can move in it.
     bool Activate()
@@ -147,7 +153,9 @@ public:
     CKesView* view = nullptr;
 
 private:
+    static constexpr std::int32_t kNothingTold = std::numeric_limits<std::int32_t>::min();
     QWidget m_window;
+    std::int32_t m_selectedItemEnergy = kNothingTold;
 };
 
 inline void OpenDayView::Eat(std::uint16_t number) const

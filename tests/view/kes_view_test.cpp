@@ -71,7 +71,6 @@ private slots:
 
 void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
 {
-    SetSelectedItemEnergy(500);
     const OpenDayView day;
 
     QStringList meals;
@@ -123,7 +122,7 @@ void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
     QCOMPARE(panel.reference, kAnsweredReference);
     QCOMPARE(panel.lower[kEnergy], 1800);
     QCOMPARE(panel.upper[kFat], 60);
-    QCOMPARE(GetSelectedItemEnergy(), -1);
+    QCOMPARE(day.SelectedItemEnergy(), -1);
     QVERIFY(!day.document.IsModified());
 }
 
