@@ -21,17 +21,13 @@
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
 #include "app/toolbar_images.h"
+#include "controls/dialog.h"
 #include "data/document.h"
-#include "data/format.h"
 #include "data/profile_file.h"
-#include "plan/weight_plan_dlg.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
-#include "tools/body_mass_index_dlg.h"
-#include "tools/caloric_expenditure_dlg.h"
-#include "tools/caloric_need_dlg.h"
-#include "tools/desirable_weight_dlg.h"
 #include "view/kes_view.h"
+#include "view/tool_commands.h"
 
 using namespace figurel::res;
 
@@ -53,6 +49,14 @@ QStringList LocalFiles(const QMimeData* data)
             if (url.isLocalFile())
                 files << url.toLocalFile();
     return files;
+}
+
+// The tool commands the frame takes; each dialog on its own, modal, keeping
+// its values in the settings file.
+const CToolCommand* FrameTool(int id)
+{
+    const CToolCommand* tool = FindToolCommand(id);
+    return tool && tool->taker != ToolTaker::kDay ? tool : nullptr;
 }
 
 }  // namespace
@@ -233,19 +237,6 @@ void CMainFrame::OnCaloricEquivalence()
         QString::fromStdString(CaloricEquivalenceText(m_selectedItemEnergy, ProgramProfile())));
 }
 
-bool CMainFrame::RunTool(int id)
-{
-    // Each on its own, modal; they keep their values in the settings file.
-    switch (id) {
-    case ID_DESIRABLE_WEIGHT: CDesirableWeightDlg(this).DoModal(); return true;
-    case ID_CALORIC_NEED: CCaloricNeedDlg(this).DoModal(); return true;
-    case ID_BODY_MASS_INDEX: CBodyMassIndexDlg(this).DoModal(); return true;
-    case ID_CALORIC_EXPENDITURE: CCaloricExpenditureDlg(this).DoModal(); return true;
-    case ID_WEIGHT_CONTROL_PLAN: CWeightPlanDlg(this).DoModal(); return true;
-    default: return false;
-    }
-}
-
 bool CMainFrame::OnCommand(int id)
 {
     CKesDoc* document = m_documents.ActiveDocument();
@@ -281,18 +272,21 @@ bool CMainFrame::OnCommand(int id)
             m_documents.CloseDocument(*document);
         return document != nullptr;
     default:
-        return RunTool(id);
+        if (const CToolCommand* tool = FrameTool(id)) {
+            tool->make(this, CToolDay{})->DoModal();
+            return true;
+        }
+        return false;
     }
 }
 
 bool CMainFrame::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
+    if (FrameTool(id)) {
+        ui.enabled = true;
+        return true;
+    }
     switch (id) {
-    case ID_DESIRABLE_WEIGHT:
-    case ID_CALORIC_NEED:
-    case ID_BODY_MASS_INDEX:
-    case ID_CALORIC_EXPENDITURE:
-    case ID_WEIGHT_CONTROL_PLAN:
     case ID_CALORIC_EQUIVALENCE:
         ui.enabled = true;
         return true;

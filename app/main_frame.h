@@ -66,7 +66,6 @@ private:
     void FillWindowList(QMenu& menu);
     void OnViewCreated(CKesView* view);
     void OnCaloricEquivalence();
-    bool RunTool(int id);
 
     CCmdTarget& m_application;
     CRecentFileList& m_recentFiles;

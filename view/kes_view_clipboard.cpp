@@ -34,11 +34,9 @@ void CKesView::CopyCurrentMeal()
 void CKesView::ClearCurrentMeal()
 {
     MarkModified();
-    CNutrients& mealTotals = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
-    m_dayTotals -= mealTotals;
     CurrentMeal().RemoveAll();
     m_controls.mealList->RemoveAllRows();
-    mealTotals = CNutrients();
+    m_totals.ReplaceMeal(m_nCurMeal, CNutrients());
     ClearFoodItem();
     RedrawPanel();
     // The selected food may have gone with the meal; the status line must not
@@ -73,9 +71,7 @@ void CKesView::OnPasteMeal()
         ShowMessage(IDS_CLIPBOARD_EMPTY);
     } else {
         MarkModified();
-        const CNutrients added = clipboard.GetTotals();
-        m_dayTotals += added;
-        m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += added;
+        m_totals.Add(m_nCurMeal, clipboard.GetTotals());
 
         // After the chosen food, or at the top when none is chosen.
         const int selected = m_controls.mealList->SelectedRow();

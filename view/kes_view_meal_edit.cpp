@@ -79,8 +79,7 @@ void CKesView::OnIEat()
 
     // Amount 0 stands for one serving, so the weight is the serving's.
     m_itemValues = CFood::GetValues(number, 0);
-    m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += m_itemValues;
-    m_dayTotals += m_itemValues;
+    m_totals.Add(m_nCurMeal, m_itemValues);
     const auto amount = static_cast<std::uint16_t>(m_itemValues[kWeight]);
     CurrentMeal().Add(CFood(number, amount));
 
@@ -102,12 +101,9 @@ void CKesView::OnAmountOk()
     food.Set(food.GetNumber(), amount);
     m_controls.amount->setText(AmountText(amount));
 
-    CNutrients& mealTotals = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
-    mealTotals -= m_itemValues;
-    m_dayTotals -= m_itemValues;
+    const CNutrients before = m_itemValues;
     m_itemValues = CFood::GetValues(food.GetNumber(), amount);
-    mealTotals += m_itemValues;
-    m_dayTotals += m_itemValues;
+    m_totals.Change(m_nCurMeal, before, m_itemValues);
 
     // The fat indicator stays as it was: a food's share of fat does not
     // change with its amount.
@@ -128,9 +124,7 @@ void CKesView::OnDelete()
     meal.RemoveAt(static_cast<std::size_t>(row));
     list.RemoveRow(row);
 
-    const CNutrients values = CFood::GetValues(food.GetNumber(), food.GetAmount());
-    m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] -= values;
-    m_dayTotals -= values;
+    m_totals.Remove(m_nCurMeal, CFood::GetValues(food.GetNumber(), food.GetAmount()));
 
     ClearFoodItem();
     RedrawPanel();
