@@ -19,12 +19,12 @@
 
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
+#include "controls/ui_text.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/menus/commands.h"
-#include "res/strings/string_table.h"
 #include "tools/reference_intake_prompt.h"
 #include "view/bitmap_button.h"
 #include "view/first_run_questions.h"
@@ -175,7 +175,7 @@ void CKesView::TotalTheDay()
 
 void CKesView::ShowMessage(unsigned stringId)
 {
-    ShowMessage(QString::fromStdString(LoadString(stringId)));
+    ShowMessage(UiText(stringId));
 }
 
 void CKesView::ShowMessage(const QString& text)

@@ -4,21 +4,17 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "res/strings/string_ids.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
-namespace {
-
-constexpr unsigned IDS_MEAL_EMPTY = 20058;
-constexpr unsigned IDS_CLIPBOARD_EMPTY = 20059;
-
-}  // namespace
+namespace strings = figurel::strings;
 
 bool CKesView::CurrentMealHasFood()
 {
     if (!CurrentMeal().IsEmpty())
         return true;
-    ShowMessage(IDS_MEAL_EMPTY);
+    ShowMessage(strings::kMealEmpty);
     return false;
 }
 
@@ -68,7 +64,7 @@ void CKesView::OnPasteMeal()
 {
     const CMeal& clipboard = DayViewShared().mealClipboard;
     if (clipboard.IsEmpty()) {
-        ShowMessage(IDS_CLIPBOARD_EMPTY);
+        ShowMessage(strings::kClipboardEmpty);
     } else {
         MarkModified();
         m_totals.Add(m_nCurMeal, clipboard.GetTotals());

@@ -7,13 +7,12 @@
 #include <limits>
 #include <optional>
 
+#include "res/strings/string_ids.h"
 #include "view/kes_view.h"
 #include "view/popup_commands.h"
 #include "view/row_list_box.h"
 
 namespace {
-
-constexpr unsigned IDS_NO_FOOD_IN_FILE = 20057;
 
 struct CFoundFood {
     int meal;
@@ -67,7 +66,7 @@ void CKesView::FindFood(int nutrient)
     const std::optional<CFoundFood> found =
         FindExtremeFood(m_document.Day(), nutrient, m_bFindHighest, m_nLastFoundMeal);
     if (!found) {
-        ShowMessage(IDS_NO_FOOD_IN_FILE);
+        ShowMessage(figurel::strings::kNoFoodInFile);
         return;
     }
     m_nLastFoundMeal = static_cast<std::int16_t>(found->meal);

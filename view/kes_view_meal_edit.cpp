@@ -4,9 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/ui_text.h"
 #include "data/food.h"
 #include "data/food_table.h"
-#include "res/strings/string_table.h"
+#include "res/strings/string_ids.h"
 #include "view/amount_text.h"
 #include "view/food_row_text.h"
 #include "view/kes_view.h"
@@ -15,19 +16,14 @@
 #include "view/quick_amounts.h"
 #include "view/row_list_box.h"
 
-namespace {
-
-constexpr unsigned IDS_FIRST_MEAL = 700;
-constexpr unsigned IDS_UNITS = 20052;
-
-}  // namespace
+namespace strings = figurel::strings;
 
 void CKesView::FillMealCombo()
 {
     QComboBox& combo = *m_controls.mealCombo;
     combo.setUpdatesEnabled(false);
     for (int meal = 0; meal < kMealCount; ++meal)
-        combo.addItem(QString::fromStdString(LoadString(IDS_FIRST_MEAL + static_cast<unsigned>(meal))));
+        combo.addItem(UiText(strings::kFirstMealName + static_cast<unsigned>(meal)));
     combo.setCurrentIndex(0);
     combo.setUpdatesEnabled(true);
 }
@@ -168,7 +164,7 @@ void CKesView::ShowPortionPopup(const QPoint& at)
     CPopupItems items;
     for (int i = 0; i < kPortionCount; ++i)
         items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), kPortionCommands.Command(i)});
-    items.push_back({QString::fromStdString(LoadString(IDS_UNITS)), kNoCommand});
+    items.push_back({UiText(strings::kUnits), kNoCommand});
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }
 

@@ -18,12 +18,14 @@
 #include <memory>
 
 #include "controls/dialog.h"
+#include "controls/ui_text.h"
 #include "data/document.h"
 #include "data/food.h"
 #include "data/food_table.h"
 #include "data/intake_bounds.h"
 #include "data/personal_food_db.h"
-#include "res/strings/string_table.h"
+#include "res/menus/commands.h"
+#include "res/strings/string_ids.h"
 #include "tests/view/scratch_folder.h"
 #include "view/bitmap_button.h"
 #include "view/day_view_shared.h"
@@ -43,12 +45,6 @@ inline const CNutrients kAnsweredReference(1, 2010, 65, 251, 67);
 // Two personal foods: a cookie of 30 g a serving and a milkshake of 300 g.
 inline const QByteArray kTwoPersonalFoods = "\"Oatmeal cookie, home-made\",30,135,2,20,6\n"
                                             "\"Milkshake, MALTED\",300,350,10,60,8\n";
-
-// The string table's text with this number.
-inline QString Text(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
 
 // A day view on its own day, as the shell hosts it: inside a window of the
 // given size, shown, then initialised.
@@ -126,7 +122,7 @@ public:
     }
     void Search(const QString& text, const char* button = "IDC_GLOBAL_SEARCH") const
     {
-        view->OnCommand(32772);
+        view->OnCommand(figurel::res::ID_SEARCH_MODE);
         SearchText()->setText(text);
         QTest::mouseClick(Button(button), Qt::LeftButton);
     }

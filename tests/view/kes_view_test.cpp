@@ -74,11 +74,11 @@ void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
     const OpenDayView day;
 
     QStringList meals;
-    for (unsigned id = 700; id <= 705; ++id)
-        meals << Text(id);
+    for (int meal = 0; meal < kMealCount; ++meal)
+        meals << UiText(figurel::strings::kFirstMealName + static_cast<unsigned>(meal));
     QStringList groups;
-    for (unsigned id = 706; id <= 756; ++id)
-        groups << Text(id);
+    for (int group = 0; group < kFoodGroupCount; ++group)
+        groups << UiText(figurel::strings::kFirstGroupName + static_cast<unsigned>(group));
     QStringList mealItems, groupItems;
     for (int i = 0; i < day.MealCombo()->count(); ++i)
         mealItems << day.MealCombo()->itemText(i);
