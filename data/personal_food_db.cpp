@@ -131,9 +131,3 @@ bool CPersonalFoodDb::Open(const std::string& path)
     m_truncated = truncated;
     return true;
 }
-
-CPersonalFoodDb& PersonalFoods()
-{
-    static CPersonalFoodDb database;
-    return database;
-}

@@ -56,5 +56,5 @@ private:
     bool m_truncated = false;
 };
 
-// The program's one personal food database.
+// The program's one personal food database, kept in data/program_state.h.
 CPersonalFoodDb& PersonalFoods();
