@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 
 #include "controls/command_target.h"
