@@ -51,14 +51,6 @@ QStringList LocalFiles(const QMimeData* data)
     return files;
 }
 
-// The tool commands the frame takes; each dialog on its own, modal, keeping
-// its values in the settings file.
-const CToolCommand* FrameTool(int id)
-{
-    const CToolCommand* tool = FindToolCommand(id);
-    return tool && tool->taker != ToolTaker::kDay ? tool : nullptr;
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QWidget* parent)
@@ -272,7 +264,8 @@ bool CMainFrame::OnCommand(int id)
             m_documents.CloseDocument(*document);
         return document != nullptr;
     default:
-        if (const CToolCommand* tool = FrameTool(id)) {
+        // Each tool on its own, modal, keeping its values in the settings file.
+        if (const CToolCommand* tool = FrameToolCommand(id)) {
             tool->make(this, CToolDay{})->DoModal();
             return true;
         }
@@ -282,7 +275,7 @@ bool CMainFrame::OnCommand(int id)
 
 bool CMainFrame::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
-    if (FrameTool(id)) {
+    if (FrameToolCommand(id)) {
         ui.enabled = true;
         return true;
     }

@@ -112,7 +112,7 @@ void CKesView::ConnectControls()
     connect(c.amountOk, &QPushButton::clicked, this, &CKesView::OnAmountOk);
     // Enter in the amount field does what "Amt. OK" does.
     connect(c.amount, &QLineEdit::returnPressed, this, &CKesView::OnAmountOk);
-    const CToolCommand& fatWarning = *FindToolCommand(figurel::res::ID_FAT_WARNING_LEVEL);
+    const CToolCommand& fatWarning = *DayToolCommand(figurel::res::ID_FAT_WARNING_LEVEL);
     connect(c.fatWarningNormal, &CBitmapButton::clicked, this, [this, &fatWarning] { RunTool(fatWarning); });
     connect(c.fatWarningAlert, &CBitmapButton::clicked, this, [this, &fatWarning] { RunTool(fatWarning); });
     connect(c.foodGraph, &CBitmapButton::clicked, this,

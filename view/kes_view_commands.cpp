@@ -18,13 +18,6 @@ namespace {
 
 constexpr int kCustomColourCount = 16;
 
-// The tool commands a day view takes, before the frame would.
-const CToolCommand* DayTool(int id)
-{
-    const CToolCommand* tool = FindToolCommand(id);
-    return tool && tool->taker != ToolTaker::kFrame ? tool : nullptr;
-}
-
 // 0x00BBGGRR, as the settings keep it.
 std::uint32_t ColourRef(const QColor& colour)
 {
@@ -38,7 +31,7 @@ bool CKesView::OnCommand(int id)
 {
     if (OnQuickAmount(id) || OnSortCommand(id) || OnFindCommand(id))
         return true;
-    if (const CToolCommand* tool = DayTool(id)) {
+    if (const CToolCommand* tool = DayToolCommand(id)) {
         RunTool(*tool);
         return true;
     }
@@ -98,7 +91,7 @@ void CKesView::RunPopupCommand(int command)
 
 bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
-    if (DayTool(id)) {
+    if (DayToolCommand(id)) {
         ui.enabled = true;
         return true;
     }

@@ -61,6 +61,13 @@ constexpr std::array kToolCommands = {
     CToolCommand{ID_CALORIC_ANALYSIS, "caloric-analysis", ToolTaker::kDay, MakeCaloricAnalysis},
 };
 
+const CToolCommand* FindToolCommand(int command)
+{
+    const auto* row = std::find_if(kToolCommands.begin(), kToolCommands.end(),
+                                   [command](const CToolCommand& tool) { return tool.command == command; });
+    return row == kToolCommands.end() ? nullptr : row;
+}
+
 }  // namespace
 
 std::span<const CToolCommand> ToolCommands()
@@ -68,9 +75,14 @@ std::span<const CToolCommand> ToolCommands()
     return kToolCommands;
 }
 
-const CToolCommand* FindToolCommand(int command)
+const CToolCommand* DayToolCommand(int command)
 {
-    const auto* row = std::find_if(kToolCommands.begin(), kToolCommands.end(),
-                                   [command](const CToolCommand& tool) { return tool.command == command; });
-    return row == kToolCommands.end() ? nullptr : row;
+    const CToolCommand* tool = FindToolCommand(command);
+    return tool && tool->taker != ToolTaker::kFrame ? tool : nullptr;
+}
+
+const CToolCommand* FrameToolCommand(int command)
+{
+    const CToolCommand* tool = FindToolCommand(command);
+    return tool && tool->taker != ToolTaker::kDay ? tool : nullptr;
 }

@@ -36,5 +36,7 @@ struct CToolCommand {
 // In the order of the Tools menu, then the day's dialogs.
 std::span<const CToolCommand> ToolCommands();
 
-// The row of command, or nullptr when no dialog of its own answers it.
-const CToolCommand* FindToolCommand(int command);
+// The row of command as the day view and as the main frame take it, or
+// nullptr when that one does not.
+const CToolCommand* DayToolCommand(int command);
+const CToolCommand* FrameToolCommand(int command);
