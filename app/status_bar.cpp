@@ -32,7 +32,7 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_message(Pane(thi
     // The pane is ours: QStatusBar's own temporary messages would hide it.
     addWidget(m_message, 1);
     m_message->setText(UiText(figurel::strings::kIdlePrompt));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kLockIndicatorCount; ++i) {
         QLabel* indicator = Pane(this);
         indicator->setAlignment(Qt::AlignCenter);
         // Wide enough for its text whether shown or not, so nothing shifts.
@@ -59,13 +59,13 @@ QString CStatusBar::MessageText() const
 
 void CStatusBar::SetLockKeys(const CLockKeys& keys)
 {
-    const bool on[3] = {keys.caps, keys.num, keys.scroll};
-    for (int i = 0; i < 3; ++i)
+    const bool on[kLockIndicatorCount] = {keys.caps, keys.num, keys.scroll};
+    for (int i = 0; i < kLockIndicatorCount; ++i)
         m_indicators[i]->setText(on[i] ? IndicatorName(i) : QString());
 }
 
 QString CStatusBar::IndicatorText(int indicator) const
 {
     const int index = indicator - kFirstIndicator;
-    return index >= 0 && index < 3 ? m_indicators[index]->text() : QString();
+    return index >= 0 && index < kLockIndicatorCount ? m_indicators[index]->text() : QString();
 }
