@@ -5,16 +5,15 @@
 #include <limits>
 #include <utility>
 
+#include "controls/ui_text.h"
+#include "res/dialogs/ids/about.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
-namespace {
+using namespace figurel::ids::about;
+namespace strings = figurel::strings;
 
-constexpr unsigned kAboutTemplate = 100;
-constexpr unsigned IDS_UNAVAILABLE = 18;
-constexpr unsigned IDS_DISK_FREE = 19;
-constexpr unsigned IDS_NO_COPROCESSOR = 20;
-constexpr unsigned IDS_COPROCESSOR = 21;
-constexpr unsigned IDS_MEMORY_FREE = 22;
+namespace {
 
 // Whole kilobytes through the text's "%lu"; where unsigned long is narrower
 // than the count, the most it holds rather than a wrapped small number.
@@ -29,13 +28,13 @@ QString KilobytesText(unsigned format, std::uint64_t bytes)
 
 QString KilobytesOrUnavailable(unsigned format, const std::optional<std::uint64_t>& bytes)
 {
-    return bytes ? KilobytesText(format, *bytes) : QString::fromStdString(LoadString(IDS_UNAVAILABLE));
+    return bytes ? KilobytesText(format, *bytes) : UiText(strings::kUnavailable);
 }
 
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* owner, SystemFactsProvider facts)
-    : CDialog(kAboutTemplate, owner), m_facts(std::move(facts))
+    : CDialog(IDD, owner), m_facts(std::move(facts))
 {
 }
 
@@ -45,9 +44,9 @@ bool CAboutDlg::OnInitDialog()
     m_icon.SubclassDlgItem(IDC_ICON, *this);
 
     const CSystemFacts facts = m_facts();
-    SetDlgItemText(IDC_FREE_MEMORY, KilobytesOrUnavailable(IDS_MEMORY_FREE, facts.freeMemoryBytes));
+    SetDlgItemText(IDC_FREE_MEMORY, KilobytesOrUnavailable(strings::kMemoryFree, facts.freeMemoryBytes));
     SetDlgItemText(IDC_COPROCESSOR,
-                   QString::fromStdString(LoadString(facts.coprocessor ? IDS_COPROCESSOR : IDS_NO_COPROCESSOR)));
-    SetDlgItemText(IDC_DISK_SPACE, KilobytesOrUnavailable(IDS_DISK_FREE, facts.freeDiskBytes));
+                   UiText(facts.coprocessor ? strings::kCoprocessor : strings::kNoCoprocessor));
+    SetDlgItemText(IDC_DISK_SPACE, KilobytesOrUnavailable(strings::kDiskFree, facts.freeDiskBytes));
     return true;
 }

@@ -2,12 +2,8 @@
 
 #include "data/activities.h"
 #include "data/settings.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
-
-namespace {
-constexpr unsigned kPickFavorite = 20068;
-constexpr unsigned kFirstActivityName = 500;
-}  // namespace
 
 std::string CaloricEquivalenceText(std::int32_t energy, const CProfileFile& profile)
 {
@@ -18,9 +14,9 @@ std::string CaloricEquivalenceText(std::int32_t energy, const CProfileFile& prof
     if (energy == -1 || weight <= 0)
         return {};
     if (favorite == -1)
-        return LoadString(kPickFavorite);
+        return LoadString(figurel::strings::kPickFavorite);
     // 64 bits: a huge personal food must not overflow the product.
     const std::int64_t minutes = std::int64_t{energy} * 1100 / (std::int64_t{ActivityFactor(favorite)} * weight);
     return "Caloric equivalence: " + std::to_string(minutes) + " minutes of " +
-           LoadString(kFirstActivityName + static_cast<unsigned>(favorite));
+           LoadString(figurel::strings::kFirstActivityName + static_cast<unsigned>(favorite));
 }

@@ -8,16 +8,15 @@
 #include <QWidget>
 
 #include "app/command_router.h"
+#include "app/recent_file_list.h"
 #include "controls/pictures/toolbar_images.h"
+#include "controls/ui_text.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
-#include "res/strings/string_table.h"
 
 using namespace figurel::res;
 
 namespace {
-
-constexpr int kRecentFileCount = 4;
 
 // The text an action shows: its menu text, else its toolbar name.
 QString TextOf(int id)
@@ -54,7 +53,7 @@ QAction* CCommandActions::Action(int id)
         return it->second;
     auto* action = new QAction(TextOf(id), &m_window);
     action->setData(id);
-    action->setStatusTip(QString::fromStdString(LoadString(static_cast<unsigned>(id))));
+    action->setStatusTip(UiText(static_cast<unsigned>(id)));
     if (const ToolbarButton* button = ButtonOf(id)) {
         action->setIcon(ToolbarIcon(id));
         action->setIconVisibleInMenu(false);
@@ -81,7 +80,7 @@ QList<QMenu*> CCommandActions::BuildMenus(unsigned menuId)
             if (item.command == kSeparator) {
                 menu->addSeparator();
             } else if (item.command == ID_FILE_MRU_FILE1) {
-                for (int i = 0; i < kRecentFileCount; ++i)
+                for (int i = 0; i < CRecentFileList::kMaxSize; ++i)
                     menu->addAction(Action(ID_FILE_MRU_FILE1 + i));
             } else {
                 menu->addAction(Action(item.command));

@@ -1,5 +1,6 @@
 // Sends a command to the first target that takes it: the active day view,
-// then the main frame, then the application.
+// then the main frame, then the application; a target that does not decide
+// the command's state is not asked to run it.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,8 @@ public:
     // The state the first deciding target gives; a command nobody decides
     // has no handler, so it is disabled.
     CCmdUI Query(int id) const;
-    // Runs the command if it is enabled now; true when a target handled it.
+    // Runs the command if it is enabled now, from the deciding target on;
+    // true when a target handled it.
     bool Dispatch(int id) const;
 
 private:

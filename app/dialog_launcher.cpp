@@ -1,33 +1,14 @@
 #include "app/dialog_launcher.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "app/about_dlg.h"
 #include "controls/dialog.h"
-#include "data/caloric_analysis_handover.h"
 #include "data/day.h"
-#include "plan/weight_plan_dlg.h"
-#include "prefs/caloric_analysis_dlg.h"
-#include "prefs/fat_warning_dlg.h"
-#include "prefs/intake_preference_dlg.h"
-#include "prefs/nutrient_graph_dlg.h"
-#include "tools/body_mass_index_dlg.h"
-#include "tools/caloric_expenditure_dlg.h"
-#include "tools/caloric_need_dlg.h"
-#include "tools/desirable_weight_dlg.h"
-#include "tools/reference_intake_prompt.h"
+#include "data/day_totals.h"
+#include "view/tool_commands.h"
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<CDialog>(QWidget*)>;
-
-template <class T>
-Factory Make()
-{
-    return [](QWidget* parent) { return std::make_unique<T>(parent); };
-}
+constexpr char kAboutName[] = "about";
 
 // A day to chart: one serving each of a few foods, the evening snack skipped.
 CDay SampleDay()
@@ -44,58 +25,26 @@ CDay SampleDay()
     return day;
 }
 
-MealTotals SampleMealTotals()
-{
-    const CDay day = SampleDay();
-    MealTotals totals;
-    for (int meal = 0; meal < kMealCount; ++meal)
-        totals[static_cast<std::size_t>(meal)] = day[meal].GetTotals();
-    return totals;
-}
-
-// One entry per dialog; keep the names in the order of the Tools menu.
-const std::vector<std::pair<const char*, Factory>>& Dialogs()
-{
-    static const std::vector<std::pair<const char*, Factory>> dialogs = {
-        {"weight-control-plan", Make<CWeightPlanDlg>()},
-        {"desirable-weight", Make<CDesirableWeightDlg>()},
-        {"body-mass-index", Make<CBodyMassIndexDlg>()},
-        {"caloric-need", Make<CCaloricNeedDlg>()},
-        {"caloric-expenditure", Make<CCaloricExpenditureDlg>()},
-        {"fat-warning", Make<CFatWarningDlg>()},
-        // As the day view opens it: asking for the caloric need answers first.
-        {"intake-preference",
-         [](QWidget* parent) { return std::make_unique<CIntakePreferenceDlg>(parent, AskReferenceIntake); }},
-        // As a day view opens them, over the sample day.
-        {"nutrient-graph",
-         [](QWidget* parent) { return std::make_unique<CNutrientGraphDlg>(SampleMealTotals(), parent); }},
-        {"caloric-analysis",
-         [](QWidget* parent) -> std::unique_ptr<CDialog> {
-             const auto subject = CCaloricAnalysisSubject::Day(SampleDay().GetTotals());
-             auto dialog = std::make_unique<CCaloricAnalysisDlg>(parent);
-             dialog->InitDialog();  // it reads the hand-over while it opens
-             return dialog;
-         }},
-        // The Help menu's.
-        {"about", Make<CAboutDlg>()},
-    };
-    return dialogs;
-}
-
 }  // namespace
 
+// The tools as their commands open them, the day's over the sample day; then
+// the Help menu's about box.
 std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent)
 {
-    for (const auto& [dialogName, factory] : Dialogs())
-        if (name == QLatin1String(dialogName))
-            return factory(parent);
+    if (name == QLatin1String(kAboutName))
+        return std::make_unique<CAboutDlg>(parent);
+    for (const CToolCommand& tool : ToolCommands())
+        if (name == QLatin1String(tool.dialogName)) {
+            const CDayTotals totals(SampleDay());
+            return tool.make(parent, CToolDay{totals.AllMeals(), totals.Day()});
+        }
     return nullptr;
 }
 
 QStringList DialogNames()
 {
     QStringList names;
-    for (const auto& entry : Dialogs())
-        names << QString::fromLatin1(entry.first);
-    return names;
+    for (const CToolCommand& tool : ToolCommands())
+        names << QString::fromLatin1(tool.dialogName);
+    return names << QString::fromLatin1(kAboutName);
 }

@@ -2,21 +2,17 @@
 
 #include <QStringList>
 
-#include "res/strings/string_table.h"
-
-namespace {
-constexpr unsigned kAppTitle = 2;
-constexpr unsigned kDocTemplate = 3;
-}  // namespace
+#include "controls/ui_text.h"
+#include "res/strings/string_ids.h"
 
 QString GetDocString(DocString field)
 {
-    const QStringList fields = QString::fromStdString(LoadString(kDocTemplate)).split(QLatin1Char('\n'));
+    const QStringList fields = UiText(figurel::strings::kDocTemplate).split(QLatin1Char('\n'));
     const auto index = static_cast<qsizetype>(field);
     return index < fields.size() ? fields[index] : QString();
 }
 
 QString AppTitle()
 {
-    return QString::fromStdString(LoadString(kAppTitle));
+    return UiText(figurel::strings::kAppTitle);
 }

@@ -14,12 +14,11 @@
 #include "app/doc_template_strings.h"
 #include "app/recent_file_list.h"
 #include "data/document.h"
+#include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 #include "view/kes_view.h"
 
 namespace {
-
-constexpr unsigned kAskToSave = 61699;
 
 // Paths go to the data core in the file system's own encoding.
 std::string Local(const QString& path)
@@ -354,7 +353,7 @@ bool CDocManager::SaveModified(Day& day)
     if (!day.document->IsModified())
         return true;
     const QString text = QString::fromStdString(
-        FormatMessage1(LoadString(kAskToSave), day.document->GetTitle()));
+        FormatMessage1(LoadString(figurel::strings::kAskToSave), day.document->GetTitle()));
     QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     Owner());
     box.setDefaultButton(QMessageBox::Yes);

@@ -21,18 +21,14 @@
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
+#include "controls/dialog.h"
 #include "controls/pictures/toolbar_images.h"
 #include "data/document.h"
-#include "data/format.h"
 #include "data/profile_file.h"
-#include "plan/weight_plan_dlg.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
-#include "tools/body_mass_index_dlg.h"
-#include "tools/caloric_expenditure_dlg.h"
-#include "tools/caloric_need_dlg.h"
-#include "tools/desirable_weight_dlg.h"
 #include "view/kes_view.h"
+#include "view/tool_commands.h"
 
 using namespace figurel::res;
 
@@ -222,7 +218,8 @@ void CMainFrame::RefreshLockKeys()
 
 void CMainFrame::OnViewCreated(CKesView* view)
 {
-    connect(view, &CKesView::SelectedItemChanged, this, [this] {
+    connect(view, &CKesView::SelectedItemChanged, this, [this](std::int32_t energy) {
+        m_selectedItemEnergy = energy;
         OnCommand(ID_CALORIC_EQUIVALENCE);
         ScheduleCommandUIUpdate();
     });
@@ -232,20 +229,7 @@ void CMainFrame::OnViewCreated(CKesView* view)
 void CMainFrame::OnCaloricEquivalence()
 {
     m_statusBar->SetMessageText(
-        QString::fromStdString(CaloricEquivalenceText(GetSelectedItemEnergy(), ProgramProfile())));
-}
-
-bool CMainFrame::RunTool(int id)
-{
-    // Each on its own, modal; they keep their values in the settings file.
-    switch (id) {
-    case ID_DESIRABLE_WEIGHT: CDesirableWeightDlg(this).DoModal(); return true;
-    case ID_CALORIC_NEED: CCaloricNeedDlg(this).DoModal(); return true;
-    case ID_BODY_MASS_INDEX: CBodyMassIndexDlg(this).DoModal(); return true;
-    case ID_CALORIC_EXPENDITURE: CCaloricExpenditureDlg(this).DoModal(); return true;
-    case ID_WEIGHT_CONTROL_PLAN: CWeightPlanDlg(this).DoModal(); return true;
-    default: return false;
-    }
+        QString::fromStdString(CaloricEquivalenceText(m_selectedItemEnergy, ProgramProfile())));
 }
 
 bool CMainFrame::OnCommand(int id)
@@ -283,18 +267,22 @@ bool CMainFrame::OnCommand(int id)
             m_documents.CloseDocument(*document);
         return document != nullptr;
     default:
-        return RunTool(id);
+        // Each tool on its own, modal, keeping its values in the settings file.
+        if (const CToolCommand* tool = FrameToolCommand(id)) {
+            tool->make(this, CToolDay{})->DoModal();
+            return true;
+        }
+        return false;
     }
 }
 
 bool CMainFrame::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
+    if (FrameToolCommand(id)) {
+        ui.enabled = true;
+        return true;
+    }
     switch (id) {
-    case ID_DESIRABLE_WEIGHT:
-    case ID_CALORIC_NEED:
-    case ID_BODY_MASS_INDEX:
-    case ID_CALORIC_EXPENDITURE:
-    case ID_WEIGHT_CONTROL_PLAN:
     case ID_CALORIC_EQUIVALENCE:
         ui.enabled = true;
         return true;

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <map>
 
 #include "app/command_actions.h"
@@ -65,7 +66,6 @@ private:
     void FillWindowList(QMenu& menu);
     void OnViewCreated(CKesView* view);
     void OnCaloricEquivalence();
-    bool RunTool(int id);
 
     CCmdTarget& m_application;
     CRecentFileList& m_recentFiles;
@@ -82,4 +82,7 @@ private:
     // The title last given to the frame, before a maximised day window
     // adds its own to it.
     QString m_title;
+    // The energy of the food selected in the day view that last told of a
+    // change; -1 while none is selected.
+    std::int32_t m_selectedItemEnergy = -1;
 };

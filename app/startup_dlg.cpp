@@ -4,14 +4,14 @@
 #include <QRect>
 #include <QRegion>
 
+#include "res/dialogs/ids/startup_banner.h"
+
 namespace {
-constexpr unsigned kBannerTemplate = 129;
-constexpr int kIconButton = 130;
 constexpr int kBandWidth = 3;
 const QColor kFrameBand(0, 0, 128);
 }  // namespace
 
-CStartupDlg::CStartupDlg(QWidget* owner) : CDialog(kBannerTemplate, owner)
+CStartupDlg::CStartupDlg(QWidget* owner) : CDialog(figurel::ids::startup_banner::IDD, owner)
 {
     // Over its owner, it is drawn inside the owner's window rather than as a
     // window of its own: it looks the same, and the window system has one
@@ -32,7 +32,7 @@ bool CStartupDlg::OnInitDialog()
         move(placed.topLeft());
         raise();
     }
-    m_icon.SubclassDlgItem(kIconButton, *this);
+    m_icon.SubclassDlgItem(figurel::ids::startup_banner::IDC_ICON, *this);
     return true;
 }
 

@@ -3,16 +3,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "res/strings/string_table.h"
+#include "controls/ui_text.h"
+#include "res/strings/string_ids.h"
 
 namespace {
 
-constexpr unsigned kIdleMessage = 57345;
-constexpr int kFirstIndicator = 59137;  // CAP, NUM, SCRL
+constexpr int kFirstIndicator = static_cast<int>(figurel::strings::kFirstLockIndicator);
 
-QString Text(unsigned id)
+QString IndicatorName(int index)
 {
-    return QString::fromStdString(LoadString(id));
+    return UiText(figurel::strings::kFirstLockIndicator + static_cast<unsigned>(index));
 }
 
 QLabel* Pane(QWidget* parent)
@@ -31,12 +31,12 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_message(Pane(thi
     setSizeGripEnabled(false);
     // The pane is ours: QStatusBar's own temporary messages would hide it.
     addWidget(m_message, 1);
-    m_message->setText(Text(kIdleMessage));
-    for (int i = 0; i < 3; ++i) {
+    m_message->setText(UiText(figurel::strings::kIdlePrompt));
+    for (int i = 0; i < kLockIndicatorCount; ++i) {
         QLabel* indicator = Pane(this);
         indicator->setAlignment(Qt::AlignCenter);
         // Wide enough for its text whether shown or not, so nothing shifts.
-        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(Text(kFirstIndicator + i)) + 16);
+        indicator->setMinimumWidth(indicator->fontMetrics().horizontalAdvance(IndicatorName(i)) + 16);
         addPermanentWidget(indicator);
         m_indicators[i] = indicator;
     }
@@ -49,7 +49,7 @@ void CStatusBar::SetMessageText(const QString& text)
 
 void CStatusBar::ShowPrompt(const QString& prompt)
 {
-    m_message->setText(prompt.isEmpty() ? Text(kIdleMessage) : prompt);
+    m_message->setText(prompt.isEmpty() ? UiText(figurel::strings::kIdlePrompt) : prompt);
 }
 
 QString CStatusBar::MessageText() const
@@ -59,13 +59,13 @@ QString CStatusBar::MessageText() const
 
 void CStatusBar::SetLockKeys(const CLockKeys& keys)
 {
-    const bool on[3] = {keys.caps, keys.num, keys.scroll};
-    for (int i = 0; i < 3; ++i)
-        m_indicators[i]->setText(on[i] ? Text(kFirstIndicator + i) : QString());
+    const bool on[kLockIndicatorCount] = {keys.caps, keys.num, keys.scroll};
+    for (int i = 0; i < kLockIndicatorCount; ++i)
+        m_indicators[i]->setText(on[i] ? IndicatorName(i) : QString());
 }
 
 QString CStatusBar::IndicatorText(int indicator) const
 {
     const int index = indicator - kFirstIndicator;
-    return index >= 0 && index < 3 ? m_indicators[index]->text() : QString();
+    return index >= 0 && index < kLockIndicatorCount ? m_indicators[index]->text() : QString();
 }

@@ -23,9 +23,11 @@ public:
 
     // An indicator shows its text only while its key is on.
     void SetLockKeys(const CLockKeys& keys);
-    QString IndicatorText(int indicator) const;  // 59137, 59138 or 59139
+    // By the indicator's string number, strings::kFirstLockIndicator on.
+    QString IndicatorText(int indicator) const;
 
 private:
+    static constexpr int kLockIndicatorCount = 3;  // CAP, NUM, SCRL
     QLabel* m_message;
-    QLabel* m_indicators[3];
+    QLabel* m_indicators[kLockIndicatorCount];
 };

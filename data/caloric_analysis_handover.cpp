@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "data/program_state.h"
+
 namespace {
 
 CCaloricAnalysisHandover& Handover()
 {
-    static CCaloricAnalysisHandover handover;
-    return handover;
+    return ProgramState().caloricAnalysis;
 }
 
 }  // namespace

@@ -71,13 +71,3 @@ float InchesToMetres(std::uint16_t inches)
     // The hundredth is the single-precision one, which the index has always used.
     return static_cast<float>(inches * 2.54 * 0.01f);
 }
-
-namespace {
-std::int16_t g_fatWarningLevel = 0;
-std::int32_t g_selectedItemEnergy = -1;
-}  // namespace
-
-std::int16_t GetFatWarningLevel() { return g_fatWarningLevel; }
-void SetFatWarningLevel(std::int16_t percent) { g_fatWarningLevel = percent; }
-std::int32_t GetSelectedItemEnergy() { return g_selectedItemEnergy; }
-void SetSelectedItemEnergy(std::int32_t kcal) { g_selectedItemEnergy = kcal; }

@@ -20,9 +20,7 @@ std::string FeetInchesText(std::uint16_t inches);
 float PoundsToKilograms(std::uint16_t pounds);
 float InchesToMetres(std::uint16_t inches);
 
-// Values the day view shares with the print-out and the status bar.
+// The fat warning level the day view shares with the print-out, kept in
+// data/program_state.h.
 std::int16_t GetFatWarningLevel();
 void SetFatWarningLevel(std::int16_t percent);
-// The energy of the food selected in the day view; -1 when none is.
-std::int32_t GetSelectedItemEnergy();
-void SetSelectedItemEnergy(std::int32_t kcal);

@@ -10,8 +10,6 @@
 
 namespace {
 
-IntakeBounds g_preferredIntakeBounds;
-
 // strtoll holds what it cannot represent at its own ends, so one more clamp
 // gives the 32-bit ends.
 std::int32_t ParseLikeAtol(const std::string& text)
@@ -22,9 +20,6 @@ std::int32_t ParseLikeAtol(const std::string& text)
 }
 
 }  // namespace
-
-const IntakeBounds& GetPreferredIntakeBounds() { return g_preferredIntakeBounds; }
-void SetPreferredIntakeBounds(const IntakeBounds& bounds) { g_preferredIntakeBounds = bounds; }
 
 IntakeBounds RdaIntakeBounds(const CNutrients& reference)
 {

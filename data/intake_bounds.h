@@ -20,7 +20,8 @@ inline constexpr int kFirstBoundedNutrient = kEnergy;
 inline constexpr int kLastBoundedNutrient = kFat;
 
 // The bounds every day view colours its bars by; zero until a day view reads
-// them from the settings or the intake preference dialog is confirmed.
+// them from the settings or the intake preference dialog is confirmed. Kept
+// in data/program_state.h.
 const IntakeBounds& GetPreferredIntakeBounds();
 void SetPreferredIntakeBounds(const IntakeBounds& bounds);
 

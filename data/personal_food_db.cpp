@@ -218,9 +218,3 @@ std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::stri
                              {path, std::to_string(database.UnreadEntries()), std::to_string(kMaxPersonalFoods)});
     return {};
 }
-
-CPersonalFoodDb& PersonalFoods()
-{
-    static CPersonalFoodDb database;
-    return database;
-}

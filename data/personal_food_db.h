@@ -77,5 +77,5 @@ private:
 // left unread.
 std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::string& path);
 
-// The program's one personal food database.
+// The program's one personal food database, kept in data/program_state.h.
 CPersonalFoodDb& PersonalFoods();

@@ -1,12 +1,10 @@
 #include "view/amount_text.h"
 
+#include "controls/ui_text.h"
 #include "data/format.h"
-#include "res/strings/string_table.h"
+#include "res/strings/string_ids.h"
 
 namespace {
-
-constexpr unsigned IDS_ONE_UNIT = 20050;
-constexpr unsigned IDS_UNITS = 20052;
 
 constexpr qsizetype kTypedDigits = 4;
 constexpr std::uint16_t kMaxAmount = 10000;
@@ -42,10 +40,10 @@ std::uint16_t ParseTypedAmount(const QString& text)
 
 QString ServingsText(double servings)
 {
-    return QString::fromStdString(OneDecimalText(servings) + LoadString(IDS_UNITS));
+    return QString::fromStdString(OneDecimalText(servings)) + UiText(figurel::strings::kUnits);
 }
 
 QString AddedServingText()
 {
-    return QString::fromStdString(LoadString(IDS_ONE_UNIT)) + u' ';
+    return UiText(figurel::strings::kOneUnit) + u' ';
 }

@@ -6,15 +6,11 @@
 #include <initializer_list>
 #include <limits>
 
-#include "res/strings/string_table.h"
+#include "controls/ui_text.h"
+#include "data/food_table.h"
+#include "res/strings/string_ids.h"
 
 namespace {
-constexpr int kColumnCount = 6;
-constexpr unsigned kColumnHeadString = 770;
-constexpr unsigned kLabelString = 800;       // labels on a screen over 600 pixels high
-constexpr unsigned kLowLabelString = 850;    // labels on smaller screens
-constexpr unsigned kUnitString = 900;
-constexpr int kItemColumn = 1, kMealColumn = 2, kDayColumn = 3;
 constexpr std::int32_t kBarCap = 200;        // percent at which a bar fills its cell
 
 const QColor kGrayPen(127, 127, 127);
@@ -23,9 +19,10 @@ const QColor kLightGray(191, 191, 191);
 const QColor kLightGrayBrush(192, 192, 192);
 const QColor kHeadText(216, 35, 112);
 
-QString Text(unsigned id)
+// Labels for a screen over 600 pixels high, and shorter ones for smaller screens.
+QString NutrientLabel(int nutrient, bool highResolution)
 {
-    return QString::fromStdString(LoadString(id));
+    return QString::fromStdString(highResolution ? NutrientName(nutrient) : NutrientNameSecondSet(nutrient));
 }
 
 QColor RowColour(int row)
@@ -73,7 +70,7 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
 {
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(kLightGray);
-    for (int k = 0; k < kColumnCount; ++k) {
+    for (int k = 0; k < kPanelColumnCount; ++k) {
         const CEdges& column = layout.columns[static_cast<std::size_t>(k)];
         const CEdges& body = layout.columnBodies[static_cast<std::size_t>(k)];
         DrawBox(painter, body, kGrayPen, Qt::NoBrush);
@@ -82,7 +79,7 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
 
         painter.setPen(kHeadText);
         painter.drawText(column.ToRect(), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
-                         QStringLiteral("  ") + Text(kColumnHeadString + static_cast<unsigned>(k)));
+                         QStringLiteral("  ") + UiText(figurel::strings::kFirstColumnHead + static_cast<unsigned>(k)));
 
         const int headBottom = column.top + layout.LH;
         Polyline(painter, Qt::white,
@@ -133,13 +130,13 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
             PaintValue(painter, layout, kItemColumn, row, state.item[row]);
     }
 
-    const unsigned labels = state.highResolution ? kLabelString : kLowLabelString;
     for (int row = 0; row < kNutrientCount; ++row) {
         PaintValue(painter, layout, kMealColumn, row, state.meal[row]);
         PaintValue(painter, layout, kDayColumn, row, state.day[row]);
-        const auto offset = static_cast<unsigned>(row);
-        DrawCellText(painter, layout.LabelCell(row), Text(labels + offset), RowColour(row), Qt::AlignLeft);
-        DrawCellText(painter, layout.UnitCell(row), Text(kUnitString + offset), RowColour(row), Qt::AlignLeft);
+        DrawCellText(painter, layout.LabelCell(row), NutrientLabel(row, state.highResolution), RowColour(row),
+                     Qt::AlignLeft);
+        DrawCellText(painter, layout.UnitCell(row), QString::fromStdString(NutrientUnit(row)), RowColour(row),
+                     Qt::AlignLeft);
     }
 
     for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)

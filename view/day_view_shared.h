@@ -1,4 +1,6 @@
-// What every open day view shares for the whole run.
+// What every open day view shares for the whole run, set and read by the
+// day views alone; data/program_state.h lists it with the run's other
+// shared values.
 #pragma once
 
 #include <optional>
@@ -28,7 +30,9 @@ struct CDayViewShared {
     CKesView* currentView = nullptr;
     // Every view, so a change of the group order reaches all of them.
     std::vector<CKesView*> openViews;
+    // Set by the order buttons; every view's group list follows it.
     GroupOrder groupOrder = GroupOrder::kNormal;
+    // Set by the grams and ounces commands; read by the serving popup.
     QuickInputUnit quickInputUnit = QuickInputUnit::kGrams;
     // A popup that clears this swallows the click that closes it: the next
     // left click on the view re-arms it instead of opening the portion popup.
@@ -36,12 +40,14 @@ struct CDayViewShared {
     // Set by a sort, cleared whenever a food list is filled anew; while it is
     // set, choosing a food in a list shows its value per 100 g.
     bool listSorted = false;
+    // The last sort's, read by the value popup of a food chosen after it.
     SortDirection sortDirection = SortDirection::kDescending;
     int sortNutrient = kEnergy;
     // Whole meals cut or copied from any day, to be pasted into any day.
     // Only in memory; its foods go when the program ends.
     CMeal mealClipboard;
-    // The reference daily intake, taken when a view is initialised.
+    // The reference daily intake, taken when a view is initialised; the
+    // panels' % RDA is of it.
     CNutrients referenceIntake;
 };
 

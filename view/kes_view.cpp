@@ -19,15 +19,17 @@
 
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
+#include "controls/ui_text.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "res/strings/string_table.h"
+#include "res/menus/commands.h"
 #include "tools/reference_intake_prompt.h"
 #include "view/bitmap_button.h"
 #include "view/first_run_questions.h"
 #include "view/row_list_box.h"
+#include "view/tool_commands.h"
 
 namespace {
 
@@ -110,8 +112,9 @@ void CKesView::ConnectControls()
     connect(c.amountOk, &QPushButton::clicked, this, &CKesView::OnAmountOk);
     // Enter in the amount field does what "Amt. OK" does.
     connect(c.amount, &QLineEdit::returnPressed, this, &CKesView::OnAmountOk);
-    connect(c.fatWarningNormal, &CBitmapButton::clicked, this, &CKesView::OnFatWarningLevel);
-    connect(c.fatWarningAlert, &CBitmapButton::clicked, this, &CKesView::OnFatWarningLevel);
+    const CToolCommand& fatWarning = *DayToolCommand(figurel::res::ID_FAT_WARNING_LEVEL);
+    connect(c.fatWarningNormal, &CBitmapButton::clicked, this, [this, &fatWarning] { RunTool(fatWarning); });
+    connect(c.fatWarningAlert, &CBitmapButton::clicked, this, [this, &fatWarning] { RunTool(fatWarning); });
     connect(c.foodGraph, &CBitmapButton::clicked, this,
             [this] { OnCaloricAnalysis(CCaloricAnalysisSubject::FoodItem(m_itemValues)); });
     connect(c.normalOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kNormal); });
@@ -158,19 +161,21 @@ void CKesView::OnInitialUpdate()
 // them from here on.
 void CKesView::TotalTheDay()
 {
-    for (int meal = 0; meal < kMealCount; ++meal) {
+    m_totals = CDayTotals(m_document.Day());
+    // Until a food is chosen, the food graph charts the day's last one.
+    for (int meal = kMealCount - 1; meal >= 0; --meal) {
         const CMeal& foods = m_document.Meal(meal);
-        for (std::size_t i = 0; i < foods.GetSize(); ++i) {
-            m_itemValues = CFood::GetValues(foods[i].GetNumber(), foods[i].GetAmount());
-            m_mealTotals[static_cast<std::size_t>(meal)] += m_itemValues;
-            m_dayTotals += m_itemValues;
+        if (!foods.IsEmpty()) {
+            const CFood& last = foods[foods.GetSize() - 1];
+            m_itemValues = CFood::GetValues(last.GetNumber(), last.GetAmount());
+            return;
         }
     }
 }
 
 void CKesView::ShowMessage(unsigned stringId)
 {
-    ShowMessage(QString::fromStdString(LoadString(stringId)));
+    ShowMessage(UiText(stringId));
 }
 
 void CKesView::ShowMessage(const QString& text)

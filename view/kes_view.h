@@ -3,11 +3,11 @@
 
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 
 #include "controls/command_target.h"
 #include "data/day.h"
+#include "data/day_totals.h"
 #include "data/document.h"
 #include "data/nutrients.h"
 #include "view/analysis_panel.h"
@@ -38,8 +38,9 @@ public:
     const CPanelState& PanelState() const { return m_panel; }
 
 signals:
-    // The selected food changed; its energy is the selected item energy.
-    void SelectedItemChanged();
+    // The selected food changed: energy is its energy, -1 while none is
+    // selected; the frame shows its caloric equivalence.
+    void SelectedItemChanged(std::int32_t energy);
     // The document's modified flag may have changed.
     void DocumentChanged();
 
@@ -122,19 +123,16 @@ private:
     void MarkModified();
 
     // Dialogs (kes_view_commands.cpp).
-    void OnFatWarningLevel();
+    void RunTool(const struct CToolCommand& tool);
     // The caloric analysis of subject, which is handed over while it runs.
     void OnCaloricAnalysis(const class CCaloricAnalysisSubject& subject);
-    void OnNutrientAnalysis();
     void OnScreenColor();
-    void OnIntakePreference();
 
     CKesDoc& m_document;
     CDayViewControls m_controls;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last
-    std::array<CNutrients, kMealCount> m_mealTotals;
-    CNutrients m_dayTotals;
+    CDayTotals m_totals;
     // Repeated finds in one direction go on from the meal of the last find.
     bool m_bFindHighest = false;
     std::int16_t m_nLastFoundMeal = -1;

@@ -5,21 +5,17 @@
 #include <QPushButton>
 
 #include "data/day_file.h"
+#include "res/strings/string_ids.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
-namespace {
-
-constexpr unsigned IDS_MEAL_EMPTY = 20058;
-constexpr unsigned IDS_CLIPBOARD_EMPTY = 20059;
-
-}  // namespace
+namespace strings = figurel::strings;
 
 bool CKesView::CurrentMealHasFood()
 {
     if (!CurrentMeal().IsEmpty())
         return true;
-    ShowMessage(IDS_MEAL_EMPTY);
+    ShowMessage(strings::kMealEmpty);
     return false;
 }
 
@@ -35,11 +31,9 @@ void CKesView::CopyCurrentMeal()
 void CKesView::ClearCurrentMeal()
 {
     MarkModified();
-    CNutrients& mealTotals = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
-    m_dayTotals -= mealTotals;
     CurrentMeal().RemoveAll();
     m_controls.mealList->RemoveAllRows();
-    mealTotals = CNutrients();
+    m_totals.ReplaceMeal(m_nCurMeal, CNutrients());
     ClearFoodItem();
     RedrawPanel();
     // The selected food may have gone with the meal; the status line must not
@@ -71,14 +65,12 @@ void CKesView::OnPasteMeal()
 {
     const CMeal& clipboard = DayViewShared().mealClipboard;
     if (clipboard.IsEmpty()) {
-        ShowMessage(IDS_CLIPBOARD_EMPTY);
+        ShowMessage(strings::kClipboardEmpty);
     } else if (!DayHasRoomFor(m_document.Day(), clipboard.GetSize())) {
         ShowMessage(QString::fromStdString(DayFullMessage()));
     } else {
         MarkModified();
-        const CNutrients added = clipboard.GetTotals();
-        m_dayTotals += added;
-        m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += added;
+        m_totals.Add(m_nCurMeal, clipboard.GetTotals());
 
         // After the chosen food, or at the top when none is chosen.
         const int selected = m_controls.mealList->SelectedRow();

@@ -4,34 +4,19 @@
 #include "data/caloric_analysis_handover.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
-#include "plan/weight_plan_dlg.h"
 #include "prefs/caloric_analysis_dlg.h"
-#include "prefs/fat_warning_dlg.h"
-#include "prefs/intake_preference_dlg.h"
-#include "prefs/nutrient_graph_dlg.h"
 #include "print/choose_printer_font.h"
 #include "print/print_day.h"
 #include "res/menus/commands.h"
-#include "tools/caloric_need_dlg.h"
-#include "tools/desirable_weight_dlg.h"
-#include "tools/reference_intake_prompt.h"
-#include "view/popup_menu.h"
 #include "view/kes_view.h"
+#include "view/popup_menu.h"
+#include "view/tool_commands.h"
 
 using namespace figurel::res;
 
 namespace {
 
 constexpr int kCustomColourCount = 16;
-
-// The tools take nothing from the view and hand nothing back: they share
-// their answers through the settings file.
-template <class Dialog>
-void RunTool(QWidget* owner)
-{
-    Dialog dialog(owner);
-    dialog.DoModal();
-}
 
 // 0x00BBGGRR, as the settings keep it.
 std::uint32_t ColourRef(const QColor& colour)
@@ -46,6 +31,10 @@ bool CKesView::OnCommand(int id)
 {
     if (OnQuickAmount(id) || OnSortCommand(id) || OnFindCommand(id))
         return true;
+    if (const CToolCommand* tool = DayToolCommand(id)) {
+        RunTool(*tool);
+        return true;
+    }
     switch (id) {
     case ID_SEARCH_MODE:
         OnSearchMode();
@@ -56,35 +45,14 @@ bool CKesView::OnCommand(int id)
     case ID_PERSONAL_FOODS:
         OnPersonalFoods();
         return true;
-    case ID_FAT_WARNING_LEVEL:
-        OnFatWarningLevel();
-        return true;
     case ID_SCREEN_COLOR:
         OnScreenColor();
-        return true;
-    case ID_INTAKE_PREFERENCE:
-        OnIntakePreference();
-        return true;
-    case ID_DESIRABLE_WEIGHT:
-        RunTool<CDesirableWeightDlg>(window());
-        return true;
-    case ID_CALORIC_NEED:
-        RunTool<CCaloricNeedDlg>(window());
-        return true;
-    case ID_WEIGHT_CONTROL_PLAN:
-        RunTool<CWeightPlanDlg>(window());
         return true;
     case ID_FILE_PRINT:
         PrintDay(m_document, window());
         return true;
     case ID_PRINTER_FONT:
         ChoosePrinterFont(window());
-        return true;
-    case ID_CALORIC_ANALYSIS:
-        OnCaloricAnalysis(CCaloricAnalysisSubject::Day(m_dayTotals));
-        return true;
-    case ID_NUTRIENT_ANALYSIS:
-        OnNutrientAnalysis();
         return true;
     case ID_GRAMS_QUICK_INPUT:
         DayViewShared().quickInputUnit = QuickInputUnit::kGrams;
@@ -123,20 +91,17 @@ void CKesView::RunPopupCommand(int command)
 
 bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
+    if (DayToolCommand(id)) {
+        ui.enabled = true;
+        return true;
+    }
     switch (id) {
     case ID_SEARCH_MODE:
     case ID_FOOD_GROUPS_MODE:
     case ID_PERSONAL_FOODS:
-    case ID_FAT_WARNING_LEVEL:
     case ID_SCREEN_COLOR:
-    case ID_INTAKE_PREFERENCE:
-    case ID_DESIRABLE_WEIGHT:
-    case ID_CALORIC_NEED:
-    case ID_WEIGHT_CONTROL_PLAN:
     case ID_FILE_PRINT:
     case ID_PRINTER_FONT:
-    case ID_CALORIC_ANALYSIS:
-    case ID_NUTRIENT_ANALYSIS:
         ui.enabled = true;
         return true;
     case ID_GRAMS_QUICK_INPUT:
@@ -146,7 +111,7 @@ bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
         return true;
     case ID_FIND_LOWEST:
     case ID_FIND_HIGHEST:
-        ui.enabled = m_dayTotals[kWeight] != 0;
+        ui.enabled = m_totals.Day()[kWeight] != 0;
         return true;
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
@@ -168,26 +133,15 @@ void CKesView::OnCaloricAnalysis(const CCaloricAnalysisSubject&)
     dialog.DoModal();
 }
 
-// The graph charts the meals of the day that last had the focus.
-void CKesView::OnNutrientAnalysis()
+// The nutrient graph charts the meals of the day that last had the focus.
+// A tool confirmed may have changed what every day's panel shows: new intake
+// bounds colour the bars anew, and a new fat warning level waits for the
+// next food judged.
+void CKesView::RunTool(const CToolCommand& tool)
 {
     const CKesView* current = CurrentView() ? CurrentView() : this;
-    CNutrientGraphDlg dialog(current->m_mealTotals, window());
-    dialog.DoModal();
-}
-
-// The dialog stores the level and shares it; the picture already shown
-// stays until the next food is judged.
-void CKesView::OnFatWarningLevel()
-{
-    RunTool<CFatWarningDlg>(window());
-}
-
-// On OK the dialog shares the new bounds, which colour every day's bars.
-void CKesView::OnIntakePreference()
-{
-    CIntakePreferenceDlg dialog(window(), AskReferenceIntake);
-    if (dialog.DoModal() != CDialog::IDOK)
+    const CToolDay day{current->m_totals.AllMeals(), m_totals.Day()};
+    if (tool.make(window(), day)->DoModal() != CDialog::IDOK)
         return;
     for (CKesView* view : DayViewShared().openViews)
         view->RedrawPanel();

@@ -7,15 +7,12 @@
 #include <limits>
 #include <optional>
 
-#include "res/menus/commands.h"
+#include "res/strings/string_ids.h"
 #include "view/kes_view.h"
+#include "view/popup_commands.h"
 #include "view/row_list_box.h"
 
-using namespace figurel::res;
-
 namespace {
-
-constexpr unsigned IDS_NO_FOOD_IN_FILE = 20057;
 
 struct CFoundFood {
     int meal;
@@ -58,10 +55,9 @@ void CKesView::OnFindButton(FindDirection direction)
 
 bool CKesView::OnFindCommand(int id)
 {
-    const int nutrient = id - ID_FIND_FIRST;
-    if (nutrient < 0 || nutrient >= kNutrientCount)
+    if (!kFindCommands.Contains(id))
         return false;
-    FindFood(nutrient);
+    FindFood(kFindCommands.IndexOf(id));
     return true;
 }
 
@@ -70,7 +66,7 @@ void CKesView::FindFood(int nutrient)
     const std::optional<CFoundFood> found =
         FindExtremeFood(m_document.Day(), nutrient, m_bFindHighest, m_nLastFoundMeal);
     if (!found) {
-        ShowMessage(IDS_NO_FOOD_IN_FILE);
+        ShowMessage(figurel::strings::kNoFoodInFile);
         return;
     }
     m_nLastFoundMeal = static_cast<std::int16_t>(found->meal);

@@ -6,19 +6,16 @@
 
 #include <vector>
 
+#include "controls/ui_text.h"
 #include "data/food_search.h"
 #include "data/food_table.h"
 #include "data/personal_food_db.h"
-#include "res/strings/string_table.h"
+#include "res/strings/string_ids.h"
 #include "view/food_row_text.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
 namespace {
-
-constexpr unsigned IDS_SEARCH_PROMPT = 20010;
-constexpr unsigned IDS_NO_ENTRY_FOUND = 20055;
-constexpr unsigned IDS_NO_PERSONAL_FOODS = 20056;
 
 constexpr int kLastGroup = kFoodGroupCount - 1;
 
@@ -122,7 +119,7 @@ void CKesView::FollowGroupOrder()
 void CKesView::OnSearchMode()
 {
     m_controls.ShowFoodChoice(FoodChoice::kSearch);
-    m_controls.searchText->setText(QString::fromStdString(LoadString(IDS_SEARCH_PROMPT)));
+    m_controls.searchText->setText(UiText(figurel::strings::kSearchPrompt));
     FocusSearchText();
 }
 
@@ -150,7 +147,7 @@ void CKesView::OnGlobalSearch()
         Refill(*m_controls.foodList, found);
     }
     if (found.empty())
-        ShowMessage(IDS_NO_ENTRY_FOUND);
+        ShowMessage(figurel::strings::kNoEntryFound);
     FocusSearchText();
     SetListSorted(false);
 }
@@ -184,7 +181,7 @@ void CKesView::OnPersonalFoods()
 {
     const CPersonalFoodDb& personal = PersonalFoods();
     if (!personal.IsOpen()) {
-        ShowMessage(IDS_NO_PERSONAL_FOODS);
+        ShowMessage(figurel::strings::kNoPersonalFoods);
         return;
     }
     Refill(*m_controls.foodList, AllPersonalFoods(personal));

@@ -4,33 +4,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "controls/ui_text.h"
 #include "data/day_file.h"
 #include "data/food.h"
 #include "data/food_table.h"
-#include "res/menus/commands.h"
-#include "res/strings/string_table.h"
+#include "res/strings/string_ids.h"
 #include "view/amount_text.h"
 #include "view/food_row_text.h"
 #include "view/kes_view.h"
+#include "view/popup_commands.h"
 #include "view/popup_menu.h"
 #include "view/quick_amounts.h"
 #include "view/row_list_box.h"
 
-using namespace figurel::res;
-
-namespace {
-
-constexpr unsigned IDS_FIRST_MEAL = 700;
-constexpr unsigned IDS_UNITS = 20052;
-
-}  // namespace
+namespace strings = figurel::strings;
 
 void CKesView::FillMealCombo()
 {
     QComboBox& combo = *m_controls.mealCombo;
     combo.setUpdatesEnabled(false);
     for (int meal = 0; meal < kMealCount; ++meal)
-        combo.addItem(QString::fromStdString(LoadString(IDS_FIRST_MEAL + static_cast<unsigned>(meal))));
+        combo.addItem(UiText(strings::kFirstMealName + static_cast<unsigned>(meal)));
     combo.setCurrentIndex(0);
     combo.setUpdatesEnabled(true);
 }
@@ -86,8 +80,7 @@ void CKesView::OnIEat()
 
     // Amount 0 stands for one serving, so the weight is the serving's.
     m_itemValues = CFood::GetValues(number, 0);
-    m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] += m_itemValues;
-    m_dayTotals += m_itemValues;
+    m_totals.Add(m_nCurMeal, m_itemValues);
     const auto amount = static_cast<std::uint16_t>(m_itemValues[kWeight]);
     CurrentMeal().Add(CFood(number, amount));
 
@@ -109,12 +102,9 @@ void CKesView::OnAmountOk()
     food.Set(food.GetNumber(), amount);
     m_controls.amount->setText(AmountText(amount));
 
-    CNutrients& mealTotals = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
-    mealTotals -= m_itemValues;
-    m_dayTotals -= m_itemValues;
+    const CNutrients before = m_itemValues;
     m_itemValues = CFood::GetValues(food.GetNumber(), amount);
-    mealTotals += m_itemValues;
-    m_dayTotals += m_itemValues;
+    m_totals.Change(m_nCurMeal, before, m_itemValues);
 
     // The fat indicator stays as it was: a food's share of fat does not
     // change with its amount.
@@ -135,9 +125,7 @@ void CKesView::OnDelete()
     meal.RemoveAt(static_cast<std::size_t>(row));
     list.RemoveRow(row);
 
-    const CNutrients values = CFood::GetValues(food.GetNumber(), food.GetAmount());
-    m_mealTotals[static_cast<std::size_t>(m_nCurMeal)] -= values;
-    m_dayTotals -= values;
+    m_totals.Remove(m_nCurMeal, CFood::GetValues(food.GetNumber(), food.GetAmount()));
 
     ClearFoodItem();
     RedrawPanel();
@@ -149,13 +137,9 @@ void CKesView::OnDelete()
 // as if typed.
 bool CKesView::OnQuickAmount(int id)
 {
-    const int portion = id - ID_PORTION_FIRST;
-    const int ounce = id - ID_OUNCES_FIRST;
-    const int size = id - ID_GRAMS_FIRST;
-    const bool isPortion = portion >= 0 && portion < kPortionCount;
-    const bool isOunce = ounce >= 0 && ounce < kOunceChoices;
-    const bool isSize = size >= 0 && size < static_cast<int>(kServingGrams.size());
-    if (!isPortion && !isOunce && !isSize)
+    const bool isPortion = kPortionCommands.Contains(id);
+    const bool isOunce = kOunceCommands.Contains(id);
+    if (!isPortion && !isOunce && !kGramCommands.Contains(id))
         return false;
 
     const int row = m_controls.mealList->SelectedRow();
@@ -164,11 +148,11 @@ bool CKesView::OnQuickAmount(int id)
     std::int32_t grams = 0;
     if (isPortion) {
         const CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
-        grams = PortionAmount(portion, CFood::GetValues(food.GetNumber(), 0)[kWeight]);
+        grams = PortionAmount(kPortionCommands.IndexOf(id), CFood::GetValues(food.GetNumber(), 0)[kWeight]);
     } else if (isOunce) {
-        grams = OuncesInGrams(ounce + 1);
+        grams = OuncesInGrams(kOunceCommands.IndexOf(id) + 1);
     } else {
-        grams = kServingGrams[static_cast<std::size_t>(size)];
+        grams = kServingGrams[static_cast<std::size_t>(kGramCommands.IndexOf(id))];
     }
     m_controls.amount->setText(AmountText(grams));
     OnAmountOk();
@@ -184,8 +168,8 @@ void CKesView::ShowPortionPopup(const QPoint& at)
     }
     CPopupItems items;
     for (int i = 0; i < kPortionCount; ++i)
-        items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), ID_PORTION_FIRST + i});
-    items.push_back({QString::fromStdString(LoadString(IDS_UNITS)), kNoCommand});
+        items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), kPortionCommands.Command(i)});
+    items.push_back({UiText(strings::kUnits), kNoCommand});
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }
 
@@ -194,10 +178,10 @@ void CKesView::ShowServingPopup(const QPoint& at)
     CPopupItems items;
     if (DayViewShared().quickInputUnit == QuickInputUnit::kGrams) {
         for (int k = 0; k < static_cast<int>(kServingGrams.size()); ++k)
-            items.push_back({ServingGramsText(k), ID_GRAMS_FIRST + k});
+            items.push_back({ServingGramsText(k), kGramCommands.Command(k)});
     } else {
         for (int k = 0; k < kOunceChoices; ++k)
-            items.push_back({OuncesText(k + 1), ID_OUNCES_FIRST + k});
+            items.push_back({OuncesText(k + 1), kOunceCommands.Command(k)});
     }
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }

@@ -25,8 +25,8 @@ void CKesView::SyncPanelState()
 {
     m_panel.hasSelection = m_controls.mealList->SelectedRow() >= 0;
     m_panel.item = m_itemValues;
-    m_panel.meal = m_mealTotals[static_cast<std::size_t>(m_nCurMeal)];
-    m_panel.day = m_dayTotals;
+    m_panel.meal = m_totals.Meal(m_nCurMeal);
+    m_panel.day = m_totals.Day();
     m_panel.reference = DayViewShared().referenceIntake;
     const IntakeBounds& bounds = GetPreferredIntakeBounds();
     for (int i = 0; i < kNutrientCount; ++i) {
@@ -45,8 +45,7 @@ void CKesView::RedrawPanel()
 
 void CKesView::Notify(std::int32_t energy)
 {
-    SetSelectedItemEnergy(energy);
-    emit SelectedItemChanged();
+    emit SelectedItemChanged(energy);
 }
 
 void CKesView::MarkModified()

@@ -4,12 +4,10 @@
 #include <new>
 #include <vector>
 
-#include "res/menus/commands.h"
 #include "view/food_row_text.h"
 #include "view/kes_view.h"
+#include "view/popup_commands.h"
 #include "view/row_list_box.h"
-
-using namespace figurel::res;
 
 namespace {
 
@@ -36,10 +34,9 @@ void CKesView::OnSortButton(SortDirection direction)
 
 bool CKesView::OnSortCommand(int id)
 {
-    const int nutrient = id - ID_SORT_FIRST;
-    if (nutrient < 0 || nutrient >= kNutrientCount)
+    if (!kSortCommands.Contains(id))
         return false;
-    SortFoodList(nutrient);
+    SortFoodList(kSortCommands.IndexOf(id));
     return true;
 }
 

@@ -1,32 +1,22 @@
 #include "view/ranking_popups.h"
 
+#include "controls/ui_text.h"
 #include "data/food.h"
-#include "res/menus/commands.h"
-#include "res/strings/string_table.h"
-
-using namespace figurel::res;
+#include "data/food_table.h"
+#include "res/strings/string_ids.h"
+#include "view/popup_commands.h"
 
 namespace {
 
-constexpr unsigned IDS_SORT_ASCENDING = 20011;
-constexpr unsigned IDS_SORT_DESCENDING = 20012;
-constexpr unsigned IDS_PER_100G = 20047;
-constexpr unsigned IDS_FIND_LOWEST = 20053;
-constexpr unsigned IDS_FIND_HIGHEST = 20054;
-constexpr unsigned IDS_FIRST_NUTRIENT = 800;
-constexpr unsigned IDS_FIRST_SHORT_UNIT = 950;
+namespace strings = figurel::strings;
+
 constexpr std::int32_t kPer100g = 100;
 
-QString Text(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
-
 // Weight is left out: per 100 g it is the same for every food.
-void AddNutrients(CPopupItems& items, int firstCommand)
+void AddNutrients(CPopupItems& items, const CCommandRange& commands)
 {
     for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
-        items.push_back({Text(IDS_FIRST_NUTRIENT + static_cast<unsigned>(nutrient)), firstCommand + nutrient});
+        items.push_back({QString::fromStdString(NutrientName(nutrient)), commands.Command(nutrient)});
 }
 
 }  // namespace
@@ -39,25 +29,25 @@ std::int32_t ValuePer100g(std::uint16_t food, int nutrient)
 CPopupItems SortPopupItems(SortDirection direction)
 {
     CPopupItems items = {
-        {Text(direction == SortDirection::kAscending ? IDS_SORT_ASCENDING : IDS_SORT_DESCENDING), kNoCommand},
-        {Text(IDS_PER_100G), kNoCommand},
+        {UiText(direction == SortDirection::kAscending ? strings::kSortAscending : strings::kSortDescending), kNoCommand},
+        {UiText(strings::kPer100g), kNoCommand},
     };
-    AddNutrients(items, ID_SORT_FIRST);
+    AddNutrients(items, kSortCommands);
     return items;
 }
 
 CPopupItems FindPopupItems(FindDirection direction)
 {
-    CPopupItems items = {{Text(direction == FindDirection::kHighest ? IDS_FIND_HIGHEST : IDS_FIND_LOWEST), kNoCommand}};
-    AddNutrients(items, ID_FIND_FIRST);
+    CPopupItems items = {{UiText(direction == FindDirection::kHighest ? strings::kFindHighest : strings::kFindLowest), kNoCommand}};
+    AddNutrients(items, kFindCommands);
     return items;
 }
 
 CPopupItems ValuePopupItems(int nutrient, std::uint16_t food)
 {
-    const auto index = static_cast<unsigned>(nutrient);
     return {
-        {Text(IDS_FIRST_NUTRIENT + index) + u':', kInertCommand},
-        {QString::number(ValuePer100g(food, nutrient)) + u' ' + Text(IDS_FIRST_SHORT_UNIT + index), kInertCommand},
+        {QString::fromStdString(NutrientName(nutrient)) + u':', kInertCommand},
+        {QString::number(ValuePer100g(food, nutrient)) + u' ' + QString::fromStdString(NutrientShortUnit(nutrient)),
+         kInertCommand},
     };
 }

@@ -10,7 +10,7 @@ CViewLayout CViewLayout::Compute(const CViewLayoutInput& in)
     l.M = static_cast<int>(static_cast<unsigned>(LH) / 2);
     l.BH = (3 * LH) / 2;
     l.BW = 9 * CW;  // the length of "Amt. OK" and two characters more
-    l.W = (R.right - R.left - 7 * l.M) / 6;
+    l.W = (R.right - R.left - (kPanelColumnCount + 1) * l.M) / kPanelColumnCount;
     l.H = R.right / 2;
     const int M = l.M, BH = l.BH, BW = l.BW, H = l.H;
 
@@ -21,8 +21,8 @@ CViewLayout CViewLayout::Compute(const CViewLayoutInput& in)
     l.X5 = l.X2 + M;
     l.X6 = l.X4 + M;
     l.Y1 = 2 * M + BH;
-    l.Y2 = R.bottom - R.top - 2 * M - M / 2 - 7 * LH;
-    l.P = R.bottom - 7 * LH - M;
+    l.Y2 = R.bottom - R.top - 2 * M - M / 2 - kPanelLines * LH;
+    l.P = R.bottom - kPanelLines * LH - M;
     const int X1 = l.X1, X2 = l.X2, X3 = l.X3, X4 = l.X4, X5 = l.X5, X6 = l.X6, Y1 = l.Y1, Y2 = l.Y2;
 
     l.mealCombo = {X1, M, X2, R.top + 9 * LH};
@@ -44,12 +44,12 @@ CViewLayout CViewLayout::Compute(const CViewLayoutInput& in)
     l.sortDescending = {X6 + in.iconWidth, B - in.iconHeight};
 
     l.panelBackground = {R.left, l.P - M / 2, R.right, R.bottom};
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < kPanelColumnCount; ++k) {
         const int left = X1 + k * (l.W + M);
         l.columns[static_cast<std::size_t>(k)] = {left, l.P, left + l.W, R.bottom - M};
         l.columnBodies[static_cast<std::size_t>(k)] = {left, l.P + M / 2 + LH, left + l.W, R.bottom - M};
     }
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < kNutrientCount; ++r)
         l.rowTops[static_cast<std::size_t>(r)] = l.P + LH + M + r * LH;
     return l;
 }
@@ -69,14 +69,14 @@ CEdges CViewLayout::ValueCell(int column, int row) const
 
 CEdges CViewLayout::BarCell(int row) const
 {
-    const CEdges& c = columns[4];
+    const CEdges& c = columns[kBarColumn];
     const int top = rowTops[static_cast<std::size_t>(row)];
     return {c.left + M, top, c.right - M, top + LH - 2};
 }
 
 CEdges CViewLayout::UnitCell(int row) const
 {
-    const CEdges& c = columns[5];
+    const CEdges& c = columns[kUnitColumn];
     const int top = rowTops[static_cast<std::size_t>(row)];
     return {c.left + M, top, c.right - M, top + LH};
 }

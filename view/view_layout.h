@@ -6,6 +6,21 @@
 
 #include <array>
 
+#include "data/nutrients.h"
+
+// The analysis panel's columns, left to right.
+enum PanelColumn : int {
+    kInformationColumn,
+    kItemColumn,
+    kMealColumn,
+    kDayColumn,
+    kBarColumn,  // % RDA
+    kUnitColumn,
+    kPanelColumnCount
+};
+// The panel's lines: the column heads, a row per nutrient, a line of margin.
+inline constexpr int kPanelLines = kNutrientCount + 2;
+
 // A rectangle by its edges, right and bottom exclusive.
 struct CEdges {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -23,9 +38,23 @@ struct CViewLayoutInput {
 };
 
 struct CViewLayout {
-    // Spacing and sizes.
-    int M = 0, BH = 0, BW = 0, W = 0, H = 0, LH = 0;
-    int X1 = 0, X2 = 0, X3 = 0, X4 = 0, X5 = 0, X6 = 0, Y1 = 0, Y2 = 0, P = 0;
+    // Spacing and sizes, in pixels.
+    int M = 0;   // margin: half a line
+    int BH = 0;  // height of a push button and the search text: a line and a half
+    int BW = 0;  // width of a push button
+    int W = 0;   // width of a panel column
+    int H = 0;   // half the client width, where the right (food) half starts
+    int LH = 0;  // height of a line of the screen font
+    // Edges of the two halves: the meal half left, the food half right.
+    int X1 = 0;  // left edge of the meal combo and list, and of the panel's first column
+    int X2 = 0;  // right edge of the meal combo and list
+    int X3 = 0;  // left edge of the group combo, search text and food list
+    int X4 = 0;  // right edge of the group combo, search text and food list
+    int X5 = 0;  // left edge of the buttons beside the meal list
+    int X6 = 0;  // left edge of the buttons beside the food list
+    int Y1 = 0;  // top of both lists
+    int Y2 = 0;  // bottom of both lists
+    int P = 0;   // top of the panel's columns
 
     // Child controls; for the combo boxes the bottom is that of the dropped list.
     CEdges mealCombo, groupCombo, searchText, mealList, foodList, deleteButton, amount, amountOk, iEat;
@@ -35,12 +64,12 @@ struct CViewLayout {
 
     // The analysis panel.
     CEdges panelBackground;
-    std::array<CEdges, 6> columns;      // Information, Food Item, Meal Total, Day Total, % RDA, Unit
-    std::array<CEdges, 6> columnBodies;
-    std::array<int, 5> rowTops{};       // per nutrient index; each row is LH high
+    std::array<CEdges, kPanelColumnCount> columns;
+    std::array<CEdges, kPanelColumnCount> columnBodies;
+    std::array<int, kNutrientCount> rowTops{};  // per nutrient index; each row is LH high
 
     CEdges LabelCell(int row) const;
-    CEdges ValueCell(int column, int row) const;  // columns 1 to 3
+    CEdges ValueCell(int column, int row) const;  // kItemColumn to kDayColumn
     CEdges BarCell(int row) const;
     CEdges UnitCell(int row) const;
 

@@ -95,6 +95,7 @@ inline constexpr unsigned kDayFull = 20112;                 // %1 the most foods
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;
+inline constexpr unsigned kFirstLockIndicator = 59137;  // + CAP, NUM, SCRL
 inline constexpr unsigned kAskToSave = 61699;
 inline constexpr unsigned kParseInt = 61712;
 inline constexpr unsigned kParseIntRange = 61713;

@@ -15,9 +15,12 @@
 #include "app/about_dlg.h"
 #include "app/system_facts.h"
 #include "controls/pictures/program_icon.h"
+#include "res/dialogs/ids/about.h"
 
 Q_DECLARE_METATYPE(CSystemFacts)
 Q_DECLARE_METATYPE(std::optional<std::uint64_t>)
+
+namespace about = figurel::ids::about;
 
 namespace {
 
@@ -101,15 +104,15 @@ void AboutDlgTest::showsTheFacts()
 
     CAboutDlg about(nullptr, Giving(facts));
     about.InitDialog();
-    QCOMPARE(about.GetDlgItemText(CAboutDlg::IDC_FREE_MEMORY), memory);
-    QCOMPARE(about.GetDlgItemText(CAboutDlg::IDC_COPROCESSOR), coprocessor);
-    QCOMPARE(about.GetDlgItemText(CAboutDlg::IDC_DISK_SPACE), disk);
+    QCOMPARE(about.GetDlgItemText(about::IDC_FREE_MEMORY), memory);
+    QCOMPARE(about.GetDlgItemText(about::IDC_COPROCESSOR), coprocessor);
+    QCOMPARE(about.GetDlgItemText(about::IDC_DISK_SPACE), disk);
 }
 
 void AboutDlgTest::iconButtonKeepsItsCornerAndShowsTheIconDoubled()
 {
     CAboutDlg about(nullptr, Giving(Facts(0, true, 0)));
-    QWidget* button = about.GetDlgItem(CAboutDlg::IDC_ICON);
+    QWidget* button = about.GetDlgItem(about::IDC_ICON);
     QVERIFY(button);
     const QPoint corner = button->pos();
     about.InitDialog();
@@ -149,7 +152,7 @@ void AboutDlgTest::okCloses()
         auto* shown = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
         QVERIFY(shown == &about);
         // Filled by the time the user sees it.
-        QCOMPARE(shown->GetDlgItemText(CAboutDlg::IDC_FREE_MEMORY), QStringLiteral("120563 KB Free"));
+        QCOMPARE(shown->GetDlgItemText(about::IDC_FREE_MEMORY), QStringLiteral("120563 KB Free"));
         auto* ok = shown->Item<QAbstractButton>(CDialog::IDOK);
         QVERIFY(ok);
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -46,6 +46,7 @@ private slots:
     void firstTakerRunsTheCommand();
     void stateComesFromTheFirstThatDecides();
     void withoutAViewTheFrameIsFirst();
+    void aTargetThatDoesNotDecideIsPassed();
 };
 
 void CommandRouterTest::firstTakerRunsTheCommand()
@@ -80,6 +81,28 @@ void CommandRouterTest::withoutAViewTheFrameIsFirst()
     const CCommandRouter router([&] { return std::vector<CCmdTarget*>{nullptr, &frame}; });
     QVERIFY(router.Dispatch(kBoth));
     QCOMPARE(frame.ran, std::vector<int>({kBoth}));
+}
+
+// A view that would run any number it is given (as a day view runs its
+// popups' numbers) never sees one it does not decide.
+void CommandRouterTest::aTargetThatDoesNotDecideIsPassed()
+{
+    class RunsAnything : public FakeTarget {
+    public:
+        RunsAnything() : FakeTarget(Takes{{kBoth, {}}}) {}
+        bool OnCommand(int id) override
+        {
+            ran.push_back(id);
+            return true;
+        }
+    } view;
+    FakeTarget frame(FakeTarget::Takes{{kBoth, {}}, {kFrameOnly, {}}});
+    const CCommandRouter router([&] { return std::vector<CCmdTarget*>{&view, &frame}; });
+    QVERIFY(router.Dispatch(kFrameOnly));
+    QVERIFY(router.Dispatch(kBoth));
+    QVERIFY(!router.Dispatch(kNobody));
+    QCOMPARE(view.ran, std::vector<int>({kBoth}));
+    QCOMPARE(frame.ran, std::vector<int>({kFrameOnly}));
 }
 
 QTEST_APPLESS_MAIN(CommandRouterTest)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/startup_dlg.h"
+#include "res/dialogs/ids/startup_banner.h"
 #include "controls/icon_button.h"
 #include "controls/pictures/program_icon.h"
 
@@ -36,7 +37,7 @@ private slots:
 void IconButtonTest::keepsItsCornerAndTakesTheDoubledSize()
 {
     CStartupDlg banner(nullptr);
-    QWidget* button = banner.GetDlgItem(130);
+    QWidget* button = banner.GetDlgItem(figurel::ids::startup_banner::IDC_ICON);
     QVERIFY(button);
     const QPoint corner = button->pos();
     banner.InitDialog();

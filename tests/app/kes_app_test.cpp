@@ -7,6 +7,7 @@
 
 #include "app/document_manager.h"
 #include "app/startup_dlg.h"
+#include "res/dialogs/ids/startup_banner.h"
 #include "app/status_bar.h"
 #include "controls/icon_button.h"
 #include "data/document.h"
@@ -66,7 +67,7 @@ void KesAppTest::noArgumentsGiveANewDayAndTheBanner()
     // Centred over the main window, with the doubled icon at its top left.
     const QPoint centre = banner->mapToGlobal(banner->rect().center());
     QVERIFY((centre - frame.mapToGlobal(frame.rect().center())).manhattanLength() <= 2);
-    QWidget* icon = banner->GetDlgItem(130);
+    QWidget* icon = banner->GetDlgItem(figurel::ids::startup_banner::IDC_ICON);
     QVERIFY(icon && !icon->isEnabled());
     QCOMPARE(icon->size(), CIconButton::IconSize(*icon) * 2 + QSize(8, 8));
     QVERIFY(icon->x() < banner->width() / 8 && icon->y() < banner->height() / 4);

@@ -65,6 +65,7 @@ private slots:
     void toolsOpenModally();
     void statusBarShowsPromptsAndTheIdleMessage();
     void caloricEquivalenceFollowsTheSelectedFood();
+    void caloricEquivalenceIsRoutedPastTheDay();
     void toolbarAndStatusBarToggle();
     void windowCommandsArrangeTheDays();
     void windowMenuListsTheDays();
@@ -273,12 +274,28 @@ void MainFrameTest::caloricEquivalenceFollowsTheSelectedFood()
     m_folder->StoreSettings(
         QByteArray(kAnsweredSettings).replace("Current Weight=180", "Current Weight=150\nFavorite Activity=0"));
     Dispatch(ID_FILE_NEW);
-    SetSelectedItemEnergy(300);
-    emit Frame().Documents().ActiveView()->SelectedItemChanged();
+    emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
     QCOMPARE(Frame().StatusBar().MessageText(), QString("Caloric equivalence: 32 minutes of Aerobic dance, intense"));
-    SetSelectedItemEnergy(-1);
+    emit Frame().Documents().ActiveView()->SelectedItemChanged(-1);
+    QCOMPARE(Frame().StatusBar().MessageText(), QString());
     QVERIFY(Frame().OnCommand(ID_CALORIC_EQUIVALENCE));
     QCOMPARE(Frame().StatusBar().MessageText(), QString());
+}
+
+// The day view's find popup gives its energy item the caloric equivalence's
+// number; routed with a day open, the number still reaches the frame and
+// finds nothing.
+void MainFrameTest::caloricEquivalenceIsRoutedPastTheDay()
+{
+    m_folder->StoreSettings(
+        QByteArray(kAnsweredSettings).replace("Current Weight=180", "Current Weight=150\nFavorite Activity=0"));
+    Dispatch(ID_FILE_NEW);
+    emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
+    Frame().StatusBar().SetMessageText(QString());
+    const MessageBoxAnswers answers({});
+    QVERIFY(Dispatch(ID_CALORIC_EQUIVALENCE));
+    QCOMPARE(Frame().StatusBar().MessageText(), QString("Caloric equivalence: 32 minutes of Aerobic dance, intense"));
+    QCOMPARE(answers.Texts(), QStringList());
 }
 
 void MainFrameTest::toolbarAndStatusBarToggle()

@@ -54,7 +54,7 @@ void VerifyMealShownUnselected(const OpenDayView& day, int meal)
     QVERIFY(!day.view->PanelState().hasSelection);
     QVERIFY(day.Amount()->text().isEmpty());
     QVERIFY(!day.Button("IDC_FOOD_GRAPH")->isVisible());
-    QCOMPARE(GetSelectedItemEnergy(), -1);
+    QCOMPARE(day.SelectedItemEnergy(), -1);
 }
 
 }  // namespace
@@ -269,7 +269,7 @@ void KesViewClipboardTest::clearLowersTheDaysTotals()
     foods << MealFood{kLunch, kApple, 182};
     const auto day = DayOf(foods);
     OpenDayView::ClickRow(day->MealList(), 0);
-    QVERIFY(GetSelectedItemEnergy() > 0);
+    QVERIFY(day->SelectedItemEnergy() > 0);
     const std::int32_t dayEnergy = day->view->PanelState().day[kEnergy];
     const std::int32_t breakfastEnergy = day->document.Meal(kBreakfast).GetTotals()[kEnergy];
     QVERIFY(breakfastEnergy > 0);

@@ -42,7 +42,7 @@ void VerifyFound(OpenDayView& day, Found expected)
     QVERIFY(panel.hasSelection);
     QCOMPARE(panel.item, values);
     QCOMPARE(panel.meal, day.document.Meal(expected.meal).GetTotals());
-    QCOMPARE(GetSelectedItemEnergy(), values[kEnergy]);
+    QCOMPARE(day.SelectedItemEnergy(), values[kEnergy]);
     QCOMPARE(day.Amount()->text(), AmountText(food.GetAmount()));
     QCOMPARE(day.Amount()->selectedText(), day.Amount()->text());
     // The popup took the keyboard; without a window manager nobody hands it

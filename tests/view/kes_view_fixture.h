@@ -14,15 +14,18 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "controls/dialog.h"
+#include "controls/ui_text.h"
 #include "data/document.h"
 #include "data/food.h"
 #include "data/food_table.h"
 #include "data/intake_bounds.h"
 #include "data/personal_food_db.h"
-#include "res/strings/string_table.h"
+#include "res/menus/commands.h"
+#include "res/strings/string_ids.h"
 #include "tests/view/scratch_folder.h"
 #include "view/bitmap_button.h"
 #include "view/day_view_shared.h"
@@ -43,12 +46,6 @@ inline const CNutrients kAnsweredReference(1, 2010, 65, 251, 67);
 inline const QByteArray kTwoPersonalFoods = "\"Oatmeal cookie, home-made\",30,135,2,20,6\n"
                                             "\"Milkshake, MALTED\",300,350,10,60,8\n";
 
-// The string table's text with this number.
-inline QString Text(unsigned id)
-{
-    return QString::fromStdString(LoadString(id));
-}
-
 // A day view on its own day, as the shell hosts it: inside a window of the
 // given size, shown, then initialised.
 class OpenDayView {
@@ -57,6 +54,8 @@ public:
     {
         m_window.resize(size);
         view = new CKesView(document, &m_window);
+        QObject::connect(view, &CKesView::SelectedItemChanged,
+                         [this](std::int32_t energy) { m_selectedItemEnergy = energy; });
         view->setGeometry(m_window.rect());
         m_window.show();
         // Active from the start, so that focus moves as it would for a user
@@ -123,7 +122,7 @@ public:
     }
     void Search(const QString& text, const char* button = "IDC_GLOBAL_SEARCH") const
     {
-        view->OnCommand(32772);
+        view->OnCommand(figurel::res::ID_SEARCH_MODE);
         SearchText()->setText(text);
         QTest::mouseClick(Button(button), Qt::LeftButton);
     }
@@ -134,6 +133,9 @@ public:
         const CViewLayout& layout = *DayViewShared().layout;
         return QPoint(layout.H, layout.Y1 + layout.LH);
     }
+
+    // The selected item energy the view last told the frame.
+    std::int32_t SelectedItemEnergy() const { return m_selectedItemEnergy; }
 
     QWidget& Window() { return m_window; }
     // Makes the view's window the active one, so focus can move in it.
@@ -147,7 +149,9 @@ public:
     CKesView* view = nullptr;
 
 private:
+    static constexpr std::int32_t kNothingTold = std::numeric_limits<std::int32_t>::min();
     QWidget m_window;
+    std::int32_t m_selectedItemEnergy = kNothingTold;
 };
 
 inline void OpenDayView::Eat(std::uint16_t number) const

@@ -28,7 +28,8 @@ QStringList GroupRows(int group)
     QStringList rows;
     const FoodGroup& g = kFoodGroups[static_cast<std::size_t>(group)];
     for (int i = 0; i < g.count; ++i)
-        rows << QString::fromStdString(std::string(FoodRowText(LoadString(1000 + static_cast<unsigned>(g.first + i)))));
+        rows << QString::fromStdString(std::string(
+                    FoodRowText(LoadString(figurel::strings::kFirstFoodName + static_cast<unsigned>(g.first + i)))));
     return rows;
 }
 
@@ -82,8 +83,8 @@ void KesViewFoodListTest::reverseOrderListsTheGroupsFromTheLast()
     const OpenDayView day;
     QTest::mouseClick(day.Button("IDC_REVERSE_ORDER"), Qt::LeftButton);
     QCOMPARE(DayViewShared().groupOrder, GroupOrder::kReverse);
-    QCOMPARE(day.GroupCombo()->itemText(0), Text(756));
-    QCOMPARE(day.GroupCombo()->itemText(50), Text(706));
+    QCOMPARE(day.GroupCombo()->itemText(0), UiText(figurel::strings::kFirstGroupName + kFoodGroupCount - 1));
+    QCOMPARE(day.GroupCombo()->itemText(50), UiText(figurel::strings::kFirstGroupName));
     QCOMPARE(day.GroupCombo()->currentIndex(), 0);
     QCOMPARE(OpenDayView::Rows(day.FoodList()), GroupRows(50));
     QCOMPARE(day.Button("IDC_REVERSE_ORDER")->Picture().toImage(), Picture(kReverseOrderActive));
@@ -93,7 +94,7 @@ void KesViewFoodListTest::reverseOrderListsTheGroupsFromTheLast()
     QCOMPARE(OpenDayView::Rows(day.FoodList()), GroupRows(3));
 
     QTest::mouseClick(day.Button("IDC_NORMAL_ORDER"), Qt::LeftButton);
-    QCOMPARE(day.GroupCombo()->itemText(0), Text(706));
+    QCOMPARE(day.GroupCombo()->itemText(0), UiText(figurel::strings::kFirstGroupName));
     QCOMPARE(OpenDayView::Rows(day.FoodList()), GroupRows(0));
     QCOMPARE(day.Button("IDC_NORMAL_ORDER")->Picture().toImage(), Picture(kNormalOrderActive));
     QCOMPARE(day.Button("IDC_REVERSE_ORDER")->Picture().toImage(), Picture(kReverseOrderIdle));
@@ -118,8 +119,8 @@ void KesViewFoodListTest::everyDayWindowKeepsToTheSharedOrder()
     QTest::mouseClick(first.Button("IDC_REVERSE_ORDER"), Qt::LeftButton);
 
     // The other window turns its list round and keeps its group and foods.
-    QCOMPARE(second.GroupCombo()->itemText(0), Text(756));
-    QCOMPARE(second.GroupCombo()->currentText(), Text(709));
+    QCOMPARE(second.GroupCombo()->itemText(0), UiText(figurel::strings::kFirstGroupName + kFoodGroupCount - 1));
+    QCOMPARE(second.GroupCombo()->currentText(), UiText(figurel::strings::kFirstGroupName + 3));
     QCOMPARE(OpenDayView::Rows(second.FoodList()), GroupRows(3));
     QCOMPARE(second.Button("IDC_REVERSE_ORDER")->Picture().toImage(), Picture(kReverseOrderActive));
     second.ChooseGroup(0);
@@ -127,7 +128,7 @@ void KesViewFoodListTest::everyDayWindowKeepsToTheSharedOrder()
 
     // A window opened now shows the order in force.
     const OpenDayView third;
-    QCOMPARE(third.GroupCombo()->itemText(0), Text(756));
+    QCOMPARE(third.GroupCombo()->itemText(0), UiText(figurel::strings::kFirstGroupName + kFoodGroupCount - 1));
     QCOMPARE(OpenDayView::Rows(third.FoodList()), GroupRows(50));
     QCOMPARE(third.Button("IDC_NORMAL_ORDER")->Picture().toImage(), Picture(kNormalOrderIdle));
 }

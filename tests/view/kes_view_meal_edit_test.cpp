@@ -99,7 +99,7 @@ void KesViewMealEditTest::addingAFoodPutsOneServingIntoTheMeal()
     QVERIFY(day.document.IsModified());
     QVERIFY(!modified.isEmpty());
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(GetSelectedItemEnergy(), Values(kChili, 0)[kEnergy]);
+    QCOMPARE(day.SelectedItemEnergy(), Values(kChili, 0)[kEnergy]);
 }
 
 void KesViewMealEditTest::iEatWithoutAChosenFoodDoesNothing()
@@ -150,7 +150,7 @@ void KesViewMealEditTest::selectingAMealFoodShowsIt()
     QCOMPARE(panel.item, Values(kParmesan, 10));
     QCOMPARE(panel.servingsText, QStringLiteral("2.0 units"));
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(GetSelectedItemEnergy(), Values(kParmesan, 10)[kEnergy]);
+    QCOMPARE(day.SelectedItemEnergy(), Values(kParmesan, 10)[kEnergy]);
     QVERIFY(day.Button("IDC_FOOD_GRAPH")->isVisible());
     // Looking is not editing.
     QVERIFY(!day.document.IsModified());
@@ -202,7 +202,7 @@ void KesViewMealEditTest::typedAmounts()
     QCOMPARE(panel.servingsText, ServingsText(CFood::GetServings(kChili, grams)));
     VerifyTotalsMatchTheDay(day, 0);
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(GetSelectedItemEnergy(), Values(kChili, grams)[kEnergy]);
+    QCOMPARE(day.SelectedItemEnergy(), Values(kChili, grams)[kEnergy]);
 }
 
 void KesViewMealEditTest::enterPressesTheFocusedButtonOrAppliesTheAmount()
@@ -365,7 +365,7 @@ void KesViewMealEditTest::deletingAFood()
     QCOMPARE(panel.meal, Values(kHumanMilk, 0));
     QCOMPARE(panel.day, Values(kHumanMilk, 0));
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(GetSelectedItemEnergy(), -1);
+    QCOMPARE(day.SelectedItemEnergy(), -1);
     QCOMPARE(QApplication::focusWidget(), day.Delete());
 
     OpenDayView::ClickRow(day.MealList(), 0);
@@ -390,7 +390,7 @@ void KesViewMealEditTest::changingTheMealClearsTheFoodItem()
     QCOMPARE(panel.meal, CNutrients());
     QCOMPARE(panel.day, Values(kChili, 240));
     QCOMPARE(selected.count(), 1);
-    QCOMPARE(GetSelectedItemEnergy(), -1);
+    QCOMPARE(day.SelectedItemEnergy(), -1);
 
     day.Eat(kParmesan);
     QCOMPARE(day.document.Meal(2).GetSize(), 1u);

@@ -9,10 +9,19 @@
 #include "controls/pictures/view_bitmaps.h"
 #include "data/format.h"
 #include "data/profile_file.h"
+#include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/dialogs/ids/caloric_need.h"
+#include "res/dialogs/ids/desirable_weight.h"
+#include "res/dialogs/ids/fat_warning.h"
+#include "res/dialogs/ids/intake_preference.h"
+#include "res/dialogs/ids/nutrient_graph.h"
+#include "res/dialogs/ids/weight_plan.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"
 
 using namespace figurel::res;
+using namespace figurel::ids;
 
 namespace {
 
@@ -71,15 +80,14 @@ private slots:
 
 void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
 {
-    SetSelectedItemEnergy(500);
     const OpenDayView day;
 
     QStringList meals;
-    for (unsigned id = 700; id <= 705; ++id)
-        meals << Text(id);
+    for (int meal = 0; meal < kMealCount; ++meal)
+        meals << UiText(figurel::strings::kFirstMealName + static_cast<unsigned>(meal));
     QStringList groups;
-    for (unsigned id = 706; id <= 756; ++id)
-        groups << Text(id);
+    for (int group = 0; group < kFoodGroupCount; ++group)
+        groups << UiText(figurel::strings::kFirstGroupName + static_cast<unsigned>(group));
     QStringList mealItems, groupItems;
     for (int i = 0; i < day.MealCombo()->count(); ++i)
         mealItems << day.MealCombo()->itemText(i);
@@ -123,7 +131,7 @@ void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
     QCOMPARE(panel.reference, kAnsweredReference);
     QCOMPARE(panel.lower[kEnergy], 1800);
     QCOMPARE(panel.upper[kFat], 60);
-    QCOMPARE(GetSelectedItemEnergy(), -1);
+    QCOMPARE(day.SelectedItemEnergy(), -1);
     QVERIFY(!day.document.IsModified());
 }
 
@@ -333,13 +341,13 @@ void KesViewTest::commandsOpenTheirDialogs_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<unsigned>("dialog");
-    QTest::newRow("fat warning level") << int(ID_FAT_WARNING_LEVEL) << 116u;
-    QTest::newRow("desirable weight") << int(ID_DESIRABLE_WEIGHT) << 101u;
-    QTest::newRow("caloric need") << int(ID_CALORIC_NEED) << 103u;
-    QTest::newRow("intake preference") << int(ID_INTAKE_PREFERENCE) << 137u;
-    QTest::newRow("weight control plan") << int(ID_WEIGHT_CONTROL_PLAN) << 111u;
-    QTest::newRow("caloric analysis") << int(ID_CALORIC_ANALYSIS) << 120u;
-    QTest::newRow("nutrient analysis") << int(ID_NUTRIENT_ANALYSIS) << 118u;
+    QTest::newRow("fat warning level") << int(ID_FAT_WARNING_LEVEL) << fat_warning::IDD;
+    QTest::newRow("desirable weight") << int(ID_DESIRABLE_WEIGHT) << desirable_weight::IDD;
+    QTest::newRow("caloric need") << int(ID_CALORIC_NEED) << caloric_need::IDD;
+    QTest::newRow("intake preference") << int(ID_INTAKE_PREFERENCE) << intake_preference::IDD;
+    QTest::newRow("weight control plan") << int(ID_WEIGHT_CONTROL_PLAN) << weight_plan::IDD;
+    QTest::newRow("caloric analysis") << int(ID_CALORIC_ANALYSIS) << caloric_analysis::IDD;
+    QTest::newRow("nutrient analysis") << int(ID_NUTRIENT_ANALYSIS) << nutrient_graph::IDD;
 }
 
 void KesViewTest::commandsOpenTheirDialogs()
@@ -363,11 +371,11 @@ void KesViewTest::fatWarningButtonsOpenTheFatWarningDialog()
         // Level 99: the picture already shown stays until the next food.
         auto* dialog = qobject_cast<CDialog*>(&modal);
         for (int i = 0; i < 99; ++i)
-            emit dialog->Item<CSpinButton>(175)->SpinUp();
+            emit dialog->Item<CSpinButton>(fat_warning::IDC_SPINFAT)->SpinUp();
         static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(day.Button("IDC_FAT_WARNING_ALERT"), Qt::LeftButton);
-    QCOMPARE(catcher.Dialogs(), Templates({116}));
+    QCOMPARE(catcher.Dialogs(), Templates({fat_warning::IDD}));
     QCOMPARE(GetFatWarningLevel(), 99);
     QVERIFY(day.Button("IDC_FAT_WARNING_ALERT")->isVisible());
     day.Eat(24);
@@ -380,14 +388,15 @@ void KesViewTest::firstRunAsksUntilEachAnswerIsStored_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("escFirst");
     QTest::addColumn<QList<unsigned>>("dialogs");
-    QTest::newRow("nothing stored") << QByteArray() << false << Templates({103, 137, 260});
+    const unsigned need = caloric_need::IDD, intake = intake_preference::IDD, weight = caloric_expenditure::IDD;
+    QTest::newRow("nothing stored") << QByteArray() << false << Templates({need, intake, weight});
     QTest::newRow("Esc does not skip a question")
-        << QByteArray() << true << Templates({103, 103, 137, 137, 260, 260});
+        << QByteArray() << true << Templates({need, need, intake, intake, weight, weight});
     QTest::newRow("caloric need answered")
-        << QByteArray("[Caloric Need]\nAge=30\nIdeal Weight=150\nActivity=2\n") << false << Templates({137, 260});
+        << QByteArray("[Caloric Need]\nAge=30\nIdeal Weight=150\nActivity=2\n") << false << Templates({intake, weight});
     QTest::newRow("only the current weight missing")
         << QByteArray("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=1\n[NIP]\nF1=1800\n") << false
-        << Templates({260});
+        << Templates({weight});
     QTest::newRow("everything answered") << kAnsweredSettings << false << Templates({});
 }
 
@@ -424,9 +433,9 @@ void KesViewTest::firstRunStopsAskingWhenTheSettingsCannotBeStored()
     const ModalCatcher catcher(AnswerDialogs(false));
     const OpenDayView day;
     const QList<unsigned> dialogs = catcher.Dialogs();
-    QVERIFY(dialogs.contains(103u));
-    QVERIFY(dialogs.contains(137u));
-    QCOMPARE(dialogs.last(), 260u);
+    QVERIFY(dialogs.contains(caloric_need::IDD));
+    QVERIFY(dialogs.contains(intake_preference::IDD));
+    QCOMPARE(dialogs.last(), caloric_expenditure::IDD);
     // The view is ready for use all the same.
     QCOMPARE(day.FoodList()->count(), 7);
 }
