@@ -1,10 +1,73 @@
 #include "view/popup_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
+
+// A press outside a menu closes it. As on a desktop's own menus, that press
+// still reaches what it was aimed at once the menu is gone: I Eat, a list row,
+// the second click of a double click. (The day view swallows it itself where
+// it must, with its click popup armed flag.)
+class CClosingPress : public QObject {
+public:
+    explicit CClosingPress(QMenu& menu) : m_menu(menu) { menu.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (m_menu.rect().contains(press->position().toPoint()))
+            return false;
+        m_type = type;
+        m_at = press->globalPosition();
+        m_button = press->button();
+        m_modifiers = press->modifiers();
+        return false;
+    }
+
+    // Once the menu has closed and its caller has run on: the press, then
+    // its release, at the widget of the owner's window under it; a press
+    // beyond that window is the desktop's.
+    void Replay(const QWidget& owner) const
+    {
+        if (m_type == QEvent::None)
+            return;
+        QWidget* window = owner.window();
+        const QPoint inWindow = window->mapFromGlobal(m_at.toPoint());
+        if (!window->rect().contains(inWindow))
+            return;
+        QPointer<QWidget> target = window->childAt(inWindow);
+        if (!target)
+            target = window;
+        QMetaObject::invokeMethod(
+            target,
+            [target, type = m_type, at = m_at, button = m_button, modifiers = m_modifiers] {
+                for (const QEvent::Type step : {type, QEvent::MouseButtonRelease}) {
+                    if (!target)
+                        return;
+                    const QPointF local = target->mapFromGlobal(at);
+                    const Qt::MouseButtons held = step == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+                    QMouseEvent event(step, local, at, button, held, modifiers);
+                    QApplication::sendEvent(target, &event);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QMenu& m_menu;
+    QEvent::Type m_type = QEvent::None;
+    QPointF m_at;
+    Qt::MouseButton m_button = Qt::NoButton;
+    Qt::KeyboardModifiers m_modifiers;
+};
 
 void FillPopupMenu(QMenu& menu, const CPopupItems& items)
 {
@@ -26,6 +89,9 @@ int TrackPopupMenu(const CPopupItems& items, QWidget& owner, const QPoint& at, P
     FillPopupMenu(menu, items);
     const int width = menu.sizeHint().width();
     const int shift = anchor == PopupAnchor::kLeft ? 0 : anchor == PopupAnchor::kCentre ? width / 2 : width;
+    const CClosingPress closingPress(menu);
     const QAction* chosen = menu.exec(owner.mapToGlobal(at) - QPoint(shift, 0));
+    if (!chosen)
+        closingPress.Replay(owner);
     return chosen ? chosen->data().toInt() : kNoCommand;
 }

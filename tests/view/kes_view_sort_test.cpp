@@ -77,6 +77,34 @@ bool ClickFoodRowOpensPopup(const OpenDayView& day, int row, QStringList* texts 
     return popup.Opened();
 }
 
+// Closes the next popup the way a user clicking elsewhere does: a press
+// outside it, at a point of another widget; a double click's second press
+// when asked.
+class PressOutsidePopup {
+public:
+    PressOutsidePopup(QWidget* target, QPoint at, bool secondOfDoubleClick = false)
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [=, this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || m_closed)
+                return;
+            m_closed = true;
+            const QPoint outside = menu->mapFromGlobal(target->mapToGlobal(at));
+            if (secondOfDoubleClick)
+                QTest::mouseDClick(menu, Qt::LeftButton, {}, outside);
+            else
+                QTest::mousePress(menu, Qt::LeftButton, {}, outside);
+        });
+        m_poll.start();
+    }
+    bool Closed() const { return m_closed; }
+
+private:
+    QTimer m_poll;
+    bool m_closed = false;
+};
+
 }  // namespace
 
 class KesViewSortTest : public DayViewTestCase {
@@ -90,6 +118,8 @@ private slots:
     void listsOfOneRowOrNoneStayAsTheyAre_data();
     void listsOfOneRowOrNoneStayAsTheyAre();
     void choosingAFoodOfASortedListShowsItsValue();
+    void theClickThatClosesTheValuePopupStillActs_data();
+    void theClickThatClosesTheValuePopupStillActs();
     void fillingTheListAnewEndsTheSortedState_data();
     void fillingTheListAnewEndsTheSortedState();
     void localSearchKeepsTheSortedOrder();
@@ -242,6 +272,49 @@ void KesViewSortTest::choosingAFoodOfASortedListShowsItsValue()
     // Looking at values adds nothing to the day.
     QCOMPARE(day.document.Day().FoodCount(), 0u);
     QVERIFY(!day.document.IsModified());
+}
+
+enum class ClosingClick { kIEat, kDoubleClickOnTheRow, kBackground };
+
+void KesViewSortTest::theClickThatClosesTheValuePopupStillActs_data()
+{
+    QTest::addColumn<ClosingClick>("click");
+    QTest::addRow("I Eat") << ClosingClick::kIEat;
+    QTest::addRow("double click on the row") << ClosingClick::kDoubleClickOnTheRow;
+    QTest::addRow("the view's background") << ClosingClick::kBackground;
+}
+
+void KesViewSortTest::theClickThatClosesTheValuePopupStillActs()
+{
+    QFETCH(ClosingClick, click);
+    const OpenDayView day;
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kProtein);
+    CRowListBox* list = day.FoodList();
+    const QPoint row = list->visualItemRect(list->item(0)).center();
+    {
+        std::unique_ptr<PressOutsidePopup> close;
+        if (click == ClosingClick::kIEat)
+            close = std::make_unique<PressOutsidePopup>(day.IEat(), day.IEat()->rect().center());
+        else if (click == ClosingClick::kDoubleClickOnTheRow)
+            close = std::make_unique<PressOutsidePopup>(list->viewport(), row, true);
+        else
+            close = std::make_unique<PressOutsidePopup>(day.view, OpenDayView::Background());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTRY_VERIFY(close->Closed());
+        QTest::qWait(50);
+    }
+    if (click == ClosingClick::kBackground) {
+        // That press reached the background and opened nothing; the next opens the portion popup.
+        QCOMPARE(day.document.Day().FoodCount(), 0u);
+        const PopupCatcher popup;
+        QTest::mouseClick(day.view, Qt::LeftButton, {}, OpenDayView::Background());
+        QVERIFY(popup.Opened());
+        QCOMPARE(popup.Texts().first(), QStringLiteral(".1"));
+    } else {
+        QTRY_COMPARE(day.document.Day().FoodCount(), 1u);
+        QCOMPARE(day.document.Day()[0][0].GetNumber(), kParmesan);
+    }
 }
 
 enum class Refill { kGroup, kFoodGroupsMode, kGlobalSearch, kGlobalSearchFindingNothing, kPersonalFoods,
