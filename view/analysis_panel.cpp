@@ -62,8 +62,18 @@ void Polyline(QPainter& painter, const QColor& colour, std::initializer_list<QPo
 void DrawCellText(QPainter& painter, const CEdges& cell, const QString& text, const QColor& colour,
                   Qt::Alignment horizontal)
 {
+    const QRect rect = cell.ToRect();
+    painter.save();
+    // A number too wide for its cell (a day of absurd amounts, a narrow
+    // window) is drawn smaller, whole and inside the cell, never over its
+    // neighbours.
+    constexpr int kMargin = 2;  // so a shrunk number does not touch its cell's edge
+    if (QFontMetrics(painter.font()).horizontalAdvance(text) > rect.width())
+        painter.setFont(FontToFit(painter.font(), text, rect.width() - kMargin));
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(colour);
-    painter.drawText(cell.ToRect(), int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    painter.drawText(rect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    painter.restore();
 }
 
 void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
@@ -116,6 +126,19 @@ void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, con
                  Qt::AlignRight);
 }
 }  // namespace
+
+QFont FontToFit(const QFont& font, const QString& text, int width)
+{
+    QFont fitted = font;
+    for (int advance = QFontMetrics(fitted).horizontalAdvance(text); advance > width && width > 0;
+         advance = QFontMetrics(fitted).horizontalAdvance(text)) {
+        const int size = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontMetrics(fitted).height();
+        if (size <= 1)
+            break;
+        fitted.setPixelSize(std::max(1, std::min(size - 1, size * width / advance)));
+    }
+    return fitted;
+}
 
 void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state)
 {

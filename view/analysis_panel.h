@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QString>
 
@@ -26,6 +27,9 @@ struct CPanelState {
 
 // Paints the whole panel: background, column heads, values, labels, units, bars.
 void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state);
+
+// The font, no larger than the given one, in which the text fits the width.
+QFont FontToFit(const QFont& font, const QString& text, int width);
 
 // The % RDA bars.
 std::int32_t RdaPercent(std::int32_t day, std::int32_t reference);

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "tests/view/scratch_folder.h"
 #include "view/analysis_panel.h"
@@ -52,6 +54,9 @@ private slots:
     void valuesInTheirRowColours();
     void foodItemColumnEmptyWithoutSelection();
     void barsFollowTheDayAndTheirLabelsTheRowColour();
+    void fontToFit_data();
+    void fontToFit();
+    void hugeNumbersStayInTheirCells();
 
 private:
     // A maximised child of a 1280 x 1024 screen, a 16-pixel line and 8-pixel characters.
@@ -295,6 +300,86 @@ void AnalysisPanelTest::barsFollowTheDayAndTheirLabelsTheRowColour()
     // Nothing in the weight row of % RDA.
     const CEdges weightRow = layout.BarCell(kWeight);
     QCOMPARE(CountInk(image, weightRow), 0);
+}
+
+void AnalysisPanelTest::fontToFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sameFont");
+    QTest::addRow("fits") << QStringLiteral("117%") << 60 << true;
+    QTest::addRow("percent of a huge day") << QStringLiteral("117397%") << 40 << false;
+    QTest::addRow("the 32-bit extremes") << QStringLiteral("-2147483648") << 50 << false;
+    QTest::addRow("a cell of one pixel") << QStringLiteral("2147483647%") << 1 << false;
+}
+
+void AnalysisPanelTest::fontToFit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, sameFont);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    const QFont fitted = FontToFit(font, text, width);
+    QCOMPARE(fitted == font, sameFont);
+    QVERIFY(fitted.pixelSize() >= 1 && fitted.pixelSize() <= 12);
+    if (width > 1)
+        QVERIFY(QFontMetrics(fitted).horizontalAdvance(text) <= width);
+}
+
+// A narrow panel with every number at the ends of the 32-bit range: the
+// columns between the cells stay clear of text.
+void AnalysisPanelTest::hugeNumbersStayInTheirCells()
+{
+    CViewLayoutInput input;
+    input.client = {0, 0, 560, 600};
+    input.charWidth = 8;
+    input.lineHeight = 16;
+    const CViewLayout layout = CViewLayout::Compute(input);
+    CPanelState state = State();
+    state.item = CNutrients(kMax, -kMax - 1, kMax, -kMax - 1, kMax);
+    state.meal = state.item;
+    state.day = CNutrients(kMax, kMax, kMax, kMax, kMax);
+    state.reference = CNutrients(1, 1, 1, 1, 1);
+    QImage image(560, 600, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 0));
+    {
+        QPainter painter(&image);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        PaintAnalysisPanel(painter, layout, state);
+    }
+    for (int row = 0; row < kNutrientCount; ++row) {
+        std::vector<CEdges> cells = {layout.LabelCell(row), layout.UnitCell(row)};
+        for (int column = 1; column <= 3; ++column)
+            cells.push_back(layout.ValueCell(column, row));
+        if (row != kWeight)
+            cells.push_back(layout.BarCell(row));
+        for (const CEdges& cell : cells)
+            QVERIFY(CountInk(image, cell) > 0);
+        const QColor colour = row == kEnergy || row == kCarbohydrate ? kBlue : kBlack;
+        // The right-aligned numbers are whole: none is cut off at its cell's left edge.
+        for (std::size_t k = 2; k < cells.size(); ++k) {
+            const CEdges& cell = cells[k];
+            if (row == kWeight && k == 2)
+                continue;  // the Food Item weight is the servings text, in black
+            QVERIFY2(CountPixels(image, {cell.left, cell.top, cell.left + 2, cell.bottom}, colour) == 0,
+                     qPrintable(QStringLiteral("row %1, cell %2").arg(row).arg(k)));
+        }
+        // Ink of the row's colour beyond the cells: none.
+        const CEdges& first = cells[0];
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inACell = std::any_of(cells.begin(), cells.end(), [x](const CEdges& c) {
+                return x >= c.left && x < c.right;
+            });
+            if (inACell)
+                continue;
+            for (int y = first.top; y < first.bottom; ++y)
+                QVERIFY2(image.pixelColor(x, y) != colour, qPrintable(QStringLiteral("row %1 at x %2").arg(row).arg(x)));
+        }
+    }
 }
 
 QTEST_MAIN(AnalysisPanelTest)
