@@ -68,9 +68,10 @@ void DrawCellText(QPainter& painter, const CEdges& cell, const QString& text, co
     // window) is drawn smaller, whole and inside the cell, never over its
     // neighbours.
     constexpr int kMargin = 2;  // so a shrunk number does not touch its cell's edge
-    if (QFontMetrics(painter.font()).horizontalAdvance(text) > rect.width())
+    if (QFontMetrics(painter.font()).horizontalAdvance(text) > rect.width()) {
         painter.setFont(FontToFit(painter.font(), text, rect.width() - kMargin));
-    painter.setClipRect(rect, Qt::IntersectClip);
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
     painter.setPen(colour);
     painter.drawText(rect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), text);
     painter.restore();
