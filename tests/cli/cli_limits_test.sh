@@ -5,13 +5,7 @@
 # link.
 set -euo pipefail
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() {  # expect WHAT EXPECTED ACTUAL
-  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
-}
+source "$(dirname "$0")/test_lib.sh"
 # A hang or a runaway loop fails the test instead of holding it up.
 run() { timeout 60 "$cli" "$@"; }
 

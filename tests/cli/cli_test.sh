@@ -4,13 +4,7 @@
 set -euo pipefail
 cli=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() {  # expect WHAT EXPECTED ACTUAL
-  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
-}
+source "$(dirname "$0")/test_lib.sh"
 
 "$cli" new day.fg3
 expect "an empty day is twelve zero bytes" "000000000000000000000000" "$(od -An -tx1 day.fg3 | tr -d ' \n')"

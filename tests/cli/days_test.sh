@@ -3,13 +3,7 @@
 # damaged day does to them.
 set -euo pipefail
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() {  # expect WHAT EXPECTED ACTUAL
-  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
-}
+source "$(dirname "$0")/test_lib.sh"
 
 "$cli" new good.fg3
 "$cli" add good.fg3 breakfast 0 100

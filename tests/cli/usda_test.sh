@@ -3,13 +3,7 @@
 # foods to a personal food file, and reading them back as the program does.
 set -euo pipefail
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect() {  # expect WHAT EXPECTED ACTUAL
-  [ "$2" == "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"actual:"$'\n'"$3"
-}
+source "$(dirname "$0")/test_lib.sh"
 refused() {  # refused WHAT MESSAGE COMMAND...: fails, says so, writes nothing
   local what=$1 message=$2; shift 2
   local before; before=$(cat userfood.txt 2>/dev/null | sha256sum)

@@ -2,6 +2,8 @@
 // names, a symbolic link and where it leads, and a folder the user cannot
 // write; and no save, failed or killed, leaves a temporary file for good.
 #include "data/atomic_file.h"
+#include "tests/data/killed_save.h"
+#include "tests/data/scratch_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -71,49 +73,14 @@ bool AsNobody(What what)
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-class AtomicFile : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("figurel-save-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        ::chmod(m_dir.c_str(), 0755);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+static struct stat StatOf(const std::string& path)
+{
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info;
+}
 
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::string Write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-        return PathOf(name);
-    }
-
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::set<std::string> Names() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    static struct stat StatOf(const std::string& path)
-    {
-        struct stat info {};
-        ::lstat(path.c_str(), &info);
-        return info;
-    }
-
-    fs::path m_dir;
-};
+using AtomicFile = ScratchFolderTest;
 
 TEST_F(AtomicFile, KeepsOwnerGroupAndMode)
 {
@@ -254,18 +221,7 @@ TEST_F(AtomicFile, AKilledSaveLeavesNoTemporaryFileForGood)
 {
     const std::string path = Write("day.fg3", kOldDay);
     for (int kill = 0; kill < 3; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            WriteFileAtomically(path, [](CByteStream& stream) {
-                stream.Write("\x05\x00\xFF\xFF", 4);
-                ::raise(SIGKILL);
-            });
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_NO_FATAL_FAILURE(KillASaveHalfWay(path));
         EXPECT_EQ(Read(path), kOldDay);
     }
     // Gone at once where the file system has unnamed files, else at the next save.

@@ -1,4 +1,6 @@
 #include "data/day_file.h"
+#include "tests/data/killed_save.h"
+#include "tests/data/scratch_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -34,44 +36,13 @@ std::string Bytes(std::initializer_list<int> values)
     return out;
 }
 
-class DayFile : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("figurel-day-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::string WriteRaw(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-        return PathOf(name);
-    }
-
-    static std::string ReadRaw(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::size_t EntriesInFolder() const
-    {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
-    }
-
-    fs::path m_dir;
-};
+using DayFile = ScratchFolderTest;
 
 TEST_F(DayFile, EmptyDayIsTwelveZeroBytes)
 {
     const std::string path = PathOf("empty.fg3");
     ASSERT_TRUE(WriteDayFile(path, CDay{}).Ok());
-    EXPECT_EQ(ReadRaw(path), std::string(12, '\0'));
+    EXPECT_EQ(Read(path), std::string(12, '\0'));
 
     CDay day;
     day[2].Add(Food(1, 1));
@@ -91,7 +62,7 @@ TEST_F(DayFile, WorkedExampleIsByteExact)
 
     const std::string path = PathOf("example.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
-    EXPECT_EQ(ReadRaw(path), expected);
+    EXPECT_EQ(Read(path), expected);
 }
 
 TEST_F(DayFile, ClassIsDescribedWhereTheFirstFoodFalls)
@@ -148,7 +119,7 @@ TEST_F(DayFile, BytesReadBackWhateverTheBuffer)
 
 TEST_F(DayFile, TrailingBytesAreIgnored)
 {
-    const std::string path = WriteRaw("tail.fg3", std::string(12, '\0') + "garbage");
+    const std::string path = Write("tail.fg3", std::string(12, '\0') + "garbage");
     CDay day;
     EXPECT_TRUE(ReadDayFile(path, day).Ok());
 }
@@ -214,7 +185,7 @@ TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)
     day[0].Add(Food(0, 100));
     const std::string path = PathOf("day.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
-    const std::string before = ReadRaw(path);
+    const std::string before = Read(path);
 
     const DayFileStatus status = WriteFileAtomically(path, [](CByteStream& stream) {
         stream.Write("\x01\x00", 2);
@@ -222,14 +193,14 @@ TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)
     });
     EXPECT_EQ(status.messageId, 61730u);
     EXPECT_EQ(status.Message(path), "Destination disk drive is full.");
-    EXPECT_EQ(ReadRaw(path), before);
-    EXPECT_EQ(EntriesInFolder(), 1u);  // no temporary file left behind
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(Names().size(), 1u);  // no temporary file left behind
 
     const DayFileStatus ioError = WriteFileAtomically(path, [](CByteStream&) {
         throw CFileException(CFileException::hardIO, EIO);
     });
     EXPECT_EQ(ioError.Message(path), "An unexpected error occured while writing " + path + ".");
-    EXPECT_EQ(ReadRaw(path), before);
+    EXPECT_EQ(Read(path), before);
 }
 
 TEST_F(DayFile, KilledSaveLeavesTheOldFile)
@@ -238,22 +209,10 @@ TEST_F(DayFile, KilledSaveLeavesTheOldFile)
     day[0].Add(Food(0, 100));
     const std::string path = PathOf("day.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
-    const std::string before = ReadRaw(path);
+    const std::string before = Read(path);
 
-    // A child killed half-way through writing the new day.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        WriteFileAtomically(path, [](CByteStream& stream) {
-            stream.Write("\x05\x00\xFF\xFF", 4);
-            ::raise(SIGKILL);
-        });
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(ReadRaw(path), before);
+    ASSERT_NO_FATAL_FAILURE(KillASaveHalfWay(path));
+    EXPECT_EQ(Read(path), before);
     CDay back;
     EXPECT_TRUE(ReadDayFile(path, back).Ok());
 }
@@ -269,13 +228,13 @@ TEST_F(DayFile, FullDiskLeavesTheOldFile)
     CDay day;
     day[0].Add(Food(0, 100));
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
-    const std::string before = ReadRaw(path);
+    const std::string before = Read(path);
 
     CDay big;
     for (int i = 0; i < 10000; ++i)
         big[i % kMealCount].Add(Food(1, 2));
     const DayFileStatus status = WriteDayFile(path, big);
-    const std::string after = ReadRaw(path);
+    const std::string after = Read(path);
     const std::size_t entries = static_cast<std::size_t>(
         std::distance(fs::directory_iterator(small), fs::directory_iterator()));
     ::umount(small.c_str());
@@ -296,7 +255,7 @@ TEST_F(DayFile, SaveKeepsPermissionsAndLinks)
     day[1].Add(Food(3, 30));
     ASSERT_TRUE(WriteDayFile(link, day).Ok());
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadRaw(real), DayFileBytes(day));
+    EXPECT_EQ(Read(real), DayFileBytes(day));
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -326,17 +285,17 @@ TEST_F(DayFile, IndexLimit)
     EXPECT_FALSE(DayHasRoomFor(day, SIZE_MAX));
     EXPECT_EQ(DayFullMessage(), "A day holds at most 32765 foods!\nNothing was added.");
 
-    const std::string before = ReadRaw(path);
+    const std::string before = Read(path);
     day[0].Add(Food(1, 2));
     EXPECT_FALSE(DayHasRoomFor(day, 0));
     EXPECT_EQ(WriteDayFile(path, day).messageId, 61728u);
-    EXPECT_EQ(ReadRaw(path), before);
+    EXPECT_EQ(Read(path), before);
 
     // The same day written by hand, one food past the limit, fails to read.
     std::string oversized = before;
     oversized[0] = static_cast<char>(static_cast<unsigned char>(oversized[0]) + 1);
     oversized.insert(2 + 15, Bytes({0x01, 0x80, 1, 0, 2, 0}));
-    const std::string tooBig = WriteRaw("toobig.fg3", oversized);
+    const std::string tooBig = Write("toobig.fg3", oversized);
     EXPECT_EQ(ReadDayFile(tooBig, back).messageId, 61728u);
 }
 

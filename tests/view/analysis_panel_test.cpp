@@ -63,6 +63,7 @@ private:
     static CViewLayout Layout();
     static CPanelState State();
     static QImage Paint(const CPanelState& state);
+    static QImage Paint(const CPanelState& state, const CViewLayout& layout, QSize size);
 
     ScratchFolder m_folder;
 };
@@ -191,7 +192,12 @@ CPanelState AnalysisPanelTest::State()
 
 QImage AnalysisPanelTest::Paint(const CPanelState& state)
 {
-    QImage image(1280, 1000, QImage::Format_RGB32);
+    return Paint(state, Layout(), {1280, 1000});
+}
+
+QImage AnalysisPanelTest::Paint(const CPanelState& state, const CViewLayout& layout, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(255, 255, 0));
     QPainter painter(&image);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -199,7 +205,7 @@ QImage AnalysisPanelTest::Paint(const CPanelState& state)
     // Whole pixels of the pen's colour, so that the checks can look for it.
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
-    PaintAnalysisPanel(painter, Layout(), state);
+    PaintAnalysisPanel(painter, layout, state);
     return image;
 }
 
@@ -341,16 +347,7 @@ void AnalysisPanelTest::hugeNumbersStayInTheirCells()
     state.meal = state.item;
     state.day = CNutrients(kMax, kMax, kMax, kMax, kMax);
     state.reference = CNutrients(1, 1, 1, 1, 1);
-    QImage image(560, 600, QImage::Format_RGB32);
-    image.fill(QColor(255, 255, 0));
-    {
-        QPainter painter(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(12);
-        font.setStyleStrategy(QFont::NoAntialias);
-        painter.setFont(font);
-        PaintAnalysisPanel(painter, layout, state);
-    }
+    const QImage image = Paint(state, layout, {560, 600});
     for (int row = 0; row < kNutrientCount; ++row) {
         std::vector<CEdges> cells = {layout.LabelCell(row), layout.UnitCell(row)};
         for (int column = 1; column <= 3; ++column)
