@@ -16,6 +16,7 @@
 #include "app/window_picture.h"
 #include "controls/dialog.h"
 #include "data/personal_food_db.h"
+#include "res/project.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
+    QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     PersonalFoods().Open(kPersonalFoodFileName);
 
