@@ -12,11 +12,13 @@
 #include "app/help_window.h"
 #include "app/program_help.h"
 #include "app/single_instance.h"
+#include "app/startup_notice.h"
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
+#include "res/project.h"
 
 namespace {
 
@@ -95,8 +97,10 @@ int main(int argc, char** argv)
         std::printf("figurel %s\n", FIGUREL_VERSION);
         return 0;
     }
+    const QByteArray startupId = StartupNotificationId();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
+    QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     PersonalFoods().Open(kPersonalFoodFileName);
 
@@ -109,8 +113,10 @@ int main(int argc, char** argv)
     const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
     const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile && !endsByItself;
     const QString file = handsOver ? QFileInfo(options.commandLine).absoluteFilePath() : QString();
-    if (instance.Start(file) == CSingleInstance::Role::Forwarded)
+    if (instance.Start(file) == CSingleInstance::Role::Forwarded) {
+        EndStartupNotification(startupId);
         return 0;
+    }
 
     CKesApp app;
     QObject::connect(&instance, &CSingleInstance::OpenRequested, &app, &CKesApp::OpenRequested);

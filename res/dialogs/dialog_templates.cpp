@@ -14,6 +14,7 @@
 #include "res/dialogs/ids/nutrient_graph.h"
 #include "res/dialogs/ids/startup_banner.h"
 #include "res/dialogs/ids/weight_plan.h"
+#include "res/project.h"
 
 namespace figurel::res {
 namespace {
@@ -179,7 +180,7 @@ constexpr ControlTemplate kControls116[] = {
 // The start-up banner.
 constexpr ControlTemplate kControls129[] = {
     {startup_banner::IDC_ICON, K::OwnerDrawButton, "", 6, 6, 38, 40},
-    {kNoId, K::Label, "Calvane Figurel, Version 3.0", 54, 8, 176, 8},
+    {kNoId, K::Label, "Calvane Figurel, Version " FIGUREL_VERSION_SHORT, 54, 8, 176, 8},
     {kNoId, K::BlackRule, "", 54, 20, 176, 1},
     {kNoId, K::Label, "Your day by day diet record and weight planner.", 54, 27, 176, 8},
     {kNoId, K::Label, "Its figures are estimates, not medical advice.", 54, 37, 176, 8},
