@@ -33,12 +33,14 @@ CUsdaTable LoadTable()
     }
 }
 
-const UsdaFood& FindFood(const CUsdaTable& table, const std::string& text)
+// The food of an NDB number; an unknown one is refused with the message
+// and what follows it.
+const UsdaFood& FindFood(const CUsdaTable& table, const std::string& text, const std::string& afterwards = "")
 {
     const auto ndb = static_cast<std::uint32_t>(ParseNumber(text, "NDB", 0, 99999));
     const UsdaFood* food = table.Find(ndb);
     if (!food)
-        throw CliError("there is no USDA food " + text + "; nothing was written");
+        throw CliError("there is no USDA food " + text + afterwards);
     return *food;
 }
 
@@ -173,7 +175,7 @@ void AddTableFood(const std::vector<std::string>& args, std::ostream& out)
 {
     const AddArguments parsed = ParseAddArguments(args);
     const CUsdaTable table = LoadTable();
-    const UsdaFood& food = FindFood(table, parsed.ndb);
+    const UsdaFood& food = FindFood(table, parsed.ndb, "; nothing was written");
     const std::optional<std::array<std::int64_t, kNutrientCount>> values =
         UsdaValuesOf(food, ServingGrams(food, parsed.options));
     if (!values) {

@@ -49,8 +49,8 @@ inline constexpr int kGraphColourPrint = 1;      // "PrintStyle"
 //   "GraphStyle"  kGraphPercentPieStyle: the points as slices of a pie, each
 //                 labelled with its percent of the total, whatever
 //                 "GraphType" says.
-//   "DrawMode"    kGraphRedraw redraws; kGraphPrint offers the print dialog
-//                 and prints.
+//   "DrawMode"    kGraphRedraw redraws; kGraphPrint prints on the program's
+//                 printer, as File > Print Setup left it.
 //   "PrintStyle"  accepted; every print is in colour, which is the
 //                 kGraphColourPrint the program asks for.
 // Every assignment schedules a repaint, so the chart on screen never lags
