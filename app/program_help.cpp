@@ -41,7 +41,7 @@ CProgramHelp::~CProgramHelp()
 
 CHelpWindow* CProgramHelp::Window() const
 {
-    return m_window;
+    return static_cast<CHelpWindow*>(m_window.data());
 }
 
 CHelpWindow& CProgramHelp::Open()
@@ -64,7 +64,7 @@ CHelpWindow& CProgramHelp::Open()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
-    return *m_window;
+    return *Window();
 }
 
 void CProgramHelp::WatchModalOwner(QWidget* owner)

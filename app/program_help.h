@@ -46,7 +46,9 @@ private:
     bool OnContextClick(QWidget& widget, QPoint globalPos);
 
     std::function<QWidget*()> m_frame;
-    QPointer<CHelpWindow> m_window;
+    // Held as a widget: while it is being destroyed the filter still sees
+    // its events, when it is no longer a help window.
+    QPointer<QWidget> m_window;
     // A modal dialog the window stands over for now, since nothing else can
     // take input while the dialog runs; the window goes back to the frame
     // when it closes.
