@@ -84,6 +84,8 @@ public:
     QString Title() const { return m_title; }
     int Type() const { return m_type; }
     int Style() const { return m_style; }
+    // Every point as the chart shows it, for assistive tools.
+    QString DataText() const { return GraphText(m_points, Kind()); }
 
     QSize sizeHint() const override { return {230, 170}; }
 
