@@ -17,6 +17,7 @@
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
+#include "view/analysis_panel_accessible.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallAccessibleInterfaces();
     PersonalFoods().Open(kPersonalFoodFileName);
 
     if (!options.dialog.isEmpty())

@@ -9,12 +9,11 @@
 #include "res/strings/string_table.h"
 
 namespace {
-constexpr int kColumnCount = 6;
 constexpr unsigned kColumnHeadString = 770;
 constexpr unsigned kLabelString = 800;       // labels on a screen over 600 pixels high
 constexpr unsigned kLowLabelString = 850;    // labels on smaller screens
 constexpr unsigned kUnitString = 900;
-constexpr int kItemColumn = 1, kMealColumn = 2, kDayColumn = 3;
+constexpr int kLabelColumn = 0, kItemColumn = 1, kMealColumn = 2, kDayColumn = 3, kRdaColumn = 4, kUnitColumn = 5;
 constexpr std::int32_t kBarCap = 200;        // percent at which a bar fills its cell
 
 const QColor kGrayPen(127, 127, 127);
@@ -73,7 +72,7 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
 {
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(kLightGray);
-    for (int k = 0; k < kColumnCount; ++k) {
+    for (int k = 0; k < kPanelColumnCount; ++k) {
         const CEdges& column = layout.columns[static_cast<std::size_t>(k)];
         const CEdges& body = layout.columnBodies[static_cast<std::size_t>(k)];
         DrawBox(painter, body, kGrayPen, Qt::NoBrush);
@@ -82,7 +81,7 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
 
         painter.setPen(kHeadText);
         painter.drawText(column.ToRect(), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
-                         QStringLiteral("  ") + Text(kColumnHeadString + static_cast<unsigned>(k)));
+                         QStringLiteral("  ") + PanelColumnHead(k));
 
         const int headBottom = column.top + layout.LH;
         Polyline(painter, Qt::white,
@@ -93,9 +92,10 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-void PaintValue(QPainter& painter, const CViewLayout& layout, int column, int row, std::int32_t value)
+void PaintValue(QPainter& painter, const CViewLayout& layout, const CPanelState& state, int column, int row)
 {
-    DrawCellText(painter, layout.ValueCell(column, row), QString::number(value), RowColour(row), Qt::AlignRight);
+    DrawCellText(painter, layout.ValueCell(column, row), PanelCellText(state, row, column), RowColour(row),
+                 Qt::AlignRight);
 }
 
 void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, const CPanelState& state)
@@ -115,10 +115,40 @@ void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, con
     }
 
     const CEdges labelCell{cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1};
-    DrawCellText(painter, labelCell, QString::number(percent) + QLatin1Char('%'), RowColour(nutrient),
+    DrawCellText(painter, labelCell, PanelCellText(state, nutrient, kRdaColumn), RowColour(nutrient),
                  Qt::AlignRight);
 }
 }  // namespace
+
+QString PanelColumnHead(int column)
+{
+    return Text(kColumnHeadString + static_cast<unsigned>(column));
+}
+
+QString PanelCellText(const CPanelState& state, int row, int column)
+{
+    const auto offset = static_cast<unsigned>(row);
+    switch (column) {
+    case kLabelColumn:
+        return Text((state.highResolution ? kLabelString : kLowLabelString) + offset);
+    case kItemColumn:
+        if (!state.hasSelection)
+            return {};
+        return row == kWeight ? state.servingsText : QString::number(state.item[row]);
+    case kMealColumn:
+        return QString::number(state.meal[row]);
+    case kDayColumn:
+        return QString::number(state.day[row]);
+    case kRdaColumn:
+        if (row == kWeight)
+            return {};
+        return QString::number(RdaPercent(state.day[row], state.reference[row])) + QLatin1Char('%');
+    case kUnitColumn:
+        return Text(kUnitString + offset);
+    default:
+        return {};
+    }
+}
 
 void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state)
 {
@@ -130,16 +160,16 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
     if (state.hasSelection) {
         DrawCellText(painter, layout.ValueCell(kItemColumn, kWeight), state.servingsText, Qt::black, Qt::AlignRight);
         for (int row = kEnergy; row < kNutrientCount; ++row)
-            PaintValue(painter, layout, kItemColumn, row, state.item[row]);
+            PaintValue(painter, layout, state, kItemColumn, row);
     }
 
-    const unsigned labels = state.highResolution ? kLabelString : kLowLabelString;
     for (int row = 0; row < kNutrientCount; ++row) {
-        PaintValue(painter, layout, kMealColumn, row, state.meal[row]);
-        PaintValue(painter, layout, kDayColumn, row, state.day[row]);
-        const auto offset = static_cast<unsigned>(row);
-        DrawCellText(painter, layout.LabelCell(row), Text(labels + offset), RowColour(row), Qt::AlignLeft);
-        DrawCellText(painter, layout.UnitCell(row), Text(kUnitString + offset), RowColour(row), Qt::AlignLeft);
+        PaintValue(painter, layout, state, kMealColumn, row);
+        PaintValue(painter, layout, state, kDayColumn, row);
+        DrawCellText(painter, layout.LabelCell(row), PanelCellText(state, row, kLabelColumn), RowColour(row),
+                     Qt::AlignLeft);
+        DrawCellText(painter, layout.UnitCell(row), PanelCellText(state, row, kUnitColumn), RowColour(row),
+                     Qt::AlignLeft);
     }
 
     for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)

@@ -24,6 +24,13 @@ struct CPanelState {
     bool highResolution = false;  // which of the two label sets to use
 };
 
+// The panel's text as drawn: column 0 the nutrient's label, 1 to 3 the food,
+// meal and day values, 4 the percent of the reference, 5 the unit. Empty
+// where nothing is drawn.
+inline constexpr int kPanelColumnCount = 6;
+QString PanelColumnHead(int column);
+QString PanelCellText(const CPanelState& state, int row, int column);
+
 // Paints the whole panel: background, column heads, values, labels, units, bars.
 void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state);
 
