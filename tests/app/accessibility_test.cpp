@@ -177,6 +177,20 @@ void AccessibilityTest::dayViewSpeaks()
     CollectUnspoken(frame, QString(), faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
+    // List rows read as the screen shows them, without the food number.
+    QStringList rows;
+    for (const char* list : {"IDC_MEAL_LIST", "IDC_FOOD_LIST"}) {
+        QAccessibleInterface* shown =
+            QAccessible::queryAccessibleInterface(OnlyView(*app)->findChild<QListWidget*>(QLatin1String(list)));
+        for (int i = 0; i < shown->childCount(); ++i)
+            rows << shown->child(i)->text(QAccessible::Name);
+    }
+    QVERIFY(!rows.isEmpty());
+    for (const QString& row : rows)
+        QVERIFY2(row.startsWith(QLatin1String("- ")) && !row.contains(QLatin1Char(';')), qPrintable(row));
+    if (withDay)
+        QVERIFY2(rows.contains(QStringLiteral("- Milk, human [1 cup]")), qPrintable(rows.join(QLatin1Char('|'))));
+
     QAccessibleInterface* panel = FindRole(QAccessible::queryAccessibleInterface(OnlyView(*app)), QAccessible::Table);
     QVERIFY(panel);
     QAccessibleTableInterface* table = panel->tableInterface();
