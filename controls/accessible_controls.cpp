@@ -1,9 +1,15 @@
 #include "controls/accessible_controls.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QKeySequence>
+#include <QToolButton>
+
+#include <utility>
 
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
+#include "res/menus/menus.h"
 
 namespace {
 
@@ -71,6 +77,46 @@ public:
     }
 };
 
+// The keys the accelerator table binds to the command, in the desktop's notation.
+QStringList KeysOf(int command)
+{
+    QStringList keys;
+    for (const figurel::res::Accelerator& accelerator : figurel::res::Accelerators())
+        if (accelerator.command == command)
+            keys << QKeySequence(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText)
+                        .toString(QKeySequence::NativeText);
+    return keys;
+}
+
+// A toolbar button of a command: read by its name, with the command's keys
+// as its key binding rather than in its name.
+class CAccessibleCommandButton : public QAccessibleWidget {
+public:
+    CAccessibleCommandButton(QToolButton* button, QStringList keys)
+        : QAccessibleWidget(button, QAccessible::Button), m_keys(std::move(keys))
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            static_cast<QToolButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        return name == pressAction() ? m_keys : QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    QStringList m_keys;
+};
+
 }  // namespace
 
 QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObject* object)
@@ -79,5 +125,14 @@ QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObjec
         return new CAccessibleSpin(static_cast<CSpinButton*>(object));
     if (className == QLatin1String("CGraphControl"))
         return new CAccessibleGraph(static_cast<CGraphControl*>(object));
+    if (className == QLatin1String("QToolButton")) {
+        // Only buttons of a command with keys; the others stay Qt's own.
+        auto* button = static_cast<QToolButton*>(object);
+        const QAction* action = button->defaultAction();
+        bool isCommand = false;
+        const int command = action ? action->data().toInt(&isCommand) : 0;
+        if (QStringList keys = isCommand ? KeysOf(command) : QStringList(); !keys.isEmpty())
+            return new CAccessibleCommandButton(button, std::move(keys));
+    }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 // How assistive tools read the program's own controls: a spin as a spin box
-// with the value its dialog keeps, a chart as a chart with its data as text.
+// with the value its dialog keeps, a chart as a chart with its data as text,
+// a toolbar button of a command with the command's keys as key binding.
 #pragma once
 
 class QAccessibleInterface;

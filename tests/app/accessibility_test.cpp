@@ -177,6 +177,19 @@ void AccessibilityTest::dayViewSpeaks()
     CollectUnspoken(frame, QString(), faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
+    // Toolbar buttons by their short names, their keys as key binding.
+    QAccessibleInterface* toolbar = FindRole(frame, QAccessible::ToolBar);
+    QVERIFY(toolbar);
+    QMap<QString, QStringList> keys;
+    for (int i = 0; i < toolbar->childCount(); ++i)
+        if (QAccessibleInterface* button = toolbar->child(i); button->role() == QAccessible::Button)
+            keys[button->text(QAccessible::Name)] =
+                button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(keys.value(QStringLiteral("New")), QStringList{QStringLiteral("Ctrl+N")});
+    QCOMPARE(keys.value(QStringLiteral("Cut Meal")), (QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Shift+Del")}));
+    QVERIFY(keys.value(QStringLiteral("About")).join(QString()).isEmpty());  // no key is bound to it
+    QVERIFY(keys.contains(QStringLiteral("Help")));
+
     // List rows read as the screen shows them, without the food number.
     QStringList rows;
     for (const char* list : {"IDC_MEAL_LIST", "IDC_FOOD_LIST"}) {

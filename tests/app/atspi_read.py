@@ -59,9 +59,13 @@ def toolbar_names():
     bar = find(pyatspi.ROLE_TOOL_BAR)
     if bar is None:
         return None
-    names = [child.name for child in descendants(bar)
-             if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    return names or None
+    buttons = [child for child in descendants(bar) if child.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    return buttons or None
+
+
+def key_binding(button):
+    actions = button.queryAction()
+    return [actions.getKeyBinding(i) for i in range(actions.nActions) if actions.getName(i) == "Press"]
 
 
 def age_spin():
@@ -81,8 +85,13 @@ def main():
     # The panel fills once the day is read; wait for the number, not for the cell.
     energy = poll("Day Total energy of %s" % expected_energy,
                   lambda: day_total_energy() if day_total_energy() == expected_energy else None)
-    names = poll("toolbar", toolbar_names)
+    buttons = poll("toolbar", toolbar_names)
+    names = [button.name for button in buttons]
     print("Toolbar buttons:", names)
+    new = key_binding(buttons[0])
+    print("Key binding of %r: %r" % (names[0], new))
+    if new != ["Ctrl+N"]:
+        sys.exit("FAIL: %r is bound to %r" % (names[0], new))
     if names != TOOLBAR:
         sys.exit("FAIL: toolbar buttons read %r" % names)
     name, value, low, high = poll("age spin", age_spin)
