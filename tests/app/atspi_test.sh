@@ -9,7 +9,7 @@ figurel=$(realpath "$1")
 cli=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 if [ -z "${ATSPI_TEST_DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "SKIP: no xvfb-run"; exit 77; }
+  command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run is missing (scripts/setup installs it)"; exit 1; }
   command -v dbus-run-session >/dev/null || { echo "SKIP: no dbus-run-session"; exit 77; }
   exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- env ATSPI_TEST_DISPLAY=1 "$0" "$@"
 fi
