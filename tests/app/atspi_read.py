@@ -9,6 +9,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TOOLBAR = ["New", "Open", "Save", "Print", "About", "Find Lowest", "Find Highest",
            "Cut Meal", "Copy Meal", "Paste Meal", "Clear Meal", "Help"]
@@ -98,13 +99,20 @@ def main():
     print("Spin: %r value %g (%g to %g)" % (name, value, low, high))
     if value != expected_age or not low < high:
         sys.exit("FAIL: the spin reads %g, not %g" % (value, expected_age))
-    # Set through the client, the dialog steps its number and shows it.
+    # Set through the client, the dialog steps its number, shows it, and
+    # tells listeners that the value changed.
+    changes = []
+    listener = lambda event: changes.append(event.source.name)
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
     wanted = expected_age + 1
     dialog = find(pyatspi.ROLE_DIALOG, "CALORIC NEED and NUTRIENT REQUIREMENTS")
     find(pyatspi.ROLE_SPIN_BUTTON, "Your age", dialog).queryValue().currentValue = wanted
     shown = poll("the age %g shown" % wanted,
                  lambda: find(pyatspi.ROLE_LABEL, "%d" % wanted, dialog))
     print("Set to %g, the dialog shows %r" % (wanted, shown.name))
+    context = GLib.MainContext.default()
+    told = poll("a value change event", lambda: (context.iteration(False), changes)[1] or None)
+    print("Value change events from:", told)
     print("PASS")
 
 
