@@ -19,6 +19,7 @@
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
 #include "res/project.h"
+#include "view/analysis_panel_accessible.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Figurel"));
     QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallAccessibleInterfaces();
     PersonalFoods().Open(kPersonalFoodFileName);
 
     if (!options.dialog.isEmpty())

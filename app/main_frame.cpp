@@ -120,10 +120,13 @@ void CMainFrame::BuildToolBar()
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     for (QAction* action : m_actions.ToolbarActions()) {
-        if (action)
+        if (action) {
             m_toolBar->addAction(action);
-        else
+            // Read by its short name; the menu text carries the shortcut after a tab.
+            m_toolBar->widgetForAction(action)->setAccessibleName(action->toolTip());
+        } else {
             m_toolBar->addSeparator();
+        }
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 }

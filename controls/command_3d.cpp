@@ -84,7 +84,8 @@ QRect CCommand3D::DrawContent(QPainter& painter, const QRect& inside) const
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     QRect used;
     if (isEnabled()) {
-        painter.setPen(palette().color(QPalette::ButtonText));
+        // Black on its own grey face, whatever the desktop's colours.
+        painter.setPen(Qt::black);
         painter.drawText(inside, flags, text(), &used);
         return used;
     }

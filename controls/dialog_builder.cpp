@@ -1,5 +1,6 @@
 #include "controls/dialog_builder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,7 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "controls/command_3d.h"
+#include "controls/control_label.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
 
@@ -135,8 +139,12 @@ QRect CDialogUnits::ToPixels(int x, int y, int cx, int cy) const
 
 QFont DialogFont(const DialogTemplate& dialog)
 {
+    // The templates' size stands for the desktop's usual one. A desktop set to
+    // read larger gets its own size, and the dialog units grow with the font.
+    constexpr int kUsualDesktopPointSize = 9;
+    const int desktop = QApplication::font().pointSize();
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(dialog.pointSize);
+    font.setPointSize(desktop > kUsualDesktopPointSize ? std::max<int>(desktop, dialog.pointSize) : dialog.pointSize);
     return font;
 }
 
@@ -168,6 +176,8 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
         widget->setGeometry(rect);
         if (control.kind == ControlKind::GroupBox)
             widget->lower();  // a frame behind the controls it surrounds
+        if (const QString name = ControlLabel(dialog, control); !name.isEmpty())
+            widget->setAccessibleName(name);
         if (control.id != figurel::res::kNoId)
             items[control.id] = widget;
     }

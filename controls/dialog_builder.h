@@ -27,7 +27,8 @@ private:
 };
 
 // The templates name fonts of another system; all of them become the
-// desktop's sans-serif at the template's size.
+// desktop's sans-serif at the template's size, or at the desktop's own size
+// where that is set larger than usual.
 QFont DialogFont(const figurel::res::DialogTemplate& dialog);
 
 // RGB from a colour value 0x00BBGGRR.

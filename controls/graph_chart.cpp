@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -373,4 +374,25 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const QFont& font, const 
     else
         DrawBars(painter, area, points, m);
     painter.restore();
+}
+
+QString GraphText(const std::vector<CGraphPoint>& points, GraphKind kind)
+{
+    double total = 0;
+    for (const CGraphPoint& point : points)
+        total += std::max(0.0, double{point.value});
+    QStringList lines;
+    for (const CGraphPoint& point : points) {
+        QStringList parts;
+        if (!point.label.isEmpty())
+            parts << point.label;
+        if (kind == GraphKind::percentPie)
+            parts << PercentText(total > 0 ? std::max(0.0, double{point.value}) / total : 0.0);
+        else
+            parts << FormatValue(point.value);
+        if (!point.legend.isEmpty())
+            parts << point.legend;
+        lines << parts.join(QStringLiteral(": "));
+    }
+    return lines.join(QLatin1Char('\n'));
 }

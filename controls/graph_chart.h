@@ -32,3 +32,7 @@ QColor PointColour(const CGraphPoint& point, std::size_t position);
 // as a small dialog.
 void PaintGraph(QPainter& painter, const QRectF& rect, const QFont& font, const QString& title,
                 const std::vector<CGraphPoint>& points, GraphKind kind);
+
+// The chart's data as its picture shows it, one point a line: label, then
+// value (or, for a pie, percent), then legend; for assistive tools.
+QString GraphText(const std::vector<CGraphPoint>& points, GraphKind kind);

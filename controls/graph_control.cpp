@@ -44,6 +44,8 @@ void CGraphControl::SetProperty(std::string_view name, int value)
         m_style = value;
     } else if (name == "DrawMode" && value == kGraphPrint) {
         Print();
+    } else if (name == "DrawMode" && value == kGraphRedraw) {
+        Announce(QAccessible::DescriptionChanged);  // the points as text changed with the picture
     }
     update();
 }
@@ -74,8 +76,17 @@ void CGraphControl::SetProperty(std::string_view name, const QString& text)
         if (name != "GraphTitle")
             return;
         m_title = text;
+        Announce(QAccessible::NameChanged);
     }
     update();
+}
+
+void CGraphControl::Announce(QAccessible::Event change)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, change);
+    QAccessible::updateAccessibility(&event);
 }
 
 CGraphPoint* CGraphControl::NextPoint(Fill fill)

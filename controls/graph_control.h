@@ -1,6 +1,7 @@
 // A chart its dialog fills through named properties, one value at a time.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -84,6 +85,8 @@ public:
     QString Title() const { return m_title; }
     int Type() const { return m_type; }
     int Style() const { return m_style; }
+    // Every point as the chart shows it, for assistive tools.
+    QString DataText() const { return GraphText(m_points, Kind()); }
 
     QSize sizeHint() const override { return {230, 170}; }
 
@@ -103,6 +106,8 @@ private:
     // The point the next value of this fill goes to; null past kMaxPoints.
     CGraphPoint* NextPoint(Fill fill);
     void EndRun() { m_run = Fill::none; }
+    // Tells assistive tools that the title or the points changed.
+    void Announce(QAccessible::Event change);
     GraphKind Kind() const;
     // kGraphPrint: the chart on the program's printer, as File > Print
     // Setup left it, without asking again.

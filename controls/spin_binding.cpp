@@ -7,10 +7,17 @@
 void BindSpinToValue(CSpinButton& spin, std::uint16_t& value, int low, int high, std::function<void()> changed,
                      int step)
 {
-    const auto move = [&value, low, high, changed](int delta) {
-        value = static_cast<std::uint16_t>(std::clamp(value + delta, low, high));
+    const auto set = [&value, low, high, changed](int wanted) {
+        value = static_cast<std::uint16_t>(std::clamp(wanted, low, high));
         changed();
     };
-    QObject::connect(&spin, &CSpinButton::SpinUp, &spin, [move, step] { move(+step); });
-    QObject::connect(&spin, &CSpinButton::SpinDown, &spin, [move, step] { move(-step); });
+    QObject::connect(&spin, &CSpinButton::SpinUp, &spin, [&spin, &value, set, step] {
+        set(value + step);
+        spin.NotifyValueChanged();
+    });
+    QObject::connect(&spin, &CSpinButton::SpinDown, &spin, [&spin, &value, set, step] {
+        set(value - step);
+        spin.NotifyValueChanged();
+    });
+    spin.SetValue({[&value] { return int{value}; }, set, low, high, step});
 }

@@ -1,9 +1,11 @@
 #include "controls/spin_button.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QStyle>
 
 #include "controls/dialog_builder.h"
 
@@ -21,6 +23,14 @@ CSpinButton::CSpinButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &CSpinButton::Repeat);
+}
+
+void CSpinButton::NotifyValueChanged()
+{
+    if (!m_value.read)
+        return;
+    QAccessibleValueChangeEvent event(this, m_value.read());
+    QAccessible::updateAccessibility(&event);
 }
 
 void CSpinButton::SetProperty(std::string_view name, int value)
@@ -134,7 +144,10 @@ void CSpinButton::keyPressEvent(QKeyEvent* event)
 void CSpinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor face = palette().color(QPalette::Button);
+    // The style's own light face, not the desktop's: the arrows' colours are
+    // chosen for it and must stay visible under a dark theme.
+    const QPalette light = style()->standardPalette();
+    const QColor face = light.color(QPalette::Button);
     for (Half half : {Half::up, Half::down}) {
         const QRect box = HalfRect(half);
         const bool sunk = m_pressed == half;
@@ -171,13 +184,13 @@ void CSpinButton::paintEvent(QPaintEvent*)
         }
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? m_foreColour : palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.setBrush(isEnabled() ? m_foreColour : light.color(QPalette::Disabled, QPalette::WindowText));
         painter.drawPolygon(arrow);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setPen(QPen(light.color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }

@@ -6,7 +6,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
+
+// The number a spin steps, as its dialog keeps it, for assistive tools.
+struct CSpinValue {
+    std::function<int()> read;
+    std::function<void(int)> write;  // brings the number within low..high and tells the dialog
+    int low = 0;
+    int high = 0;
+    int step = 1;
+};
 
 class CSpinButton : public QWidget {
     Q_OBJECT
@@ -28,6 +38,12 @@ public:
     int BevelThickness() const { return m_bevelThickness; }
 
     QSize sizeHint() const override { return {24, 24}; }
+
+    // The dialog tells the spin what it steps; without it the spin reports no value.
+    void SetValue(CSpinValue value) { m_value = std::move(value); }
+    const CSpinValue& Value() const { return m_value; }
+    // Tells assistive tools that the number changed.
+    void NotifyValueChanged();
 
 signals:
     void SpinUp();
@@ -58,4 +74,5 @@ private:
     Half m_pressed = Half::none;
     bool m_pointerOnPressed = false;
     QTimer m_repeat;
+    CSpinValue m_value;
 };

@@ -1,7 +1,7 @@
 #include "data/format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 std::string IntText(std::int16_t value)
@@ -32,8 +32,9 @@ std::string OneDecimalText(double value)
 
     // Round half away from zero on the exact decimal expansion, as the
     // runtime's fixed-point conversion did: 0.25 shows as 0.3.
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.40f", value);  // "d.ddd..."
+    // The C locale's conversion, whatever locale the process runs in.
+    char digits[64] = {};
+    std::to_chars(digits, digits + sizeof digits - 1, value, std::chars_format::fixed, 40);  // "d.ddd..."
     int tenths = (digits[0] - '0') * 10 + (digits[2] - '0');
     if (digits[3] >= '5')
         ++tenths;
@@ -46,9 +47,11 @@ std::string OneDecimalText(double value)
 
 std::string FourDigitText(float value)
 {
+    // A point as decimal separator whatever the process's locale: to_chars
+    // converts as "%.4g" does in the C locale.
     char text[64];
-    std::snprintf(text, sizeof text, "%.4g", static_cast<double>(value));
-    std::string result = text;
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, 4).ptr;
+    std::string result(text, end);
     if (!result.empty() && result.back() == '.')
         result.pop_back();
     return result;

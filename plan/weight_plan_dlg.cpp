@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 #include "controls/command_3d.h"
 #include "controls/pictures/graph_button_picture.h"
 #include "controls/spin_button.h"
+#include "controls/ui_text.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
@@ -49,6 +51,9 @@ QListWidgetItem* SelectedItem(const QListWidget& list)
 CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(IDD, parent)
 {
     Item<CCommand3D>(IDC_CMDGRAPH)->SetPicture(CaloricGraphPicture());
+    Item<CCommand3D>(IDC_CMDGRAPH)->setAccessibleName(UiText(figurel::strings::kNamePlanGraph));
+    // Its line reads "... lbs. in 30 days.", which names no label the spin could take.
+    Item<CSpinButton>(IDC_SPINDAY)->setAccessibleName(UiText(figurel::strings::kNamePlanDays));
 
     connect(Item<QPushButton>(IDC_ADD), &QPushButton::clicked, this, &CWeightPlanDlg::OnAdd);
     connect(Item<QListWidget>(IDC_LISTFILES), &QListWidget::itemDoubleClicked, this, &CWeightPlanDlg::OnAdd);
@@ -121,6 +126,13 @@ void CWeightPlanDlg::BindSpin(int id, std::uint16_t& value, SettingBounds range,
             (this->*changed)();
         }
     });
+    connect(spin, &CSpinButton::SpinUp, spin, &CSpinButton::NotifyValueChanged);
+    connect(spin, &CSpinButton::SpinDown, spin, &CSpinButton::NotifyValueChanged);
+    const auto set = [this, &value, range, changed](int wanted) {
+        value = static_cast<std::uint16_t>(std::clamp<int>(wanted, range.low, range.high));
+        (this->*changed)();
+    };
+    spin->SetValue({[&value] { return int{value}; }, set, range.low, range.high, 1});
 }
 
 void CWeightPlanDlg::SetSpinProperties(int id, int delay)

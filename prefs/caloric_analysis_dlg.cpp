@@ -43,7 +43,11 @@ Subject FindSubject()
 
 }  // namespace
 
-CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* parent) : CGraphDialog(IDD, parent) {}
+CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* parent) : CGraphDialog(IDD, parent)
+{
+    // The window has no caption to be read by.
+    setAccessibleName(UiText(figurel::strings::kNameCaloricAnalysis));
+}
 
 bool CCaloricAnalysisDlg::OnInitDialog()
 {

@@ -15,6 +15,7 @@ using namespace figurel::ids::nutrient_graph;
 CNutrientGraphDlg::CNutrientGraphDlg(const MealTotals& mealTotals, QWidget* parent)
     : CGraphDialog(IDD, parent), m_mealTotals(mealTotals)
 {
+    Item<QComboBox>(IDC_NUTRIENTLIST)->setAccessibleName(UiText(figurel::strings::kNameNutrientChoice));
 }
 
 bool CNutrientGraphDlg::OnInitDialog()

@@ -90,7 +90,7 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
 
         painter.setPen(kHeadText);
         painter.drawText(column.ToRect(), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
-                         QStringLiteral("  ") + UiText(figurel::strings::kFirstColumnHead + static_cast<unsigned>(k)));
+                         QStringLiteral("  ") + PanelColumnHead(k));
 
         const int headBottom = column.top + layout.LH;
         Polyline(painter, Qt::white,
@@ -101,9 +101,10 @@ void PaintColumnHeads(QPainter& painter, const CViewLayout& layout)
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-void PaintValue(QPainter& painter, const CViewLayout& layout, int column, int row, std::int32_t value)
+void PaintValue(QPainter& painter, const CViewLayout& layout, const CPanelState& state, int column, int row)
 {
-    DrawCellText(painter, layout.ValueCell(column, row), QString::number(value), RowColour(row), Qt::AlignRight);
+    DrawCellText(painter, layout.ValueCell(column, row), PanelCellText(state, row, column), RowColour(row),
+                 Qt::AlignRight);
 }
 
 void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, const CPanelState& state)
@@ -123,7 +124,7 @@ void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, con
     }
 
     const CEdges labelCell{cell.left, cell.top - 1, cell.right - 2, cell.bottom - 1};
-    DrawCellText(painter, labelCell, QString::number(percent) + QLatin1Char('%'), RowColour(nutrient),
+    DrawCellText(painter, labelCell, PanelCellText(state, nutrient, kBarColumn), RowColour(nutrient),
                  Qt::AlignRight);
 }
 }  // namespace
@@ -141,6 +142,35 @@ QFont FontToFit(const QFont& font, const QString& text, int width)
     return fitted;
 }
 
+QString PanelColumnHead(int column)
+{
+    return UiText(figurel::strings::kFirstColumnHead + static_cast<unsigned>(column));
+}
+
+QString PanelCellText(const CPanelState& state, int row, int column)
+{
+    switch (column) {
+    case kInformationColumn:
+        return NutrientLabel(row, state.highResolution);
+    case kItemColumn:
+        if (!state.hasSelection)
+            return {};
+        return row == kWeight ? state.servingsText : QString::number(state.item[row]);
+    case kMealColumn:
+        return QString::number(state.meal[row]);
+    case kDayColumn:
+        return QString::number(state.day[row]);
+    case kBarColumn:
+        if (row == kWeight)
+            return {};
+        return QString::number(RdaPercent(state.day[row], state.reference[row])) + QLatin1Char('%');
+    case kUnitColumn:
+        return QString::fromStdString(NutrientUnit(row));
+    default:
+        return {};
+    }
+}
+
 void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state)
 {
     painter.save();
@@ -151,15 +181,15 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
     if (state.hasSelection) {
         DrawCellText(painter, layout.ValueCell(kItemColumn, kWeight), state.servingsText, Qt::black, Qt::AlignRight);
         for (int row = kEnergy; row < kNutrientCount; ++row)
-            PaintValue(painter, layout, kItemColumn, row, state.item[row]);
+            PaintValue(painter, layout, state, kItemColumn, row);
     }
 
     for (int row = 0; row < kNutrientCount; ++row) {
-        PaintValue(painter, layout, kMealColumn, row, state.meal[row]);
-        PaintValue(painter, layout, kDayColumn, row, state.day[row]);
-        DrawCellText(painter, layout.LabelCell(row), NutrientLabel(row, state.highResolution), RowColour(row),
+        PaintValue(painter, layout, state, kMealColumn, row);
+        PaintValue(painter, layout, state, kDayColumn, row);
+        DrawCellText(painter, layout.LabelCell(row), PanelCellText(state, row, kInformationColumn), RowColour(row),
                      Qt::AlignLeft);
-        DrawCellText(painter, layout.UnitCell(row), QString::fromStdString(NutrientUnit(row)), RowColour(row),
+        DrawCellText(painter, layout.UnitCell(row), PanelCellText(state, row, kUnitColumn), RowColour(row),
                      Qt::AlignLeft);
     }
 

@@ -25,6 +25,12 @@ struct CPanelState {
     bool highResolution = false;  // which of the two label sets to use
 };
 
+// The panel's text as drawn, by PanelColumn (view/view_layout.h): the
+// nutrient's label, the food, meal and day values, the percent of the
+// reference, the unit. Empty where nothing is drawn.
+QString PanelColumnHead(int column);
+QString PanelCellText(const CPanelState& state, int row, int column);
+
 // Paints the whole panel: background, column heads, values, labels, units, bars.
 void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPanelState& state);
 

@@ -5,9 +5,12 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/display_tests.h"
 #include "controls/pictures/view_bitmaps.h"
+#include "controls/ui_text.h"
+#include "res/strings/string_ids.h"
 #include "view/bitmap_button.h"
 #include "view/row_list_box.h"
 #include "view/view_layout.h"
@@ -49,6 +52,24 @@ void PlaceCombo(QComboBox* combo, const CEdges& edges, int lineHeight)
     combo->setMaxVisibleItems(std::max(1, (edges.bottom - edges.top - height) / std::max(1, lineHeight)));
 }
 
+// Names for the controls whose label is a picture or drawn by the view.
+void NameForAssistiveTools(const CDayViewControls& c)
+{
+    using namespace figurel::strings;
+    const std::pair<QWidget*, unsigned> names[] = {
+        {c.mealCombo, kNameMealChoice},        {c.groupCombo, kNameFoodGroupChoice},
+        {c.mealList, kNameMealFoods},          {c.foodList, kNameFoods},
+        {c.amount, kNameAmount},               {c.searchText, kNameSearchText},
+        {c.fatWarningNormal, kNameFatWarning}, {c.fatWarningAlert, kNameFatWarning},
+        {c.foodGraph, kNameFoodGraph},         {c.sortAscending, kNameSortAscending},
+        {c.sortDescending, kNameSortDescending}, {c.normalOrder, kNameNormalOrder},
+        {c.reverseOrder, kNameReverseOrder},   {c.globalSearch, kNameGlobalSearch},
+        {c.localSearch, kNameLocalSearch},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(UiText(name));
+}
+
 }  // namespace
 
 CDayViewControls CDayViewControls::Create(QWidget& view)
@@ -80,6 +101,7 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
     c.ShowGroupOrder(GroupOrder::kNormal);
     c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", "IDC_GLOBAL_SEARCH", false);
     c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", "IDC_LOCAL_SEARCH", false);
+    NameForAssistiveTools(c);
     return c;
 }
 

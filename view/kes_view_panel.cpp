@@ -4,6 +4,7 @@
 #include "controls/display_tests.h"
 #include "data/format.h"
 #include "data/intake_bounds.h"
+#include "view/analysis_panel_accessible.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
@@ -41,6 +42,7 @@ void CKesView::RedrawPanel()
     SyncPanelState();
     if (const auto& layout = DayViewShared().layout)
         update(layout->panelBackground.ToRect());
+    NotifyPanelChanged(*this);
 }
 
 void CKesView::Notify(std::int32_t energy)

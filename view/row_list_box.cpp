@@ -1,8 +1,23 @@
 #include "view/row_list_box.h"
 
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "view/food_row_delegate.h"
+
+namespace {
+// A row that assistive tools read as the screen shows it, without its number.
+class CFoodRowItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            return RowDisplayText(text());
+        return QListWidgetItem::data(role);
+    }
+};
+}  // namespace
 
 CRowListBox::CRowListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -14,6 +29,10 @@ CRowListBox::CRowListBox(QWidget* parent) : QListWidget(parent)
     setResizeMode(QListView::Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The rows' blue and red are drawn for a white list, whatever the desktop's theme.
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
 }
 
 int CRowListBox::SelectedRow() const
@@ -42,7 +61,7 @@ void CRowListBox::SelectRow(int row)
 void CRowListBox::AddRow(const QString& text)
 {
     const QSignalBlocker quiet(this);
-    addItem(text);
+    addItem(new CFoodRowItem(text));
 }
 
 void CRowListBox::RemoveRow(int row)

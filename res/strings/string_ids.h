@@ -93,6 +93,28 @@ inline constexpr unsigned kPersonalFoodsNotAFile = 20110;   // %1 the file
 inline constexpr unsigned kPersonalFoodsTruncated = 20111;  // %1 the file, %2 entries unread, %3 the most read
 inline constexpr unsigned kDayFull = 20112;                 // %1 the most foods a day holds
 
+// Names that assistive tools read for controls that show a picture or whose
+// label is drawn elsewhere.
+inline constexpr unsigned kNameFatWarning = 20120;
+inline constexpr unsigned kNameFoodGraph = 20121;
+inline constexpr unsigned kNameSortAscending = 20122;
+inline constexpr unsigned kNameSortDescending = 20123;
+inline constexpr unsigned kNameNormalOrder = 20124;
+inline constexpr unsigned kNameReverseOrder = 20125;
+inline constexpr unsigned kNameGlobalSearch = 20126;
+inline constexpr unsigned kNameLocalSearch = 20127;
+inline constexpr unsigned kNameAmount = 20128;
+inline constexpr unsigned kNameSearchText = 20129;
+inline constexpr unsigned kNameMealChoice = 20130;
+inline constexpr unsigned kNameFoodGroupChoice = 20131;
+inline constexpr unsigned kNameMealFoods = 20132;
+inline constexpr unsigned kNameFoods = 20133;
+inline constexpr unsigned kNamePlanGraph = 20134;
+inline constexpr unsigned kNameAnalysisPanel = 20135;
+inline constexpr unsigned kNameCaloricAnalysis = 20136;
+inline constexpr unsigned kNameNutrientChoice = 20137;
+inline constexpr unsigned kNamePlanDays = 20138;
+
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;
 inline constexpr unsigned kFirstLockIndicator = 59137;  // + CAP, NUM, SCRL

@@ -39,6 +39,10 @@ private slots:
     void builderMakesTheControlKinds();
     void dialogColoursAndFrame();
     void okAndEscEndTheDialog();
+    void controlsAreNamedByTheirLabels_data();
+    void controlsAreNamedByTheirLabels();
+    void desktopFontSizeSetsTheDialogFont_data();
+    void desktopFontSizeSetsTheDialogFont();
 };
 
 void DialogTemplatesTest::templatesAreWellFormed_data()
@@ -180,6 +184,79 @@ void DialogTemplatesTest::okAndEscEndTheDialog()
     fat.show();
     QTest::keyClick(&fat, Qt::Key_Escape);
     QCOMPARE(fat.result(), int(CDialog::IDCANCEL));
+}
+
+void DialogTemplatesTest::controlsAreNamedByTheirLabels_data()
+{
+    QTest::addColumn<unsigned>("dialog");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("name");
+    using namespace ids;
+    QTest::newRow("spin after its label") << unsigned(caloric_need::IDD) << int(caloric_need::IDC_SPINAGE) << "Your age";
+    QTest::newRow("label with a unit") << unsigned(caloric_need::IDD) << int(caloric_need::IDC_SPINWEIGHT)
+                                       << "Ideal weight (lbs.)";
+    QTest::newRow("spin past its value and unit") << unsigned(weight_plan::IDD) << int(weight_plan::IDC_SPINWEIGHT)
+                                                  << "Your weight";
+    QTest::newRow("field: from") << unsigned(intake_preference::IDD) << int(intake_preference::IDC_FROMENERGY)
+                                 << "energy is from";
+    QTest::newRow("field: to") << unsigned(intake_preference::IDD) << int(intake_preference::IDC_TOFAT) << "fat to";
+    QTest::newRow("shared caption told apart") << unsigned(intake_preference::IDD)
+                                               << int(intake_preference::IDC_RDAPROTEIN) << "Use RDA protein";
+    QTest::newRow("list under its heading") << unsigned(weight_plan::IDD) << int(weight_plan::IDC_LISTFILES)
+                                            << "Daily consumption";
+    QTest::newRow("list under a heading to its left")
+        << unsigned(caloric_expenditure::IDD) << int(caloric_expenditure::IDC_ACTIVITIES) << "Activity";
+}
+
+void DialogTemplatesTest::controlsAreNamedByTheirLabels()
+{
+    QFETCH(unsigned, dialog);
+    QFETCH(int, control);
+    QFETCH(QString, name);
+    const CDialog built(dialog);
+    QCOMPARE(built.GetDlgItem(control)->accessibleName(), name);
+}
+
+void DialogTemplatesTest::desktopFontSizeSetsTheDialogFont_data()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("small desktop font") << 7 << 8;
+    QTest::newRow("the usual desktop font") << 9 << 8;
+    QTest::newRow("a larger one") << 12 << 12;
+    QTest::newRow("a large one") << 16 << 16;
+}
+
+void DialogTemplatesTest::desktopFontSizeSetsTheDialogFont()
+{
+    QFETCH(int, desktop);
+    QFETCH(int, dialog);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSize(desktop);
+    QApplication::setFont(font);
+    QStringList faults;
+    for (const DialogTemplate& shape : figurel::res::AllDialogTemplates()) {
+        const CDialog built(shape.id);
+        if (built.font().pointSize() != dialog)
+            faults << QStringLiteral("%1: %2 pt").arg(shape.id).arg(built.font().pointSize());
+        // The layout grows with the font: the dialog and every control keep
+        // their place in dialog units.
+        if (built.Units().BaseHeight() != QFontMetrics(built.font()).height())
+            faults << QStringLiteral("%1: units of another font").arg(shape.id);
+        for (const figurel::res::ControlTemplate& control : shape.controls)
+            if (QWidget* widget = built.GetDlgItem(control.id); widget && control.kind != ControlKind::DropDownList &&
+                                                                 control.kind != ControlKind::BlackRule &&
+                                                                 control.kind != ControlKind::OwnerDrawButton) {
+                QRect expected = built.Units().ToPixels(control.x, control.y, control.cx, control.cy);
+                if (shape.frame == figurel::res::DialogFrame::ThinBorder)
+                    expected.translate(1, 1);
+                if (widget->geometry() != expected)
+                    faults << QStringLiteral("%1/%2 at %3,%4").arg(shape.id).arg(control.id).arg(widget->x()).arg(widget->y());
+            }
+    }
+    QApplication::setFont(before);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(DialogTemplatesTest)

@@ -1,0 +1,94 @@
+#include "controls/control_label.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+using figurel::res::ControlKind;
+using figurel::res::ControlTemplate;
+using figurel::res::DialogTemplate;
+
+namespace {
+
+QString Cleaned(const char* text)
+{
+    QString name = QString::fromUtf8(text).remove(QLatin1Char('&')).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+// The caption of a 3-D button: what follows the last ';' of its name.
+QString Caption(const ControlTemplate& control)
+{
+    const QString name = QString::fromUtf8(control.text);
+    return name.mid(name.lastIndexOf(';') + 1);
+}
+
+// Labels left of the control, left to right, that stand level with its
+// middle; a unit of slack, as labels sit a little below the controls they name.
+std::vector<const ControlTemplate*> LineLabels(const DialogTemplate& dialog, const ControlTemplate& control)
+{
+    constexpr int kSlack = 1;
+    const int middle = control.y + control.cy / 2;
+    std::vector<const ControlTemplate*> labels;
+    for (const ControlTemplate& other : dialog.controls) {
+        if (other.kind == ControlKind::Label && other.x < control.x && middle >= other.y - kSlack &&
+            middle <= other.y + other.cy + kSlack)
+            labels.push_back(&other);
+    }
+    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    return labels;
+}
+
+// Labels on the line right above the control that overlap it across.
+QString LabelsAbove(const DialogTemplate& dialog, const ControlTemplate& control)
+{
+    constexpr int kNearAbove = 16;  // dialog units between a heading's bottom and its list
+    std::vector<const ControlTemplate*> labels;
+    for (const ControlTemplate& other : dialog.controls) {
+        const int bottom = other.y + other.cy;
+        if (other.kind == ControlKind::Label && bottom <= control.y && bottom >= control.y - kNearAbove &&
+            other.x < control.x + control.cx && other.x + other.cx > control.x)
+            labels.push_back(&other);
+    }
+    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    QStringList texts;
+    for (const ControlTemplate* label : labels)
+        texts << Cleaned(label->text);
+    return texts.join(QLatin1Char(' '));
+}
+
+bool SharesCaption(const DialogTemplate& dialog, const ControlTemplate& control)
+{
+    return std::count_if(dialog.controls.begin(), dialog.controls.end(), [&](const ControlTemplate& other) {
+               return other.kind == control.kind && Caption(other) == Caption(control);
+           }) > 1;
+}
+
+}  // namespace
+
+QString ControlLabel(const DialogTemplate& dialog, const ControlTemplate& control)
+{
+    const std::vector<const ControlTemplate*> line = LineLabels(dialog, control);
+    const QString first = line.empty() ? QString() : Cleaned(line.front()->text);
+    switch (control.kind) {
+    case ControlKind::Edit:
+        if (line.size() > 1)
+            return first + QLatin1Char(' ') + Cleaned(line.back()->text);
+        return first;
+    case ControlKind::SpinButton:
+        return first;
+    case ControlKind::ListBox:
+    case ControlKind::SortedListBox:
+    case ControlKind::DropDownList:
+        return LabelsAbove(dialog, control);
+    case ControlKind::Command3D:
+        if (SharesCaption(dialog, control) && !first.isEmpty())
+            return Caption(control) + QLatin1Char(' ') + first;
+        return Caption(control);
+    default:
+        return {};
+    }
+}

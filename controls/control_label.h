@@ -1,0 +1,14 @@
+// The name a template's control is read by: the text of the label the
+// dialog shows beside it (or above a list).
+#pragma once
+
+#include <QString>
+
+#include "res/dialogs/dialog_templates.h"
+
+// The leftmost label on the control's line; for a field, the label just
+// before it too ("energy is from", "energy to"); for a list, the labels just
+// above it. A button that shares its caption with
+// others adds its line's label ("Use RDA energy"). Without '&' and a closing
+// ':'; empty when no label fits.
+QString ControlLabel(const figurel::res::DialogTemplate& dialog, const figurel::res::ControlTemplate& control);

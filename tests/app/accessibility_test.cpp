@@ -1,0 +1,392 @@
+// The program as assistive tools read it, and as a dark desktop theme shows it.
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPalette>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "app/dialog_launcher.h"
+#include "controls/graph_control.h"
+#include "controls/spin_button.h"
+#include "data/settings.h"
+#include "res/dialogs/ids/body_mass_index.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/dialogs/ids/caloric_need.h"
+#include "res/dialogs/ids/fat_warning.h"
+#include "res/dialogs/ids/weight_plan.h"
+#include "res/menus/commands.h"
+#include "tests/app/shell_fixture.h"
+#include "view/analysis_panel.h"
+#include "view/analysis_panel_accessible.h"
+#include "view/day_view_shared.h"
+#include "view/kes_view.h"
+
+namespace {
+
+QString RoleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+bool Reachable(QAccessibleInterface* element)
+{
+    const QAccessible::State state = element->state();
+    if (state.disabled || state.invisible)
+        return false;
+    if (state.focusable)
+        return true;
+    QAccessibleActionInterface* actions = element->actionInterface();
+    if (!actions)
+        return false;
+    const QStringList names = actions->actionNames();
+    return names.contains(QAccessibleActionInterface::pressAction()) ||
+           names.contains(QAccessibleActionInterface::toggleAction()) ||
+           names.contains(QAccessibleActionInterface::increaseAction());
+}
+
+// Every element a user can reach that has no name, or a role that says
+// nothing (the bridge reads client and blank space as "filler").
+void CollectUnspoken(QAccessibleInterface* element, const QString& path, QStringList& faults)
+{
+    if (!element || !element->isValid() || element->state().invisible)
+        return;
+    const QString here = path + QLatin1Char('/') + RoleName(element->role()) + QLatin1Char('\'') +
+                         element->text(QAccessible::Name) + QLatin1Char('\'');
+    static const std::set<QAccessible::Role> kSilentRoles = {QAccessible::NoRole, QAccessible::Client,
+                                                              QAccessible::Whitespace};
+    if (Reachable(element) &&
+        (element->text(QAccessible::Name).trimmed().isEmpty() || kSilentRoles.count(element->role())))
+        faults << here;
+    for (int i = 0; i < element->childCount(); ++i)
+        CollectUnspoken(element->child(i), here, faults);
+}
+
+QAccessibleInterface* FindRole(QAccessibleInterface* element, QAccessible::Role role)
+{
+    if (!element || !element->isValid())
+        return nullptr;
+    if (element->role() == role)
+        return element;
+    for (int i = 0; i < element->childCount(); ++i)
+        if (QAccessibleInterface* found = FindRole(element->child(i), role))
+            return found;
+    return nullptr;
+}
+
+double Luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the picture's most distinct pixel against its commonest
+// colour, which is the background its text stands on.
+double TextContrast(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    if (counts.empty())
+        return 0;
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [colour, count] : counts)
+        best = std::max(best, Contrast(colour, background));
+    return best;
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 238));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::Text, QColor(238, 238, 238));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 238));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+CKesView* OnlyView(const CKesApp& app)
+{
+    const QList<CKesView*> views = app.MainFrame()->findChildren<CKesView*>();
+    return views.size() == 1 ? views.first() : nullptr;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dayViewSpeaks_data();
+    void dayViewSpeaks();
+    void panelReadsTheDrawnNumbers();
+    void dialogsSpeak_data();
+    void dialogsSpeak();
+    void spinsReportAndSetTheirValue_data();
+    void spinsReportAndSetTheirValue();
+    void darkThemeKeepsTextReadable_data();
+    void darkThemeKeepsTextReadable();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    InstallAccessibleInterfaces();
+}
+
+void AccessibilityTest::dayViewSpeaks_data()
+{
+    QTest::addColumn<bool>("withDay");
+    QTest::newRow("a new day") << false;
+    QTest::newRow("a saved day") << true;
+}
+
+void AccessibilityTest::dayViewSpeaks()
+{
+    QFETCH(bool, withDay);
+    const ShellFolder folder;
+    const QString path = withDay ? folder.Write(QStringLiteral("DAY.CV"), kExampleDay) : QString();
+    const auto app = StartProgram(path);
+    QVERIFY(QTest::qWaitForWindowExposed(app->MainFrame()));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(app->MainFrame());
+    QVERIFY(!frame->text(QAccessible::Name).isEmpty());
+    QStringList faults;
+    CollectUnspoken(frame, QString(), faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // Toolbar buttons by their short names, their keys as key binding.
+    QAccessibleInterface* toolbar = FindRole(frame, QAccessible::ToolBar);
+    QVERIFY(toolbar);
+    QMap<QString, QStringList> keys;
+    for (int i = 0; i < toolbar->childCount(); ++i)
+        if (QAccessibleInterface* button = toolbar->child(i); button->role() == QAccessible::Button)
+            keys[button->text(QAccessible::Name)] =
+                button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(keys.value(QStringLiteral("New")), QStringList{QStringLiteral("Ctrl+N")});
+    QCOMPARE(keys.value(QStringLiteral("Cut Meal")), (QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Shift+Del")}));
+    QVERIFY(keys.value(QStringLiteral("About")).join(QString()).isEmpty());  // no key is bound to it
+    QVERIFY(keys.contains(QStringLiteral("Help")));
+
+    // List rows read as the screen shows them, without the food number.
+    QStringList rows;
+    for (const char* list : {"IDC_MEAL_LIST", "IDC_FOOD_LIST"}) {
+        QAccessibleInterface* shown =
+            QAccessible::queryAccessibleInterface(OnlyView(*app)->findChild<QListWidget*>(QLatin1String(list)));
+        for (int i = 0; i < shown->childCount(); ++i)
+            rows << shown->child(i)->text(QAccessible::Name);
+    }
+    QVERIFY(!rows.isEmpty());
+    for (const QString& row : rows)
+        QVERIFY2(row.startsWith(QLatin1String("- ")) && !row.contains(QLatin1Char(';')), qPrintable(row));
+    if (withDay)
+        QVERIFY2(rows.contains(QStringLiteral("- Milk, human [1 cup]")), qPrintable(rows.join(QLatin1Char('|'))));
+
+    QAccessibleInterface* panel = FindRole(QAccessible::queryAccessibleInterface(OnlyView(*app)), QAccessible::Table);
+    QVERIFY(panel);
+    QAccessibleTableInterface* table = panel->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), kNutrientCount);
+    QCOMPARE(table->columnDescription(3), QStringLiteral("Day Total"));
+    QCOMPARE(table->rowDescription(kEnergy), QStringLiteral("Energy"));
+}
+
+// The cells read what the panel paints, and follow each edit.
+void AccessibilityTest::panelReadsTheDrawnNumbers()
+{
+    const ShellFolder folder;
+    const auto app = StartProgram(folder.Write(QStringLiteral("DAY.CV"), kExampleDay));
+    CKesView* view = OnlyView(*app);
+    QVERIFY(view);
+    QAccessibleTableInterface* table =
+        FindRole(QAccessible::queryAccessibleInterface(view), QAccessible::Table)->tableInterface();
+    const auto cell = [table](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
+
+    CNutrients day;
+    for (int meal = 0; meal < kMealCount; ++meal)
+        day += view->GetDocument().Meal(meal).GetTotals();
+    QVERIFY(day[kEnergy] > 0);
+    for (int row = 0; row < kNutrientCount; ++row) {
+        QCOMPARE(cell(row, 3), QString::number(day[row]));
+        QCOMPARE(cell(row, 5), PanelCellText(view->PanelState(), row, 5));
+    }
+    QCOMPARE(cell(kEnergy, 4), QString::number(RdaPercent(day[kEnergy], view->PanelState().reference[kEnergy])) +
+                                   QLatin1Char('%'));
+
+    // Clearing the meal on show leaves a day of nothing.
+    const MessageBoxAnswers yes({QMessageBox::Yes, QMessageBox::Ok});
+    QVERIFY(view->OnCommand(figurel::res::ID_EDIT_CLEAR));
+    QCOMPARE(cell(kEnergy, 3), QStringLiteral("0"));
+    QCOMPARE(cell(kEnergy, 2), QStringLiteral("0"));
+}
+
+void AccessibilityTest::dialogsSpeak_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : DialogNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void AccessibilityTest::dialogsSpeak()
+{
+    QFETCH(QString, name);
+    const ShellFolder folder;
+    const std::unique_ptr<CDialog> dialog = MakeDialogByName(name);
+    QVERIFY(dialog);
+    dialog->InitDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(dialog.get());
+    QVERIFY2(!window->text(QAccessible::Name).isEmpty(), "the dialog has no name");
+    if (!dialog->windowTitle().isEmpty())
+        QCOMPARE(window->text(QAccessible::Name), dialog->windowTitle());
+    QStringList faults;
+    CollectUnspoken(window, QString(), faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // A chart is named by its title and reads its points.
+    for (const auto* graph : dialog->findChildren<CGraphControl*>()) {
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(const_cast<CGraphControl*>(graph));
+        QCOMPARE(chart->role(), QAccessible::Chart);
+        QCOMPARE(chart->text(QAccessible::Name), graph->Title().trimmed());
+        QCOMPARE(chart->text(QAccessible::Description).count(QLatin1Char('\n')), graph->PointCount() - 1);
+    }
+    dialog->done(CDialog::IDCANCEL);
+}
+
+void AccessibilityTest::spinsReportAndSetTheirValue_data()
+{
+    using namespace figurel::ids;
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("spin");
+    QTest::addColumn<int>("shownText");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<int>("step");
+    QTest::newRow("age") << "caloric-need" << int(caloric_need::IDC_SPINAGE) << int(caloric_need::IDC_TEXTAGE)
+                         << "Your age" << int(Setting::CaloricNeedAge) << 1;
+    QTest::newRow("ideal weight") << "caloric-need" << int(caloric_need::IDC_SPINWEIGHT)
+                                  << int(caloric_need::IDC_TEXTWEIGHT) << "Ideal weight (lbs.)"
+                                  << int(Setting::CaloricNeedIdealWeight) << 1;
+    QTest::newRow("duration") << "caloric-expenditure" << int(caloric_expenditure::IDC_SPINDURATION)
+                              << int(caloric_expenditure::IDC_TEXTDURATION) << "Duration (minutes)"
+                              << int(Setting::CalExpDuration) << 1;
+    QTest::newRow("fat level") << "fat-warning" << int(fat_warning::IDC_SPINFAT) << int(fat_warning::IDC_TEXTFAT)
+                               << "from fat exceeds" << int(Setting::FatWarningPercent) << 1;
+    QTest::newRow("plan days") << "weight-control-plan" << int(weight_plan::IDC_SPINDAY)
+                               << int(weight_plan::IDC_TEXTDAYS) << "Days of the plan" << int(Setting::PlanDays) << 1;
+    QTest::newRow("plan weight") << "weight-control-plan" << int(weight_plan::IDC_SPINWEIGHT)
+                                 << int(weight_plan::IDC_TEXTWEIGHT) << "Your weight"
+                                 << int(Setting::PlanCurrentWeight) << 1;
+    QTest::newRow("bmi weight, in fives") << "body-mass-index" << int(body_mass_index::IDC_SPINWEIGHT)
+                                          << int(body_mass_index::IDC_TEXTWEIGHT) << "Your weight"
+                                          << int(Setting::BmiWeight) << 5;
+}
+
+void AccessibilityTest::spinsReportAndSetTheirValue()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, spin);
+    QFETCH(int, shownText);
+    QFETCH(QString, name);
+    QFETCH(int, setting);
+    QFETCH(int, step);
+    const ShellFolder folder;
+    const std::unique_ptr<CDialog> shown = MakeDialogByName(dialog);
+    shown->InitDialog();
+    shown->show();
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(shown->GetDlgItem(spin));
+    QCOMPARE(element->role(), QAccessible::SpinBox);
+    QCOMPARE(element->text(QAccessible::Name), name);
+    QAccessibleValueInterface* value = element->valueInterface();
+    QVERIFY(value);
+    const SettingBounds bounds = SettingRange(static_cast<Setting>(setting));
+    QCOMPARE(value->minimumValue().toInt(), bounds.low);
+    QCOMPARE(value->maximumValue().toInt(), bounds.high);
+    QCOMPARE(value->minimumStepSize().toInt(), step);
+    QCOMPARE(value->currentValue().toString(), shown->GetDlgItemText(shownText));
+    QCOMPARE(element->text(QAccessible::Value), shown->GetDlgItemText(shownText));
+
+    value->setCurrentValue(bounds.high + 7);  // beyond the bound: held at it
+    QCOMPARE(value->currentValue().toInt(), bounds.high);
+    QCOMPARE(shown->GetDlgItemText(shownText), QString::number(bounds.high));
+    value->setCurrentValue(bounds.low);
+    element->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(value->currentValue().toInt(), bounds.low);
+    element->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(value->currentValue().toInt(), std::min(bounds.low + step, bounds.high));
+    QCOMPARE(shown->GetDlgItemText(shownText), value->currentValue().toString());
+    shown->done(CDialog::IDCANCEL);
+}
+
+void AccessibilityTest::darkThemeKeepsTextReadable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("day view") << QString();
+    for (const QString& name : DialogNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void AccessibilityTest::darkThemeKeepsTextReadable()
+{
+    QFETCH(QString, name);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    const ShellFolder folder;
+    QStringList faults;
+    const auto check = [&faults](const QString& what, const QImage& picture) {
+        const double contrast = TextContrast(picture);
+        if (contrast < 4.5)
+            faults << QStringLiteral("%1: %2 : 1").arg(what).arg(contrast, 0, 'f', 2);
+    };
+    if (name.isEmpty()) {
+        const auto app = StartProgram(folder.Write(QStringLiteral("DAY.CV"), kExampleDay));
+        CKesView* view = OnlyView(*app);
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(app->MainFrame()));
+        QTest::qWait(50);  // the lists lay out their rows once shown
+        for (auto* list : view->findChildren<QListWidget*>()) {
+            QVERIFY2(list->count() > 0, qPrintable(list->objectName()));
+            check(list->objectName(), list->viewport()->grab().toImage());
+        }
+        check(QStringLiteral("panel"), view->grab(DayViewShared().layout->panelBackground.ToRect()).toImage());
+    } else {
+        const std::unique_ptr<CDialog> dialog = MakeDialogByName(name);
+        dialog->InitDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        for (auto* label : dialog->findChildren<QLabel*>())
+            if (!label->text().trimmed().isEmpty() && label->isVisible())
+                check(label->text(), label->grab().toImage());
+        for (auto* list : dialog->findChildren<QListWidget*>())
+            if (list->count() > 0)
+                check(QStringLiteral("list"), list->viewport()->grab().toImage());
+        dialog->done(CDialog::IDCANCEL);
+    }
+    QApplication::setPalette(before);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

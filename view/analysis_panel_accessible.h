@@ -1,0 +1,15 @@
+// The day view as assistive tools read it: its controls, and the analysis
+// panel it paints as a table of the texts drawn in it.
+#pragma once
+
+class CKesView;
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Installs the interfaces of the program's own controls and of the day
+// view; once, before the first window shows.
+void InstallAccessibleInterfaces();
+
+// Tells assistive tools which of the panel's cells now read differently.
+void NotifyPanelChanged(CKesView& view);
