@@ -284,6 +284,11 @@ void SingleInstanceTest::aBusyProgramKeepsItsSocket()
 
 void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers probe memory through a pipe of their own, which a
+    // process without descriptors cannot open; the plain build runs this.
+    QSKIP("the sanitizers need descriptors of their own");
+#endif
     CSingleInstance running(m_name);
     QCOMPARE(running.Start(QString()), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
