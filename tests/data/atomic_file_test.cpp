@@ -137,7 +137,7 @@ TEST_F(AtomicFile, AFullDiskPutsTheOldBytesBack)
     std::vector<std::string> results;
     for (const bool linked : {false, true}) {
         if (linked)
-            ::link(path.c_str(), other.c_str());
+            ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
         results.push_back(std::to_string(WriteDayFile(path, big).messageId) + " " + Read(path) +
                           (linked ? Read(other) : std::string()));
     }
@@ -187,7 +187,7 @@ TEST_F(AtomicFile, AWritableFileItsUserCouldNotReplace)
         EXPECT_EQ(Names(), std::set<std::string>{"day.fg3"}) << c.label;
     }
     // A new file where nobody may not make one is still refused.
-    ::chown(m_dir.c_str(), 0, 0);
+    ASSERT_EQ(::chown(m_dir.c_str(), 0, 0), 0);
     EXPECT_TRUE(AsNobody([&] { return WriteDayFile(PathOf("new.fg3"), CDay{}).messageId == 61732u; }));
     EXPECT_FALSE(fs::exists(PathOf("new.fg3")));
 }
