@@ -136,8 +136,9 @@ TEST_F(AtomicFile, AFullDiskPutsTheOldBytesBack)
     std::ofstream(path, std::ios::binary) << kOldDay;
     std::vector<std::string> results;
     for (const bool linked : {false, true}) {
-        if (linked)
+        if (linked) {
             ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        }
         results.push_back(std::to_string(WriteDayFile(path, big).messageId) + " " + Read(path) +
                           (linked ? Read(other) : std::string()));
     }
