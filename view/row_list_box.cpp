@@ -45,6 +45,12 @@ void CRowListBox::AddRow(const QString& text)
     addItem(text);
 }
 
+void CRowListBox::AddRows(const QStringList& texts)
+{
+    const QSignalBlocker quiet(this);
+    addItems(texts);
+}
+
 void CRowListBox::RemoveRow(int row)
 {
     const QSignalBlocker quiet(this);
