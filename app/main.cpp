@@ -18,6 +18,7 @@
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
+#include "res/menus/commands.h"
 #include "res/project.h"
 #include "view/analysis_panel_accessible.h"
 
@@ -62,7 +63,11 @@ void WhenStarted(CKesApp& app, const CLaunchOptions& options)
             if (!options.helpTopic.isEmpty())
                 app.Help().ShowTopic(options.helpTopic);
             if (options.screenshot.isEmpty()) {
-                if (options.quitAfterStart)
+                // As File > Exit ends it, with the same closing and saving;
+                // a question still open leaves no menu to choose it from.
+                if (options.quitAfterStart && !QApplication::activeModalWidget())
+                    app.OnCommand(figurel::res::ID_APP_EXIT);
+                else if (options.quitAfterStart)
                     EndProgram(0);
                 return;
             }

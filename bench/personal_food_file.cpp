@@ -13,21 +13,23 @@ struct PersonalFoodFile {
     CBenchFolder folder{"userfood"};
     std::string path = folder.PathOf(kPersonalFoodFileName);
 
-    PersonalFoodFile()
-    {
-        std::string text;
-        std::uint32_t state = 7;
-        for (std::size_t k = 0; k < kLinesInPersonalFoodFile; ++k) {
-            state = state * 1664525u + 1013904223u;
-            text += "\"Home-made dish number " + std::to_string(k) + "\"," + std::to_string(state % 400 + 1) + "," +
-                    std::to_string(state % 900) + "," + std::to_string(state % 40) + "," +
-                    std::to_string(state % 90) + "," + std::to_string(state % 30) + "\n";
-        }
-        WriteWholeFile(path, text);
-    }
+    PersonalFoodFile() { WriteWholeFile(path, PersonalFoodLines(kLinesInPersonalFoodFile)); }
 };
 
 }  // namespace
+
+std::string PersonalFoodLines(std::size_t count)
+{
+    std::string text;
+    std::uint32_t state = 7;
+    for (std::size_t k = 0; k < count; ++k) {
+        state = state * 1664525u + 1013904223u;
+        text += "\"Home-made dish number " + std::to_string(k) + "\"," + std::to_string(state % 400 + 1) + "," +
+                std::to_string(state % 900) + "," + std::to_string(state % 40) + "," + std::to_string(state % 90) +
+                "," + std::to_string(state % 30) + "\n";
+    }
+    return text;
+}
 
 const std::string& LargePersonalFoodFile()
 {

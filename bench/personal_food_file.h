@@ -8,6 +8,9 @@
 
 inline constexpr std::size_t kLinesInPersonalFoodFile = 100000;
 
+// The first lines of that file, as its text.
+std::string PersonalFoodLines(std::size_t count);
+
 // The path of the file, written on the first call.
 const std::string& LargePersonalFoodFile();
 

@@ -1,25 +1,33 @@
 // The day view and the print-out, timed: "I Eat" on a meal of 500 foods up
-// to the repainted window, and a day's analysis printed to PDF.
+// to the repainted window, the food list filled with 60,000 personal foods,
+// and a day's analysis printed to PDF.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include "bench/bench_workspace.h"
+#include "bench/personal_food_file.h"
 #include "bench/sample_day.h"
+#include "data/day_file.h"
 #include "data/document.h"
 #include "data/food_table.h"
 #include "data/personal_food_db.h"
 #include "print/print_day.h"
+#include "res/menus/commands.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
 namespace {
 
+using namespace figurel::res;
+
 constexpr std::size_t kFoodsInMeal = 500;
+constexpr std::size_t kPersonalFoodsListed = 60000;
 
 CBenchWorkspace& Workspace()
 {
@@ -36,30 +44,45 @@ Control& ControlOf(const CKesView& view, const char* name)
     return *control;
 }
 
-void BM_AddFoodToMealOf500AndRepaint(benchmark::State& state)
-{
+// A day's view in a window the size of a maximised day window.
+struct DayWindow {
     CKesDoc document;
-    for (std::size_t i = 0; i < kFoodsInMeal; ++i)
-        document.Meal(0).Add(CFood(static_cast<std::uint16_t>(i % kBuiltInFoods), 100));
-    // In a window the size of a maximised day window.
     QWidget window;
-    window.resize(1280, 1000);
-    auto* view = new CKesView(document, &window);
-    view->setGeometry(window.rect());
-    window.show();
-    view->OnInitialUpdate();
-    QApplication::processEvents();
+    CKesView* view = new CKesView(document, &window);
 
-    ControlOf<CRowListBox>(*view, "IDC_FOOD_LIST").SelectRow(0);
-    QPushButton& iEat = ControlOf<QPushButton>(*view, "IDC_I_EAT");
-    QPushButton& remove = ControlOf<QPushButton>(*view, "IDC_DELETE");
-    for (auto _ : state) {
-        iEat.click();
-        // What the event loop does next (the list's deferred layout, the
-        // updates asked for), then the whole window painted once more, so
-        // the figure is never less than the frame the user waits for.
+    explicit DayWindow(const CDay& day = {})
+    {
+        document.Day() = day;
+        window.resize(1280, 1000);
+        view->setGeometry(window.rect());
+        window.show();
+        view->OnInitialUpdate();
+        QApplication::processEvents();
+    }
+
+    // What the event loop does next (the lists' deferred layout, the updates
+    // asked for), then the whole window painted once more, so the figure is
+    // never less than the frame the user waits for.
+    void ShowChanges()
+    {
         QApplication::processEvents();
         window.repaint();
+    }
+};
+
+void BM_AddFoodToMealOf500AndRepaint(benchmark::State& state)
+{
+    CDay meals;
+    for (std::size_t i = 0; i < kFoodsInMeal; ++i)
+        meals[0].Add(CFood(static_cast<std::uint16_t>(i % kBuiltInFoods), 100));
+    DayWindow day(meals);
+    CKesDoc& document = day.document;
+    ControlOf<CRowListBox>(*day.view, "IDC_FOOD_LIST").SelectRow(0);
+    QPushButton& iEat = ControlOf<QPushButton>(*day.view, "IDC_I_EAT");
+    QPushButton& remove = ControlOf<QPushButton>(*day.view, "IDC_DELETE");
+    for (auto _ : state) {
+        iEat.click();
+        day.ShowChanges();
 
         state.PauseTiming();
         remove.click();  // the food just added is the selected one
@@ -70,6 +93,65 @@ void BM_AddFoodToMealOf500AndRepaint(benchmark::State& state)
         state.SkipWithError("the meal did not keep its 500 foods");
 }
 BENCHMARK(BM_AddFoodToMealOf500AndRepaint)->Unit(benchmark::kMillisecond);
+
+// A day's window from its file's bytes to its first painting.
+void BM_OpenDay(benchmark::State& state)
+{
+    const std::string bytes = DayFileBytes(MakeSampleDay(static_cast<std::size_t>(state.range(0)), 1));
+    for (auto _ : state) {
+        CDay read;
+        ReadDayFileBytes(bytes, read);
+        DayWindow day(read);
+        day.ShowChanges();
+    }
+}
+BENCHMARK(BM_OpenDay)->ArgName("foods")->Arg(0)->Arg(10)->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The program's personal foods for one benchmark, the workspace's again after it.
+class CPersonalFoodsListed {
+public:
+    CPersonalFoodsListed() { PersonalFoods().Load(PersonalFoodLines(kPersonalFoodsListed)); }
+    ~CPersonalFoodsListed() { PersonalFoods().Open(kPersonalFoodFileName); }
+    CPersonalFoodsListed(const CPersonalFoodsListed&) = delete;
+    CPersonalFoodsListed& operator=(const CPersonalFoodsListed&) = delete;
+};
+
+// From the click to the list's rows on screen, and back to a food group
+// between the runs.
+template <class Show>
+void TimeFoodListOf60000(benchmark::State& state, Show show)
+{
+    const CPersonalFoodsListed personal;
+    DayWindow day;
+    const CRowListBox& list = ControlOf<CRowListBox>(*day.view, "IDC_FOOD_LIST");
+    for (auto _ : state) {
+        show(day);
+        day.ShowChanges();
+
+        state.PauseTiming();
+        if (list.count() != static_cast<int>(kPersonalFoodsListed))
+            state.SkipWithError("the list does not hold the 60,000 foods");
+        day.view->OnCommand(ID_FOOD_GROUPS_MODE);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_PersonalFoodModeOf60000(benchmark::State& state)
+{
+    TimeFoodListOf60000(state, [](DayWindow& day) { day.view->OnCommand(ID_PERSONAL_FOODS); });
+}
+BENCHMARK(BM_PersonalFoodModeOf60000)->Unit(benchmark::kMillisecond);
+
+void BM_GlobalSearchOf60000PersonalFoods(benchmark::State& state)
+{
+    TimeFoodListOf60000(state, [](DayWindow& day) {
+        day.view->OnCommand(ID_SEARCH_MODE);
+        ControlOf<QLineEdit>(*day.view, "IDC_SEARCH_TEXT").setText(QStringLiteral("home-made dish"));
+        ControlOf<QAbstractButton>(*day.view, "IDC_GLOBAL_SEARCH").click();
+    });
+}
+BENCHMARK(BM_GlobalSearchOf60000PersonalFoods)->Unit(benchmark::kMillisecond);
 
 // Qt's PDF writer gives the page tree's size as "/Count N".
 int PageCountOfPdf(const QString& path)

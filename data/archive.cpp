@@ -126,14 +126,61 @@ CFood CArchive::ReadObject()
         m_classIndices.push_back(m_foodClassIndex);
     } else if (tag & kClassTag) {
         const std::uint32_t index = tag & ~kClassTag;
-        if (std::find(m_classIndices.begin(), m_classIndices.end(), index) == m_classIndices.end())
+        // The class just described is the one nearly every record names.
+        if ((index == 0 || index != m_foodClassIndex) &&
+            std::find(m_classIndices.begin(), m_classIndices.end(), index) == m_classIndices.end())
             throw CArchiveException(CArchiveException::badIndex);
     } else {
         // A reference to an earlier object or a null: never part of a day.
         throw CArchiveException(CArchiveException::badIndex);
     }
     NextIndex();
-    CFood food;
-    food.Serialize(*this);
-    return food;
+    return CFood::Load(*this);
+}
+
+namespace {
+
+// Little-endian words straight from a buffer known to hold them.
+struct BufferWords {
+    const unsigned char* next;
+    BufferWords& operator>>(std::uint16_t& word)
+    {
+        word = static_cast<std::uint16_t>(next[0] | (next[1] << 8));
+        next += 2;
+        return *this;
+    }
+};
+
+}  // namespace
+
+std::vector<CFood> CArchive::ReadObjects(std::size_t count)
+{
+    std::vector<CFood> foods;
+    foods.reserve(count);
+    // A reference to the class just described, then the food, whole in the
+    // buffer, is nearly every record: read without a call or a bound check
+    // per word, the archive's place kept in locals that no store to the
+    // foods can touch. Anything else goes the long way.
+    constexpr std::size_t kRecordBytes = 6;
+    std::size_t position = m_position;
+    std::uint32_t nextIndex = m_nextIndex;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char* record = m_buffer.get() + position;
+        if (m_foodClassIndex != 0 && m_filled - position >= kRecordBytes && nextIndex < kIndexLimit &&
+            static_cast<std::uint32_t>(record[0] | (record[1] << 8)) == (kClassTag | m_foodClassIndex)) {
+            BufferWords words{record + 2};
+            foods.push_back(CFood::Load(words));
+            position += kRecordBytes;
+            ++nextIndex;
+        } else {
+            m_position = position;
+            m_nextIndex = nextIndex;
+            foods.push_back(ReadObject());
+            position = m_position;
+            nextIndex = m_nextIndex;
+        }
+    }
+    m_position = position;
+    m_nextIndex = nextIndex;
+    return foods;
 }

@@ -57,6 +57,8 @@ public:
     void WriteObject(const CFood& food);
     // Reads a food record; throws CArchiveException on anything but a food.
     CFood ReadObject();
+    // Reads count food records in a row, as a meal holds them.
+    std::vector<CFood> ReadObjects(std::size_t count);
 
     // Writes out what the buffer holds (storing only).
     void Flush();

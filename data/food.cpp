@@ -87,5 +87,5 @@ void CFood::Serialize(CArchive& archive)
     if (archive.IsStoring())
         Store(archive);
     else
-        archive >> m_number >> m_amount;
+        *this = Load(archive);
 }

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/archive.h"
 #include "data/nutrients.h"
-
-class CArchive;
 
 class CFood {
 public:
@@ -36,6 +35,17 @@ public:
     // The number, then the amount, as two 16-bit words.
     void Serialize(CArchive& archive);
     void Store(CArchive& archive) const;
+    // The food that Store wrote, by value: built in a register, where one
+    // read back from two separate word stores would stall every food read;
+    // from an archive, or from anything else that gives its words with >>.
+    template <class Words>
+    static CFood Load(Words& words)
+    {
+        std::uint16_t number = 0;
+        std::uint16_t amount = 0;
+        words >> number >> amount;
+        return CFood(number, amount);
+    }
 
 private:
     std::uint16_t m_number = 0;

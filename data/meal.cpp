@@ -42,9 +42,6 @@ void CMeal::Serialize(CArchive& archive)
     } else {
         std::uint16_t count = 0;
         archive >> count;
-        m_foods.clear();
-        m_foods.reserve(count);
-        for (std::uint16_t i = 0; i < count; ++i)
-            m_foods.push_back(archive.ReadObject());
+        m_foods = archive.ReadObjects(count);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -65,20 +64,56 @@ std::string_view WithoutLineEnd(std::string_view text)
     return text;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// A file's bytes one at a time, with one byte of look-ahead.
+// A descriptor's bytes one at a time, with one byte of look-ahead, read in
+// blocks: the stream functions lock the stream for every byte once the
+// program has a second thread, as a windowing program always has.
 class CFileBytes {
 public:
-    explicit CFileBytes(std::FILE* file) : m_file(file) {}
-    int Get() { return std::getc(m_file); }
-    void PutBack(int c) { std::ungetc(c, m_file); }
+    explicit CFileBytes(int fd) : m_fd(fd) {}
+    int Get()
+    {
+        if (m_next == m_filled && !Fill())
+            return EOF;
+        return m_buffer[m_next++];
+    }
+    void PutBack(int) { --m_next; }
+    bool Failed() const { return m_failed; }
 
 private:
-    std::FILE* m_file;
+    bool Fill()
+    {
+        ssize_t n = 0;
+        do
+            n = ::read(m_fd, m_buffer, sizeof m_buffer);
+        while (n < 0 && errno == EINTR);
+        m_failed = m_failed || n < 0;
+        m_next = 0;
+        m_filled = n > 0 ? static_cast<std::size_t>(n) : 0;
+        return m_filled > 0;
+    }
+
+    int m_fd;
+    unsigned char m_buffer[64 * 1024];
+    std::size_t m_next = 0;
+    std::size_t m_filled = 0;
+    bool m_failed = false;
+};
+
+// Closes a descriptor when it goes out of scope.
+class CDescriptor {
+public:
+    explicit CDescriptor(int fd) : m_fd(fd) {}
+    ~CDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
 };
 
 class CTextBytes {
@@ -131,25 +166,22 @@ std::size_t ReadEntries(Bytes& bytes, std::vector<PersonalFoodEntry>& entries)
 }
 
 // The file opened for reading without waiting on it: a FIFO, a terminal or a
-// device must not hold up start-up. Null with notAFile set for anything but
-// a regular file; a socket cannot even be opened.
-FilePtr OpenRegularFile(const std::string& path, bool& notAFile)
+// device must not hold up start-up. -1 with notAFile set for anything but a
+// regular file; a socket cannot even be opened.
+int OpenRegularFile(const std::string& path, bool& notAFile)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         notAFile = errno == ENXIO;
-        return nullptr;
+        return -1;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         notAFile = true;
         ::close(fd);
-        return nullptr;
+        return -1;
     }
-    FilePtr file(::fdopen(fd, "rb"));
-    if (!file)
-        ::close(fd);
-    return file;
+    return fd;
 }
 
 }  // namespace
@@ -182,14 +214,14 @@ bool CPersonalFoodDb::Open(const std::string& path)
     m_unread = 0;
     m_path = path;
 
-    const FilePtr file = OpenRegularFile(path, m_notAFile);
-    if (!file)
+    const CDescriptor file(OpenRegularFile(path, m_notAFile));
+    if (file.Get() < 0)
         return false;
     std::vector<PersonalFoodEntry> entries;
-    CFileBytes bytes(file.get());
+    CFileBytes bytes(file.Get());
     const std::size_t unread = ReadEntries(bytes, entries);
     // A failing disk is no database, not a short one.
-    if (std::ferror(file.get()))
+    if (bytes.Failed())
         return false;
 
     m_entries = std::move(entries);

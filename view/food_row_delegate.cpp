@@ -18,33 +18,89 @@ int TextWidth(int rowWidth)
     return qMax(1, rowWidth - kIndent - kSelectedShift);
 }
 
+constexpr char16_t kFirstPrintable = u' ';
+constexpr char16_t kLastPrintable = u'~';
+
+const QString kDash = QStringLiteral("- ");
+
+// What a row shows: whether the dash stands first, and the rest of its text.
+struct ShownParts {
+    bool dash;
+    QStringView rest;
+};
+
+ShownParts ShownPartsOf(QStringView rowText)
+{
+    const qsizetype separator = rowText.indexOf(u';');
+    if (separator < 0)
+        return {false, rowText};
+    // The digit before the ';' becomes the dash and the ';' the blank; the
+    // number's other digits are not shown. A row that starts with its ';'
+    // has no digit to give up and still shows the dash.
+    return {true, rowText.mid(separator + 1)};
+}
+
 QString RowText(const QModelIndex& index)
 {
     return RowDisplayText(index.data(Qt::DisplayRole).toString());
+}
+
+// Measured as the rows are: a font's height of one line of text.
+int MeasuredLineHeight(const QFontMetrics& metrics, const QString& text, int width)
+{
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), kTextFlags, text);
+    // At least one line, so that a row is never too thin to be seen and picked.
+    return qMax(bounds.height(), metrics.height());
 }
 }  // namespace
 
 QString RowDisplayText(const QString& rowText)
 {
-    const qsizetype separator = rowText.indexOf(QLatin1Char(';'));
-    if (separator < 0)
-        return rowText;
-    // The digit before the ';' becomes the dash and the ';' the blank; the
-    // number's other digits are not shown. A row that starts with its ';'
-    // has no digit to give up and still shows the dash.
-    return QStringLiteral("- ") + rowText.mid(separator + 1);
+    const ShownParts shown = ShownPartsOf(rowText);
+    return shown.dash ? kDash + shown.rest.toString() : rowText;
 }
 
 CFoodRowDelegate::CFoodRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+int CFoodRowDelegate::OneLineHeightIfFits(const QFont& font, std::initializer_list<QStringView> parts,
+                                          int width) const
+{
+    CharacterWidths& known = m_widths;
+    if (!known.known || known.font != font) {
+        const QFontMetricsF metrics(font);
+        for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c)
+            known.widths[c - kFirstPrintable] = metrics.horizontalAdvance(QChar(c));
+        // A few pixels and a little more in large fonts: several times what
+        // the laid-out line ever needed beyond the sum of its characters.
+        known.slack = 4 + metrics.height() / 4;
+        known.oneLine = MeasuredLineHeight(QFontMetrics(font), QStringLiteral("x"), 1 << 20);
+        known.font = font;
+        known.known = true;
+    }
+    qreal sum = known.slack;
+    for (const QStringView text : parts) {
+        for (const QChar c : text) {
+            const char16_t code = c.unicode();
+            // Other characters may come from another font, of other heights.
+            if (code < kFirstPrintable || code > kLastPrintable)
+                return 0;
+            sum += known.widths[code - kFirstPrintable];
+        }
+    }
+    return sum <= width ? known.oneLine : 0;
+}
 
 QSize CFoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
     const int rowWidth = list != nullptr ? list->viewport()->width() : option.rect.width();
-    const QRect bounds = option.fontMetrics.boundingRect(QRect(0, 0, TextWidth(rowWidth), 1 << 20), kTextFlags,
-                                                         RowText(index));
-    // At least one line, so that a row is never too thin to be seen and picked.
-    return QSize(rowWidth, qMax(bounds.height(), option.fontMetrics.height()));
+    const int textWidth = TextWidth(rowWidth);
+    const QString rowText = index.data(Qt::DisplayRole).toString();
+    const ShownParts shown = ShownPartsOf(rowText);
+    const QStringView dash = shown.dash ? QStringView(kDash) : QStringView();
+    if (const int oneLine = OneLineHeightIfFits(option.font, {dash, shown.rest}, textWidth))
+        return QSize(rowWidth, oneLine);
+    return QSize(rowWidth, MeasuredLineHeight(option.fontMetrics, RowDisplayText(rowText), textWidth));
 }
 
 void CFoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -40,8 +40,11 @@ void Refill(CRowListBox& list, const Rows& rows)
 {
     list.setUpdatesEnabled(false);
     list.RemoveAllRows();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(rows.size()));
     for (const std::uint16_t number : rows)
-        list.AddRow(FoodListRowText(number));
+        texts << FoodListRowText(number);
+    list.AddRows(texts);
     list.SelectRow(0);
     list.setUpdatesEnabled(true);
 }

@@ -34,8 +34,11 @@ void CKesView::FillMealList()
     CRowListBox& list = *m_controls.mealList;
     list.RemoveAllRows();
     const CMeal& meal = CurrentMeal();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(meal.GetSize()));
     for (std::size_t i = 0; i < meal.GetSize(); ++i)
-        list.AddRow(MealListRowText(meal[i].GetNumber()));
+        texts << MealListRowText(meal[i].GetNumber());
+    list.AddRows(texts);
 }
 
 void CKesView::OnMealChanged()

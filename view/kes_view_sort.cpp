@@ -68,8 +68,11 @@ void CKesView::SortFoodList(int nutrient)
     // The rows come back as the food list shows them, and none is chosen.
     list.setUpdatesEnabled(false);
     list.RemoveAllRows();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
     for (const CSortEntry& entry : entries)
-        list.AddRow(FoodListRowText(entry.number));
+        texts << FoodListRowText(entry.number);
+    list.AddRows(texts);
     list.setUpdatesEnabled(true);
     SetListSorted(true);
 }

@@ -64,6 +64,17 @@ void CRowListBox::AddRow(const QString& text)
     addItem(new CFoodRowItem(text));
 }
 
+void CRowListBox::AddRows(const QStringList& texts)
+{
+    const QSignalBlocker quiet(this);
+    // Rows of our own kind, so each reads as shown; the list is laid out once,
+    // after the last.
+    setUpdatesEnabled(false);
+    for (const QString& text : texts)
+        addItem(new CFoodRowItem(text));
+    setUpdatesEnabled(true);
+}
+
 void CRowListBox::RemoveRow(int row)
 {
     const QSignalBlocker quiet(this);

@@ -18,6 +18,8 @@ public:
     // user's choices are notifications.
     void SelectRow(int row);
     void AddRow(const QString& text);
+    // Adds the rows at the end in one step, as a long list needs.
+    void AddRows(const QStringList& texts);
     void RemoveRow(int row);
     void RemoveAllRows();
 

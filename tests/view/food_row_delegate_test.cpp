@@ -1,6 +1,7 @@
 // The rows of the meal and food lists: the text they show, their height in
 // the list's width, and how a plain, a selected and the current row look.
 #include <QListWidget>
+#include <QStringListModel>
 #include <QtTest>
 
 #include "tests/view/scratch_folder.h"
@@ -40,6 +41,8 @@ private slots:
     void rowDisplayText_data();
     void rowDisplayText();
     void rowsGrowWhenTheListNarrows();
+    void rowHeightIsThatOfItsLaidOutText_data();
+    void rowHeightIsThatOfItsLaidOutText();
     void numberIsNotDrawn();
     void selectedRowPrintedAgainInRedWithoutFill();
     void focusRectangleAroundTheCurrentRow();
@@ -115,6 +118,55 @@ void FoodRowDelegateTest::rowsGrowWhenTheListNarrows()
     QVERIFY(RowRect(1).height() > wideLong);
     // The rows follow one another, each as high as its text.
     QTRY_COMPARE(RowRect(1).top(), RowRect(0).bottom() + 1);
+}
+
+void FoodRowDelegateTest::rowHeightIsThatOfItsLaidOutText_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    for (const int pixels : {9, 12, 13, 17, 28})
+        QTest::addRow("%d px", pixels) << pixels;
+}
+
+// Every row as high as its text wrapped in the row's width, however close
+// to the width its text comes, in each width from one letter to a wide list.
+void FoodRowDelegateTest::rowHeightIsThatOfItsLaidOutText()
+{
+    QFETCH(int, pixelSize);
+    const QStringList rows = {
+        QStringLiteral("5;Milk, skim [1 cup]"),
+        QStringLiteral("9;Cheese, cottage, creamed, large or small curd [1 cup]"),
+        QStringLiteral("691;WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
+        QStringLiteral("692;iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"),
+        QStringLiteral("693;AVAVAV To Ty Yo LTA Wa ff fi \"quoted\" {~}"),
+        QStringLiteral("694;Caf\u00e9 au lait, cr\u00e8me fra\u00eeche"),
+        QStringLiteral("Water, tap"),
+        QStringLiteral("7;"),
+        QStringLiteral("8;ends in blanks   "),
+    };
+    QStringListModel model(rows);
+    CFoodRowDelegate delegate;
+    QStyleOptionViewItem option;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    for (int rowWidth = 8; rowWidth <= 600; ++rowWidth) {
+        option.rect = QRect(0, 0, rowWidth, 1);
+        // The text wraps in the row's width less the indent and the red print's shift.
+        const QRect text(0, 0, qMax(1, rowWidth - 4), 1 << 20);
+        for (int row = 0; row < rows.size(); ++row) {
+            const int laidOut = option.fontMetrics.boundingRect(text, flags, RowDisplayText(rows[row])).height();
+            const QSize size = delegate.sizeHint(option, model.index(row));
+            QCOMPARE(size.width(), rowWidth);
+            if (size.height() != qMax(laidOut, option.fontMetrics.height()))
+                QFAIL(qPrintable(QStringLiteral("row %1 in %2 px: %3 high, its text %4")
+                                     .arg(row)
+                                     .arg(rowWidth)
+                                     .arg(size.height())
+                                     .arg(laidOut)));
+        }
+    }
 }
 
 void FoodRowDelegateTest::numberIsNotDrawn()

@@ -1,6 +1,6 @@
-// The program as a user has it with ten days open: the maximised main window
-// with a window for each day. Once idle it prints its resident memory, for
-// scripts/bench to set beside figurel_bare_window --memory.
+// The program as a user has it with fifty days open: the maximised main
+// window with a window for each day. Once idle it prints its resident memory,
+// for scripts/bench to set beside figurel_bare_window --memory.
 #include <QApplication>
 #include <QTimer>
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr unsigned kDays = 10;
+constexpr unsigned kDays = 50;
 // Foods in a day, as real days vary.
 constexpr std::size_t FoodsOfDay(unsigned day) { return 20 + day * 7 % 30; }
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
-    const CBenchWorkspace workspace("ten-days");
+    const CBenchWorkspace workspace("open-days");
     PersonalFoods().Open(kPersonalFoodFileName);
 
     QStringList paths;
