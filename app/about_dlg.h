@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the program's icon and name, and how much
 // memory and disk space are free and whether there is a maths coprocessor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status-bar line for the selected food: its energy as minutes of the
 // user's favourite activity.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QAction per command number, made from the menu and toolbar tables,
 // and the accelerator keys; all of them go through the command router.
 #pragma once

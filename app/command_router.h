@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a command to the first target that takes it: the active day view,
 // then the main frame, then the application; a target that does not decide
 // the command's state is not asked to run it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens one dialog by name, for trying the dialogs out from a shell:
 // figurel --dialog NAME [--screenshot FILE.png]
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/doc_template_strings.h"
 
 #include <QStringList>

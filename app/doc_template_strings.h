@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the day document template's string (string 3), separated by
 // newlines there: window title, document name, File New name, file filter,
 // extension, shell type and shell type name.

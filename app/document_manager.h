@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open days: File New, Open, Save, Save As and Close, each day in a
 // child window of its own, the CV1, CV2, ... titles, the recent-file list
 // and the question before a changed day is closed.

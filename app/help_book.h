@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual as the help window reads it: its pages compiled into the
 // program, their titles and sections, the keyword index and the full-text
 // search over every page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which topic of the manual belongs where the user is.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the manual's contents, its keyword index and a search
 // over every page beside the page shown, with Back, Forward, Home and Print.
 #pragma once

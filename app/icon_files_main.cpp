@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // figurel-icon-files DIR: writes the program's icon into DIR as a desktop
 // icon theme lays it out (DIR/48x48/apps/figurel.png, ...), so the desktop
 // shows the same apple and scale as the program's own windows.

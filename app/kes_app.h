@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: start-up in its fixed order, the start-up
 // banner, the commands that need no window, and the end of the program.
 #pragma once

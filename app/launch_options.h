@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: the developer options, and what is left of
 // it, which says how the program starts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menus, toolbar, status bar and the workspace in which
 // each open day has a child window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's help: its one help window, F1 for the topic of where the
 // user is, and the context-help mode in which the next click asks for the
 // topic of what it points at instead of acting.

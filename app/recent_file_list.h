@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four most recently opened or saved days, most recent first, kept in
 // the settings file as "File1" to "File4" of "Recent File List".
 #pragma once

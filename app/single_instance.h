@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running program per user: a later start with a day file hands the
 // file to the running program over a local socket and ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up banner (dialog 129): the program's icon, name and version
 // and a notice, shown over the main window while the program settles.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's startup notification (its busy cursor or launch feedback)
 // for a start that shows no window: Qt ends it when the first window shows,
 // but a start that hands its day to the running program shows none.

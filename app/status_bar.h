@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame's status bar: the message pane, then the Caps Lock, Num
 // Lock and Scroll Lock indicators.
 #pragma once

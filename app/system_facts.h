@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The facts about the machine that the about box shows, read from the
 // system, or handed in by a test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the developer options that end the program once it has started:
 // runs an action as soon as the program waits for the user.
 #pragma once

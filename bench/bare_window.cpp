@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up timing: a bare Qt window, shown maximised,
 // that ends once it is on screen and its event loop is idle, as
 // figurel --quit-after-start does. With --memory it prints its resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the files the start-up timing has the program open:
 // figurel_bench_files day PATH FOODS       a sample day of that many foods
 // figurel_bench_files userfood PATH LINES  a personal food file of that many lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole-program benchmark's surroundings: a folder of its own as the
 // current directory, so no personal food file is read, holding a settings
 // file with every first-run answer, so no question waits for a user.

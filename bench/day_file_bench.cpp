@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day of 1,000 foods read and written through the archive, against moving
 // the same bytes without it, on disk and in memory.
 #include <benchmark/benchmark.h>

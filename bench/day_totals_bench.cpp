@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadDayTotals over a year of day files, as the weight control plan totals them.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The global search over the built-in foods and a full personal food file,
 // against lower-casing each of the same names and looking for the text in it.
 #include <benchmark/benchmark.h>

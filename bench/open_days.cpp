@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a user has it with fifty days open: the maximised main
 // window with a window for each day. Once idle it prints its resident memory,
 // for scripts/bench to set beside figurel_bare_window --memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A personal food file of 100,000 lines: counting it at start-up, and
 // looking up its first and its last reachable food.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A personal food file of 100,000 lines, more than there are food numbers,
 // made once per run; the benchmarks of the personal foods and of the
 // search share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Days of built-in foods for the benchmarks, the same on every run.
 #pragma once
 

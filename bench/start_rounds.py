@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times programs' starts side by side: in each round every command runs once,
 the order turned by one place from round to round, so that the machine's load
 falls on all of them alike. Reads the commands as JSON on stdin,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program and prints when its first top-level window was mapped and
 // when it ended, in milliseconds from the start: "map <ms> exit <ms> status <n>".
 // The window is seen as the X server maps it, whatever the program does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the start of figurel, up to its maximised main window with a new day
 # and the banner, idle, and its end as File > Exit ends it, against a bare Qt 6
 # window doing the same; and the same start with a personal food file of

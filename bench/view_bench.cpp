@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view and the print-out, timed: "I Eat" on a meal of 500 foods up
 // to the repainted window, the food list filled with 60,000 personal foods,
 // and a day's analysis printed to PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculators of figurel-cli: desirable weight, body mass index and
 // caloric expenditure, over the same rules and ranges as their dialogs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // figurel-cli days: the totals of many day files, for a spreadsheet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // figurel-cli: look up foods and read and build day files from a shell.
 #include <iostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // figurel-cli print: the nutritional analysis of a day file, as a PDF.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "figurel-cli print" runs in figurel-cli-print, the program installed beside
 // figurel-cli: only that program loads Qt, so every other command starts
 // without it.

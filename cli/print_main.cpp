@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // figurel-cli-print: the print command of figurel-cli, which starts it as
 // "figurel-cli-print --userfood PATH print ...". It is a program of its own
 // so that only printing loads Qt.

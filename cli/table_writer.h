@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables on standard output: a header row, then one row per record, as
 // tab-separated text or as CSV for spreadsheets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // figurel-cli usda: search the complete USDA table and add its foods to the
 // personal food file.
 #pragma once

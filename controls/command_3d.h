@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A raised 3-D push button showing a caption or a picture, drawn the same
 // on every desktop style.
 #pragma once

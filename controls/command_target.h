@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Commands routed by number from menus, toolbar and accelerators: the active
 // day view first, then the main frame, then the application.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name a template's control is read by: the text of the label the
 // dialog shows beside it (or above a list).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal dialog built from its template, with the handlers dialogs override.
 #pragma once
 

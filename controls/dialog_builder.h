@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a dialog template into widgets at the positions its dialog units give.
 #pragma once
 

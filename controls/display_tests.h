@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions about the screen that layouts ask when they build themselves.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of the graph control's chart, apart from the widget so that the
 // screen, the printer and test images share it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart its dialog fills through named properties, one value at a time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog that fills its charts by named properties, all through one place,
 // so a test can see every property in order (and keep kGraphPrint from
 // opening the print dialog).

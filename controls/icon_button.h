@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon at twice its size, in a black frame with a dark
 // shadow, on a dialog's disabled owner-drawn button (the about box and the
 // start-up banner).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ties a spin button to one number of its dialog. The control holds no value
 // and limits nothing, so the dialog keeps the number within its bounds.
 #pragma once

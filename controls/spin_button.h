@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pair of arrow buttons that tells its dialog to step a value up or down.
 // It holds no value: the dialog keeps the number and its bounds.
 #pragma once

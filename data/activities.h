@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The activities of the caloric expenditure dialog, in list order, and the
 // energy they spend. The status bar's caloric equivalence uses them too.
 #pragma once

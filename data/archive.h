@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary object archive of a day: 16-bit little-endian words and tagged
 // food records that name their class once and refer back to it afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/body_mass_index.h"
 
 #include "data/format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Body mass index (kg/m²) from weight in pounds and height in inches, and
 // the indexes it is compared with.
 #pragma once

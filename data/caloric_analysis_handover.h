@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the caloric analysis dialog is to chart, told by the window that opens
 // it: a day view hands over its day totals or the selected food's values, the
 // weight control plan the name of a day file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six meals of a day, as a day file holds them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving day files (.fg3), with the messages users see.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/day_totals.h"
 
 CDayTotals::CDayTotals(const CDay& day)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running totals a day view keeps beside its day: each meal's and the
 // whole day's, changed food by food as the meals are edited, so no edit has
 // to total the day again.

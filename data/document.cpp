@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/document.h"
 
 void CDocument::SetPathName(const std::string& path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document: what a window shows and the file it came from or goes to.
 #pragma once
 

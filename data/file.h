@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file opened for the day archive, with errors as the program reports them.
 #pragma once
 

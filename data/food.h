@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One food of a meal: a food number and an amount in grams.
 #pragma once
 

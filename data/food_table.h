@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in food table: food groups, nutrient rows, names and units.
 #pragma once
 

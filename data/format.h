@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number and text formatting shared by every window and print-out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferred daily intake ranges that colour the day view's %RDA bars:
 // what the user aims for, stored in section "NIP" and shared process-wide.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A meal: the foods eaten, in the order they were added.
 #pragma once
 

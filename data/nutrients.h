@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nutrient values of a food, a meal or a day, and the arithmetic on them.
 #pragma once
 

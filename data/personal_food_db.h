@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own foods, read from a plain text file of one food per line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/personal_food_line.h"
 
 #include "data/food_table.h"

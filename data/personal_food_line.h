@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one food as a line of the personal food file, so that the file's
 // reader gives back exactly that name and those values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: an INI file of [sections] holding key=value lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file access for the settings file: a bounded read and an atomic replace.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every value the whole run shares, and who sets and reads it. The values
 // of the data core live here; the ones whose types belong to a folder above
 // the data core live there, listed at the end. Nothing here is saved: what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference daily intake from the user's stored caloric need answers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the settings file, read with its default and corrected into
 // its range, and written back as the program stores it.
 #pragma once

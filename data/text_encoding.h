@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning bytes of unknown character set into UTF-8 for display.
 #pragma once
 

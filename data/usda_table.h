@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every food of the USDA Standard Reference, release 24, with its household
 // measures: the table figurel-cli searches and adds personal foods from.
 #pragma once

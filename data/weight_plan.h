@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight control plan: recorded days, their average, and how weight
 // follows from eating like that average.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Untrusted bytes read as a day file: reading either fails with the archive's
 // own errors or gives a day that can be totalled, and that stores and reads
 // back unchanged.

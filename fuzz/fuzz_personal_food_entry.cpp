@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Untrusted text as one personal food entry and as a whole personal food
 // file: every entry reads as a food with sane values, and the foods look up
 // by number as the day view asks for them.

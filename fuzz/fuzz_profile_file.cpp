@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Untrusted bytes as the settings file: reads never fail, and a write either
 // is refused and leaves the file as it was, or stores a value that reads back
 // while every other key keeps its value.

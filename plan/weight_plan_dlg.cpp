@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/weight_plan_dlg.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Projects how weight changes when one eats, on average, like a set of saved
 // days: the current weight and activity level give the calories that keep
 // the weight, the days of the plan the average intake.

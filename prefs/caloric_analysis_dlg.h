@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a day's or a food's energy comes from: the percent of energy from
 // protein, carbohydrate and fat beside their grams. A popup that goes at the
 // first key or click.

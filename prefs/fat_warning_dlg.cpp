@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/fat_warning_dlg.h"
 
 #include "controls/spin_binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The percentage of calories from fat above which foods are flagged.
 #pragma once
 

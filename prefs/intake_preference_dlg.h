@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily intake ranges the user aims for, per nutrient; they colour the
 // day view's %RDA bars.
 #pragma once

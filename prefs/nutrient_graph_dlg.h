@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One nutrient of the day, meal by meal: the amount in each of the six meals
 // of a day view, the nutrient chosen in a drop-down list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nutritional analysis of a day: a page header, each meal with its foods
 // and total, then the day's total, over as many pages as it takes. Page
 // breaks fall between blocks, never inside one.

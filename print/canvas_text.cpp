@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/canvas_text.h"
 
 #include "print/print_canvas.h"

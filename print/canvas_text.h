@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aligned and word-wrapped text on a print canvas, in the selected font.
 #pragma once
 

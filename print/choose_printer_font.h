@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options > Choose Printer Font: the font both print-outs use.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print canvas that paints on a printer or a PDF writer through QPainter.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print-outs draw on: a printer's pages in its own device units,
 // one unit per printer dot, the origin at the top left of the printable area.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Print on a day: the nutritional analysis on a printer or to PDF.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one print font both print-outs share, chosen by the user or made as a
 // Times New Roman default at the first analysis print-out of the run. It
 // lasts until the program ends and is never saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print commands share: the program's printer, their messages and
 // the wait cursor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print font descriptions as Qt fonts and back.
 #pragma once
 

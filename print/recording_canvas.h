@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print canvas that draws nothing and keeps every call, for tests to read
 // back: texts with their corners, bars, rules, font changes and page breaks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/weight_plan_printout.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight control plan on one page: a title, one line per plan day with
 // that day file's totals, and the projection as the plan dialog shows it.
 #pragma once

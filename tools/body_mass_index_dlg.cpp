@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/body_mass_index_dlg.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Body mass index from weight and height, charted against the average and
 // the obese index of the chosen sex.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The energy an activity spends for a body weight and duration, how often it
 // would have to be repeated to lose a pound, and the favourite activity.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Daily caloric need and nutrient requirements from age, ideal weight and
 // activity level; its answers are the source of the reference intake.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recommended weight in pounds from height, sex and body frame.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/reference_intake_prompt.h"
 
 #include "data/profile_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference daily intake, asking the user for the caloric need answers
 // first when they are not stored.
 #pragma once

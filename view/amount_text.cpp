@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/amount_text.h"
 
 #include "controls/ui_text.h"

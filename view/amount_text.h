@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of a meal food's amount: the amount field and the servings cell.
 #pragma once
 

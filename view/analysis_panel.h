@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis panel at the bottom of a day view: the selected food, the
 // current meal and the day against the reference intake.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view as assistive tools read it: its controls, and the analysis
 // panel it paints as a table of the texts drawn in it.
 #pragma once

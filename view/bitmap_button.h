@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A button that is nothing but its picture, sized to it. Its caption is not
 // drawn; it names the button for assistive tools and gives the Alt+letter
 // shortcut ("&Normal" is clicked by Alt+N).

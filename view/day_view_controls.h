@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child controls of a day view, created in the order of their ids' table,
 // which is also the order Tab visits them in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every open day view shares for the whole run, set and read by the
 // day views alone; data/program_state.h lists it with the run's other
 // shared values.

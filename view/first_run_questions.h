@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a day view needs to know before it can judge a day, asked for until
 // the settings file holds an answer: a new user cannot skip these.
 #pragma once

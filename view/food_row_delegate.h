@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the rows of the meal and food lists: "number;name..." shown as
 // "- name...", wrapped to the list's width, the selected row marked by a red
 // second print of its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/food_row_text.h"
 
 #include "data/food.h"

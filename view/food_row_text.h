@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row texts of the day view's two lists. Both begin with the food
 // number and a ';', which the row delegate hides and the view reads back.
 #pragma once

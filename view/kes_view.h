@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view: the window in which one day is shown and edited.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal clipboard: whole meals cut, copied and pasted between the open
 // days, and cleared. Meals and the clipboard never share a food; each move
 // copies them.

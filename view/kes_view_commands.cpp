@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view's commands and the dialogs it opens.
 #include <QColorDialog>
 

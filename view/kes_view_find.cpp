@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the meal food lowest or highest in a nutrient at the amount eaten.
 // A find goes on from the meal after the last one found, so repeated finds
 // visit in turn every meal that holds the extreme value.

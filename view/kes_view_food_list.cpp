@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food side of the day view: the food list filled from a group, a search
 // or the personal foods.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal side of the day view: the current meal, its foods and their
 // amounts, with the running totals kept in step.
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the day view shows of its totals, and what every change tells others.
 #include <QLineEdit>
 

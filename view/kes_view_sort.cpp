@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the food list by a nutrient per 100 g, and the value popup of a
 // food chosen from a sorted list.
 #include <algorithm>

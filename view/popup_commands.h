@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers the day view's own popups hand back, one range per popup,
 // indexed from its first number. The view takes them only from its popups:
 // the router offers a command only to targets that decide its state, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view's popup menus: a list of items tracked at a point of the view
 // until the user chooses one or closes the menu.
 #pragma once

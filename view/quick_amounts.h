@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amounts the day view's popups offer for the selected meal food.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The items of the sorting and finding popups of the day view.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of food rows that keeps its selection the way a list box does: the
 // user moves the selection but never clears it (no Ctrl+click, no click
 // below the last row); only the program does, with SelectRow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that open a dialog of their own: the dialog, the name the
 // `--dialog` launcher opens it by, and who takes the command, which says
 // when it is enabled. The day view, the main frame and the launcher all read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/view_layout.h"
 
 CViewLayout CViewLayout::Compute(const CViewLayoutInput& in)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything of a day view goes, computed from the frame's client
 // rectangle and the screen font, once per run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons the program draws itself, at the size a screen asks for and only when
 // it asks, so that none is blurred by scaling and none is drawn for nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/pictures/graph_button_picture.h"
 
 #include <QPainter>

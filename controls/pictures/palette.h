@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen colours every display the program runs on can show, by name.
 // The pictures are drawn in them, and the charts number them.
 #pragma once

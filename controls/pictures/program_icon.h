@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, drawn in code: a red apple on a weighing scale.
 #pragma once
 

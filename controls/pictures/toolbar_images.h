@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's button pictures, 16 x 15 pixels each, drawn in code.
 #pragma once
 

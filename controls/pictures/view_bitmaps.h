@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the day view's buttons, drawn by the program at their sizes:
 // 30 x 30 (134-147), 29 x 23 (153-156, 162, 163), 29 x 21 (157-160).
 #pragma once

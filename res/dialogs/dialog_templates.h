@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog layouts as data, in dialog units: a dialog's size, caption and font,
 // and its controls in creation order (which is also their tab order).
 #pragma once

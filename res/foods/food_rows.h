@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in food table: one display string and one nutrient row per food.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/help/help_topics.h"
 
 #include "res/dialogs/ids/about.h"

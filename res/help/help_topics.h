@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the manual speaks of each command, dialog and day-view control.
 // A topic is a page of res/help and, after '#', a place on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command numbers: menus, toolbar, accelerators, popups and the status line.
 // Each is also the number of its status-bar prompt in the string table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus, the toolbar and the accelerator keys as data. The windows are
 // built from these tables; every entry names its command by number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the program's texts, named by what they say. Where a run of
 // texts is numbered by an index (meals, groups, nutrients, units,
 // activities, foods), the first number is named and the index added to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the machine's facts in its three lines, the icon drawn at
 // twice its size where the template puts it, centred over its owner, closed
 // by OK; and the readings of /proc and the disk behind the facts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as assistive tools read it, and as a dark desktop theme shows it.
 #include <QAccessible>
 #include <QAccessibleWidget>

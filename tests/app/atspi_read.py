@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through the accessibility bus alone: the Day
 Total energy of the analysis panel, the names of the toolbar buttons, and the
 name and value of a dialog's spin, which it then sets. Waits by polling, so a loaded machine is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program read by a real assistive client: on a display and a
 # session bus of its own, with the accessibility bus, a day file open and a
 # dialog shown, tests/app/atspi_read.py reads them over AT-SPI.

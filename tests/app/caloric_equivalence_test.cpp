@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caloric equivalence line of the status bar, from the selected food's
 // energy and the stored weight and favourite activity.
 #include <QtTest>

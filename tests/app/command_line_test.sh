@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program's own options work where there is no display at all,
 # and a wrong one is refused before anything starts.
 set -euo pipefail

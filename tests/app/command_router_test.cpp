@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routing: the first target that decides a command's state decides it, the
 // first that handles it runs it, and a command nobody decides never runs.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In a day window the frame's accelerators come before the fields' own
 // editing keys: with the focus in the amount or the search field, the
 // clipboard keys cut, copy and paste the meal, not the field's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The days of the program: File New, Save, Save As, Close and Open, the
 // question before a changed day is closed, and the recent-file list.
 #include <QMdiArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help from every place a user can ask for it: a topic for every command,
 // button and dialog, pages whose links all lead somewhere, F1 where the user
 // is, the context-help mode, and the help window's index and search.

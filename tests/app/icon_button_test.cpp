@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon button of the banner and the about box: sized to twice the icon
 // plus its frame and shadow, drawn as the icon inside a black frame with a
 // dark grey shadow, and nothing at all without an icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the command line says, the banner, and the end of the
 // program: the questions about changed days and the recent-file list.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command can be reached from the keyboard, and Tab reaches every
 // control of the day view and of every dialog.
 #include <QAction>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program with the keyboard alone, on a display of its own:
 # eats two foods, saves the day through the file dialog, opens and closes
 # the dialogs of the menus by their mnemonics, then exits, once with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the developer options come out, and what remains says
 // how the program starts.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its menus for no day and for days, the accelerator
 // keys, the toolbar, the status bar, the commands it routes and the ones
 // it keeps disabled, the tool dialogs and the window commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus as a user meets them: a menu opened from the keyboard shows the
 // prompt of its highlighted item at once; Cascade leaves every day window
 // usable, Tile still works after it, and the list of days marks only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message boxes: a caption and a close button only, wide
 // enough for their caption.
 #include <QMessageBox>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program started from a folder whose userfood.txt is a FIFO with
 # nobody writing to it: it neither waits for a writer before its window nor
 # before handing a day to the program that runs already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Print Setup sets the program's printer up and prints nothing: its
 // confirming button says so, and what is chosen there is what later prints use.
 #include <QDialogButtonBox>

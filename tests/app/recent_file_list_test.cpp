@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent-file list: most recent first, four at most, kept in the
 // settings file as File1 to File4.
 #include <QtTest>

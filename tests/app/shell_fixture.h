@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shell tests share: a folder of their own as the current
 // directory, holding the settings file with every first-run answer stored
 // and the day files of the test; the program started in-process; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per user: a later start hands its day file to the running
 // program over the local socket; anything else on the socket, and anything
 // from another user, is ignored.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A start launched with a startup notification id ends the desktop's
 # notification: one that opens the window (Qt does it), and one that hands its
 # day to the running program and ends without a window.

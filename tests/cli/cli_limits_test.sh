@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # figurel-cli at the edges of what its files can hold: personal food files
 # up to and past the last food number, personal food "files" that are not
 # files, a day at the most foods a day file holds, and a new day through a

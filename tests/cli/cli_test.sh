@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives figurel-cli as a user would: builds a day file, reads it back,
 # and checks the failures users see.
 set -euo pipefail

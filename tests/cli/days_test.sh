@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # figurel-cli days: the totals of a week of day files, and what a missing or
 # damaged day does to them.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the command-line tests share, sourced first: a scratch folder of their
 # own as the current directory, gone when the test ends, and the checks.
 work=$(mktemp -d)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # figurel-cli usda as a user drives it: searching the USDA table, adding its
 # foods to a personal food file, and reading them back as the program does.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 3-D command button clicks by mouse and keyboard, only when enabled, and
 // shows its state and picture.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog template, and the dialogs the builder makes of them.
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons drawn on request: each size drawn once and only when asked for, the
 // picture's own size reported and painted centred, disabled pictures greyed.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph control fills its points in runs, draws and prints them, and
 // tells its dialog when it is clicked.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart told to print itself prints on the program's printer, as Print
 // Setup left it, without asking, in a job named after it.
 #include <QFile>

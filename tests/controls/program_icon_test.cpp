@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon and the toolbar's pictures: drawn at the size asked for
 // rather than scaled from another size, the icon handed to the window system
 // at the title bar and task list sizes, no icon for a command without one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spin bound to a number moves it by its step, within the dialog's bounds.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin button raises its events on clicks, while held, and on keys.
 #include <QSignalSpy>
 #include <QtTest>

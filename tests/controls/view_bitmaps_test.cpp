@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view's button pictures: every one at its size, drawn, in the
 // sixteen display colours, and no two alike.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving keeps the file the user chose: its owner, group and mode, its other
 // names, a symbolic link and where it leads, and a folder the user cannot
 // write; and no save, failed or killed, leaves a temporary file for good.

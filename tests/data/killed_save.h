@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save of a day killed half-way through writing it, in a child process, as
 // a power cut or a crash would end it.
 #pragma once

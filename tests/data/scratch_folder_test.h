@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test with a folder of its own, made empty before it runs and removed
 // after, named after the test so that tests running at once never meet.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts every manual page, compressed, where man looks for it.
 set -euo pipefail
 build=$1

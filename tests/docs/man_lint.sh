@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every manual page formats without a single warning: mandoc's lint where
 # it is installed, else groff with every warning turned on.
 set -euo pipefail

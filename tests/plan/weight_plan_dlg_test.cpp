@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight control plan as the user drives it, over day files in a folder
 // of its own: the values it opens with, building the plan, the projection,
 // the spins, the graph button, and what Done and Esc leave in the settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caloric analysis popup: which subject it charts for each opener, the
 // two charts it draws of it, and the keys and clicks that close it.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fat warning dialog as the user drives it: the level it opens with, its
 // spin, and what OK and Esc leave in the settings and the shared level.
 #include <QtTest>

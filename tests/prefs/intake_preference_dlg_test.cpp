@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nutrient intake preference dialog as the user drives it: what it opens
 // with, the "Use RDA" buttons, the checks on OK, and what OK and Esc leave in
 // the settings and the shared preferred intake bounds.

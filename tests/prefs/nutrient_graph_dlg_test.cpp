@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nutrient graph as the user drives it: the nutrient it opens on, the
 // chart of one day's six meals, choosing another nutrient, printing, and what
 // OK and Esc leave in the settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nutritional analysis on a recording canvas: where the header, meals,
 // foods and day total go, where pages break, and the texts and fonts used.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print-outs as PDF files through Qt's printer, read back with
 // poppler's pdfinfo and pdftotext: pages, job names and texts.
 #include <QPrinter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared print font: its variants, when the Times New Roman default is
 // made, what choosing a font in the font dialog does, and what cancelling
 // leaves alone.

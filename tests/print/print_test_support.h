@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print-out tests share: a 300 dpi recording page, a personal food
 // file with short, predictable entries, days built from it, and a weight
 // control plan over a day file of the current folder.

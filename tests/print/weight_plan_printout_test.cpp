@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight control plan print-out: its lines on a recording canvas, the
 // font it takes from the analysis, and what happens without a default
 // printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialog tests share: a settings file of their own, removed before
 // each case, and opening a dialog over stored settings and driving it as a
 // user would.

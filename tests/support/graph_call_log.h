@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A graph dialog that writes down, per graph, every property it gives its
 // charts, and passes each on except the one that would open the print dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body mass index dialog as the user sees and drives it, and what it
 // tells its chart.
 #include <QRadioButton>

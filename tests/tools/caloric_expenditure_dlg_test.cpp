@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caloric expenditure dialog as the user sees and drives it.
 #include <QListWidget>
 #include <QtTest>

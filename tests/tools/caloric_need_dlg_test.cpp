@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caloric need dialog as the user sees and drives it, and the reference
 // intake prompt that reopens it until its answers are stored.
 #include <QDir>

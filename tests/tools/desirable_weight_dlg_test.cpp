@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desirable weight dialog as the user sees and drives it.
 #include <QRadioButton>
 #include <QtTest>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program under a German locale built for the run, so the C
 # runtime and Qt both write decimal commas. Skips (77) where no locale can be built.
 set -u

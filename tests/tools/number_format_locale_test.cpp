@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read the same in every locale: a point as decimal separator, as the
 // program's own formatting writes them, though the process runs in German.
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis panel: the % RDA arithmetic and colours, the fat alert rule,
 // and what a painted panel shows where.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons of the day view: sized to their picture, showing only
 // it, pushed in while pressed, and clicked by mouse or by their Alt+letter.
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the meal and food lists: the text they show, their height in
 // the list's width, and how a plain, a selected and the current row look.
 #include <QListWidget>

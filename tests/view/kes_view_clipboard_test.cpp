@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal clipboard as the Edit menu uses it: whole meals cut, copied and
 // pasted within a day and between two open days, cleared, and refused with a
 // message when there is nothing to move; with the totals, the modified flags

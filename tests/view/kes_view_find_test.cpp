@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the meal food lowest or highest in a nutrient from the toolbar:
 // the popup, the food found at the amount eaten, repeated finds moving on
 // through the meals, a change of direction starting again from breakfast,

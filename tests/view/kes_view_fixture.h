@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the day view tests share: a test class that starts each case afresh
 // in a folder of its own, a day view on a day of its own in a window of a
 // fixed size, the view's controls by name, and catchers for the message

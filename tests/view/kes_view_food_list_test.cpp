@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view's food list as the user fills it: by food group in either
 // order, by a search over every food, by narrowing down what it shows, and
 // with the personal foods.

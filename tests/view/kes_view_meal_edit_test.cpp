@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a day in the day view as the user does: adding foods, selecting
 // them, changing their amounts by typing or from the popups, deleting them
 // and changing the meal, with the totals, the fat indicator, the modified

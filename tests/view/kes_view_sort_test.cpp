@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the day view's food list by a nutrient per 100 g from the sort
 // buttons, the pictures that tell the list is sorted, the value popup of a
 // food chosen from a sorted list, and what ends the sorted state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day view as it opens: its controls and where they go, what it totals,
 // what a first run must answer, the background colour, the focus and the
 // keyboard, and which commands it takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USDA foods written to the personal food file the way figurel-cli adds
 // them, seen by the day view: listed, found and eaten as one serving.
 #include "data/personal_food_line.h"

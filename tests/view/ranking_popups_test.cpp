@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The items of the day view's sorting, finding and value popups: their
 // texts and the command each one sends, titles and values sending none.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a view test away from the user's settings and files: a folder of
 // its own as the current directory, holding the settings file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weight control plan: the dialog's number and its controls' numbers, shared by its
 // template, its class and its tests.
 #pragma once
