@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -67,9 +68,9 @@ void ExpectArguments(const std::vector<std::string>& args, std::size_t least, st
 
 int ReportError(const CliError& error)
 {
-    std::cerr << "figurel-cli: " << error.what() << '\n';
-    if (error.m_usage)
-        std::cerr << kUsage;
+    // Whatever the program wrote to standard output goes out first.
+    std::cout.flush();
+    std::fprintf(stderr, "figurel-cli: %s\n%s", error.what(), error.m_usage ? kUsage : "");
     return error.m_usage ? 2 : 1;
 }
 
