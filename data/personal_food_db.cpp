@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/descriptor.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -98,23 +99,6 @@ private:
     std::size_t m_next = 0;
     std::size_t m_filled = 0;
     bool m_failed = false;
-};
-
-// Closes a descriptor when it goes out of scope.
-class CDescriptor {
-public:
-    explicit CDescriptor(int fd) : m_fd(fd) {}
-    ~CDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CDescriptor(const CDescriptor&) = delete;
-    CDescriptor& operator=(const CDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
 };
 
 class CTextBytes {

@@ -2,6 +2,7 @@
 #include "data/profile_io.h"
 
 #include "data/atomic_file.h"
+#include "data/descriptor.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -10,35 +11,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-class CDescriptor {
-public:
-    explicit CDescriptor(int fd) : m_fd(fd) {}
-    ~CDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CDescriptor(const CDescriptor&) = delete;
-    CDescriptor& operator=(const CDescriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
-    // Closes now so that a failing close (a full disk on some file systems) is seen.
-    bool Close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
-}  // namespace
 
 ProfileBytes ReadProfileBytes(const std::string& path)
 {
