@@ -15,14 +15,9 @@ if [ -z "${ATSPI_TEST_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- env ATSPI_TEST_DISPLAY=1 "$0" "$@"
 fi
 
-work=$(mktemp -d)
+source "$here/program_workspace.sh"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-cd "$work"
-cp "$here/../support/first-run-answered.INI" figurel.INI
-export FIGUREL_INI=$work/figurel.INI
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 

@@ -8,25 +8,15 @@
 set -euo pipefail
 figurel=$(realpath "$1")
 cli=$(realpath "$2")
-answers=$(realpath "$(dirname "$0")/../support/first-run-answered.INI")
 if [ -z "${KEYBOARD_DRIVE_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" env KEYBOARD_DRIVE_DISPLAY=1 "$0" "$@"
 fi
 
-work=$(mktemp -d)
+source "$(dirname "$(realpath "$0")")/program_workspace.sh"
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 pid=
-cd "$work"
-# The first-run questions answered, so none waits for a user.
-cp "$answers" figurel.INI
-export FIGUREL_INI=$work/figurel.INI
-# A runtime folder of its own, so a figurel the user runs meanwhile is not
-# the one that answers.
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
 unset QT_QPA_PLATFORM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 press() { xdotool key --delay 60 "$@"; sleep 0.4; }
 # The window whose title matches, waiting for it up to ten seconds.
 window_named() {

@@ -6,16 +6,10 @@
 # odd_userfood_start.sh FIGUREL
 set -euo pipefail
 figurel=$(realpath "$1")
-answers=$(realpath "$(dirname "$0")/../support/first-run-answered.INI")
-work=$(mktemp -d)
+source "$(dirname "$(realpath "$0")")/program_workspace.sh"
 pid=
 trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-cd "$work"
-cp "$answers" figurel.INI
-export FIGUREL_INI=$work/figurel.INI QT_QPA_PLATFORM=offscreen
-mkdir -m 700 run
-export XDG_RUNTIME_DIR=$work/run
-fail() { echo "FAIL: $*" >&2; exit 1; }
+export QT_QPA_PLATFORM=offscreen
 mkfifo userfood.txt
 
 timeout 30 "$figurel" --quit-after-start > out.txt 2>&1 || fail "start-up with a FIFO for userfood.txt: $(cat out.txt)"

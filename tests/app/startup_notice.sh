@@ -7,23 +7,16 @@
 set -euo pipefail
 figurel=$(realpath "$1")
 cli=$(realpath "$2")
-answers=$(realpath "$(dirname "$0")/../support/first-run-answered.INI")
 if [ -z "${STARTUP_NOTICE_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" env STARTUP_NOTICE_DISPLAY=1 "$0" "$@"
 fi
 
-work=$(mktemp -d)
+source "$(dirname "$(realpath "$0")")/program_workspace.sh"
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-cp "$answers" figurel.INI
-export FIGUREL_INI=$work/figurel.INI
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run
 unset QT_QPA_PLATFORM
 "$cli" new day.fg3 >/dev/null
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 # The startup messages the root window has been sent so far, as xev logs them.
 notices() { grep -c '(_NET_STARTUP_INFO_BEGIN)' "$work/xev.txt" || true; }
 xev -root -event property >"$work/xev.txt" 2>&1 &
