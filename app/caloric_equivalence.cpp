@@ -17,7 +17,6 @@ std::string CaloricEquivalenceText(std::int32_t energy, const CProfileFile& prof
     if (favorite == -1)
         return LoadString(figurel::strings::kPickFavorite);
     // 64 bits: a huge personal food must not overflow the product.
-    const std::int64_t minutes = std::int64_t{energy} * 1100 / (std::int64_t{ActivityFactor(favorite)} * weight);
-    return "Caloric equivalence: " + std::to_string(minutes) + " minutes of " +
-           LoadString(figurel::strings::kFirstActivityName + static_cast<unsigned>(favorite));
+    const std::int64_t minutes = std::int64_t{energy} * kActivityFactorScale / (std::int64_t{ActivityFactor(favorite)} * weight);
+    return "Caloric equivalence: " + std::to_string(minutes) + " minutes of " + ActivityName(favorite);
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/format.h"
+#include "data/nutrients.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -26,9 +27,6 @@ constexpr std::array<std::uint16_t, kActivityCount> kFactors = {
     41,  40,  24, 48,  36,  46,  26,  29, 16,  14,   // rows 120..
 };
 
-// Kilocalories in a pound of body weight.
-constexpr double kCaloriesPerPound = 3200.0;
-
 }  // namespace
 
 std::string ActivityName(int row)
@@ -48,12 +46,12 @@ std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::ui
     // Wraps like the 32-bit long it always was, without signed overflow;
     // the dialog's ranges stay far below the wrap.
     const std::uint32_t product = std::uint32_t{pounds} * minutes * factor;
-    return static_cast<std::int32_t>(product) / 1100;
+    return static_cast<std::int32_t>(product) / kActivityFactorScale;
 }
 
 std::string RepeatCountText(std::int32_t energy)
 {
     if (energy <= 0)
         return "? times.";
-    return OneDecimalText(kCaloriesPerPound / energy) + " times.";
+    return OneDecimalText(static_cast<double>(kCaloriesPerPound) / energy) + " times.";
 }

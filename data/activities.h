@@ -11,11 +11,15 @@ inline constexpr int kActivityCount = 130;
 // The name of activity row 0..kActivityCount-1; "" for any other row.
 std::string ActivityName(int row);
 
+// The factors are kilocalories per pound of body weight and minute, times this.
+inline constexpr int kActivityFactorScale = 1100;
+
 // Kilocalories one pound of body weight spends in one minute of the
-// activity, times 1100. Throws std::out_of_range for a row outside the table.
+// activity, times kActivityFactorScale. Throws std::out_of_range for a row
+// outside the table.
 std::uint16_t ActivityFactor(int row);
 
-// (weight × minutes × factor) ÷ 1100 in 32-bit integers, truncated.
+// (weight × minutes × factor) ÷ kActivityFactorScale in 32-bit integers, truncated.
 std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::uint16_t factor);
 
 // How often an activity spending this energy would have to be repeated to

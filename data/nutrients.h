@@ -15,6 +15,9 @@ enum NutrientIndex : int {
     kCarbohydrate = 3,
     kFat = 4,
 };
+// Kilocalories that one pound of body weight stands for: gained when eaten
+// beyond the need, lost when spent.
+inline constexpr int kCaloriesPerPound = 3200;
 inline constexpr int kNutrientCount = static_cast<int>(figurel::res::kFoodRowWords);
 static_assert(kFat == kNutrientCount - 1, "one index for each word of a food table row");
 

@@ -49,8 +49,7 @@ CNutrients CWeightPlan::Average() const
 }
 
 namespace {
-constexpr double kPoundsPerCalorie = 0.0003125;  // 3200 kcal to the pound
-constexpr std::int64_t kCaloriesPerPound = 3200;
+constexpr double kPoundsPerCalorie = 1.0 / kCaloriesPerPound;
 }  // namespace
 
 CWeightProjection ProjectWeight(std::uint16_t weight, std::int16_t maintenance, std::int32_t averageEnergy,
@@ -71,7 +70,7 @@ CWeightProjection ProjectWeight(std::uint16_t weight, std::int16_t maintenance, 
 
 double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days)
 {
-    const std::int64_t target = weight + difference * days / -kCaloriesPerPound;
+    const std::int64_t target = weight + difference * days / -std::int64_t{kCaloriesPerPound};
     return static_cast<double>(std::max<std::int64_t>(target, 0));
 }
 

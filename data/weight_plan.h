@@ -61,7 +61,7 @@ private:
     CNutrients m_sum;
 };
 
-// What eating averageEnergy a day does to weight, at 3200 kcal a pound.
+// What eating averageEnergy a day does to weight, at kCaloriesPerPound a pound.
 struct CWeightProjection {
     std::int64_t difference = 0;  // maintenance minus average energy, kcal a day
     bool gain = false;            // eating above maintenance

@@ -25,5 +25,5 @@ done
 [ -S run/figurel-$(id -u).socket ] || fail "the first program does not listen: $(cat server.txt)"
 printf '\0\0\0\0\0\0\0\0\0\0\0\0' > day.fg3
 # Only a hand-over ends this start: a program of its own would run on.
-timeout 30 "$figurel" day.fg3 > out.txt 2>&1 || fail "the day was not handed over: $(cat out.txt)"
+timeout 30 "$figurel" day.fg3 > out.txt 2>&1 || fail "the day was not handed over: $(cat out.txt); the running program said: $(cat server.txt)"
 echo PASS
