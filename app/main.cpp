@@ -116,12 +116,14 @@ int main(int argc, char** argv)
         return RunDialog(options);
 
     // A day for a program that runs already goes to it; this one ends. A run
-    // that is to end by itself once started keeps its day.
+    // that is to end by itself once started keeps its day, and takes no day
+    // from later starts: it may end with a question open, too soon to
+    // remove its socket, or before it has opened what was handed to it.
     CSingleInstance instance(CSingleInstance::DefaultServerName());
     const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
-    const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile && !endsByItself;
+    const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile;
     const QString file = handsOver ? QFileInfo(options.commandLine).absoluteFilePath() : QString();
-    if (instance.Start(file) == CSingleInstance::Role::Forwarded) {
+    if (!endsByItself && instance.Start(file) == CSingleInstance::Role::Forwarded) {
         EndStartupNotification(startupId);
         return 0;
     }

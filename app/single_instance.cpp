@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -140,10 +142,11 @@ CSingleInstance::~CSingleInstance()
 {
     if (m_listener < 0)
         return;
-    ::close(m_listener);
-    // The file goes with the server, unless another has taken its place.
+    // The file goes first, unless another has taken its place: a start
+    // that still finds it finds a program that listens.
     if (SocketFileAt(m_serverName) == m_listenerFile)
         ::unlink(QFile::encodeName(m_serverName).constData());
+    ::close(m_listener);
 }
 
 QString CSingleInstance::DefaultServerName()
@@ -192,30 +195,43 @@ bool CSingleInstance::NobodyListens()
 
 bool CSingleInstance::Listen()
 {
-    const std::optional<sockaddr_un> address = AddressOf(m_serverName);
+    // The socket is bound and listens under a name of its own and only then
+    // takes the program's name, so a start that finds the name is answered.
+    const QString preparing = m_serverName + QStringLiteral(".%1").arg(::getpid());
+    const std::optional<sockaddr_un> address = AddressOf(preparing);
     if (!address)
         return false;
     CDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.Get() < 0)
         return false;
-    const auto bind = [&] { return ::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address); };
-    if (bind() != 0) {
-        // Left behind by a program that did not end cleanly, and nobody
-        // answered it just now: only then is it safe to take its place,
-        // and only a socket is ever removed.
-        if (errno != EADDRINUSE || !NobodyListens() || SocketFileAt(m_serverName) == 0 ||
-            ::unlink(address->sun_path) != 0 || bind() != 0)
-            return false;
-    }
+    // Left by an earlier program of the same number that did not end.
+    if (SocketFileAt(preparing) != 0)
+        ::unlink(address->sun_path);
+    if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+        return false;
     // Others may not even connect; were they to, they would not be heard.
     ::chmod(address->sun_path, S_IRUSR | S_IWUSR);
-    if (::listen(fd.Get(), kBacklog) != 0)
+    if (::listen(fd.Get(), kBacklog) != 0 || !TakeName(address->sun_path)) {
+        ::unlink(address->sun_path);
         return false;
+    }
     m_listenerFile = SocketFileAt(m_serverName);
     m_listener = fd.Release();
     m_listenerNotifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_listenerNotifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnectionWaiting);
     return true;
+}
+
+bool CSingleInstance::TakeName(const char* preparing)
+{
+    const QByteArray name = QFile::encodeName(m_serverName);
+    if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Left behind by a program that did not end cleanly, and nobody
+    // answered it just now: only then is it safe to take its place, and
+    // only a socket is ever replaced.
+    return errno == EEXIST && SocketFileAt(m_serverName) != 0 && NobodyListens() &&
+           ::rename(preparing, name.constData()) == 0;
 }
 
 QByteArray CSingleInstance::Request(const QByteArray& path)

@@ -60,6 +60,8 @@ private:
     bool AnswersConnect();
     bool NobodyListens();
     bool Listen();
+    // Gives the listening socket at preparing the program's name.
+    bool TakeName(const char* preparing);
     void OnConnectionWaiting();
     void OnPeerReadable(int fd);
     void DropPeer(int fd);

@@ -13,6 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 mkfifo userfood.txt
 
 timeout 30 "$figurel" --quit-after-start > out.txt 2>&1 || fail "start-up with a FIFO for userfood.txt: $(cat out.txt)"
+# It ended with its message still open: a socket left behind would make the
+# next start hand its day to nobody.
+[ ! -e run/figurel-$(id -u).socket ] || fail "a run that ended by itself left its socket"
 
 # The running program, from a folder of its own; then a day handed to it.
 mkdir elsewhere

@@ -17,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "app/single_instance.h"
@@ -103,6 +105,7 @@ private slots:
     void aLaterStartHandsItsFileOver();
     void aStartWithoutAFileLeavesTheServerAlone();
     void aStaleSocketIsTakenOver();
+    void aSocketFileOnlyEverStandsForAListener();
     void malformedRequestsAreIgnored_data();
     void malformedRequestsAreIgnored();
     void pathsArriveByteForByte_data();
@@ -161,6 +164,39 @@ void SingleInstanceTest::aStaleSocketIsTakenOver()
     CSingleInstance later(m_name);
     QCOMPARE(later.Start(QStringLiteral("/d/other.fg3")), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
+}
+
+// A start that finds the socket file connects: were the file there before
+// the program listened, or after it stopped, the start would be refused,
+// take the name over and run as a second program beside the first.
+void SingleInstanceTest::aSocketFileOnlyEverStandsForAListener()
+{
+    std::atomic<bool> watching = true;
+    std::atomic<int> refused = 0;
+    std::atomic<int> answered = 0;
+    std::thread watcher([&] {
+        const sockaddr_un address = AddressOf(m_name);
+        while (watching) {
+            struct stat status {};
+            if (::lstat(address.sun_path, &status) != 0 || !S_ISSOCK(status.st_mode))
+                continue;
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                ++answered;
+            else if (errno == ECONNREFUSED && ::lstat(address.sun_path, &status) == 0)
+                ++refused;
+            ::close(fd);
+        }
+    });
+    for (int start = 0; start < 300; ++start) {
+        CSingleInstance program(m_name);
+        QCOMPARE(program.Start(QString()), Role::Server);
+    }
+    watching = false;
+    watcher.join();
+    QVERIFY(answered > 0);
+    QCOMPARE(refused.load(), 0);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }
 
 void SingleInstanceTest::malformedRequestsAreIgnored_data()
