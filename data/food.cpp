@@ -51,8 +51,13 @@ std::string CFood::GetName(std::uint16_t number)
         std::string name = LoadString(figurel::strings::kFirstFoodName + number);
         return name.empty() ? LoadString(figurel::strings::kNameMissing) : name;
     }
-    if (const auto index = PersonalIndex(number))
-        return std::to_string(number) + ";" + BytesToUtf8(PersonalFoods().Name(*index));
+    if (const auto index = PersonalIndex(number)) {
+        // Built in place: a long list asks for tens of thousands of them.
+        std::string name = std::to_string(number);
+        name += ';';
+        AppendAsUtf8(name, PersonalFoods().Name(*index));
+        return name;
+    }
     return LoadString(figurel::strings::kDeletedFood);
 }
 

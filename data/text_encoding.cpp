@@ -61,10 +61,9 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string Latin1ToUtf8(std::string_view bytes)
+void AppendLatin1AsUtf8(std::string& text, std::string_view bytes)
 {
-    std::string text;
-    text.reserve(bytes.size() * 2);
+    text.reserve(text.size() + bytes.size() * 2);
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
         if (c < 0x80) {
@@ -74,14 +73,15 @@ std::string Latin1ToUtf8(std::string_view bytes)
             text += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    return text;
 }
 
 }  // namespace
 
-std::string BytesToUtf8(std::string_view bytes)
+void AppendAsUtf8(std::string& text, std::string_view bytes)
 {
     if (IsValidUtf8(bytes))
-        return std::string(bytes);
-    return Latin1ToUtf8(bytes);
+        text += bytes;
+    else
+        AppendLatin1AsUtf8(text, bytes);
 }
+

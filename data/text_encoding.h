@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Valid UTF-8 is returned unchanged; anything else is read as Latin-1, one
-// character per byte, so a name typed in an older editor still shows.
-std::string BytesToUtf8(std::string_view bytes);
+// Adds bytes to the end of text: valid UTF-8 unchanged; anything else read
+// as Latin-1, one character per byte, so a name typed in an older editor
+// still shows.
+void AppendAsUtf8(std::string& text, std::string_view bytes);

@@ -34,7 +34,9 @@ void CheckLookups(const CPersonalFoodDb& database, std::uint16_t k)
     for (int i = 0; i < kNutrientCount; ++i)
         Require(most[i] >= 0, "the largest amount has no negative values");
     const std::string name = CFood::GetName(number);
-    Require(BytesToUtf8(name) == name, "a personal food's name is UTF-8");
+    std::string asUtf8;
+    AppendAsUtf8(asUtf8, name);
+    Require(asUtf8 == name, "a personal food's name is UTF-8");
 }
 
 }  // namespace

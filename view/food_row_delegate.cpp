@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 constexpr int kIndent = 2;         // the text's distance from the row's left edge
@@ -23,6 +24,8 @@ constexpr char16_t kFirstPrintable = u' ';
 constexpr char16_t kLastPrintable = u'~';
 
 const QString kDash = QStringLiteral("- ");
+// Widths are summed in whole 64ths of a pixel, each rounded up.
+constexpr int kSubpixels = 64;
 
 // What a row shows: whether the dash stands first, and the rest of its text.
 struct ShownParts {
@@ -63,45 +66,49 @@ QString RowDisplayText(const QString& rowText)
 
 CFoodRowDelegate::CFoodRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-int CFoodRowDelegate::OneLineHeightIfFits(const QFont& font, std::initializer_list<QStringView> parts,
-                                          int width) const
+const CFoodRowDelegate::CharacterWidths& CFoodRowDelegate::WidthsIn(const QFont& font) const
 {
     CharacterWidths& known = m_widths;
-    if (!known.known || known.font != font) {
-        const QFontMetricsF metrics(font);
-        for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c)
-            known.widths[c - kFirstPrintable] = metrics.horizontalAdvance(QChar(c));
-        // A few pixels and a little more in large fonts: several times what
-        // the laid-out line ever needed beyond the sum of its characters.
-        known.slack = 4 + metrics.height() / 4;
-        known.oneLine = MeasuredLineHeight(QFontMetrics(font), QStringLiteral("x"), 1 << 20);
-        known.font = font;
-        known.known = true;
+    if (known.known && known.font == font)
+        return known;
+    const QFontMetricsF metrics(font);
+    for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c)
+        known.widths[c - kFirstPrintable] = qCeil(metrics.horizontalAdvance(QChar(c)) * kSubpixels);
+    // A few pixels and a little more in large fonts: several times what
+    // the laid-out line ever needed beyond the sum of its characters.
+    known.slack = qCeil((4 + metrics.height() / 4) * kSubpixels);
+    known.oneLine = MeasuredLineHeight(QFontMetrics(font), QStringLiteral("x"), 1 << 20);
+    known.font = font;
+    known.known = true;
+    return known;
+}
+
+bool CFoodRowDelegate::FitsOnOneLine(const QFont& font, const QString& rowText, int rowWidth) const
+{
+    const CharacterWidths& known = WidthsIn(font);
+    const ShownParts shown = ShownPartsOf(rowText);
+    int sum = known.slack;
+    if (shown.dash)
+        for (const QChar c : kDash)
+            sum += known.widths[c.unicode() - kFirstPrintable];
+    for (const QChar c : shown.rest) {
+        const char16_t code = c.unicode();
+        // Other characters may come from another font, of other heights.
+        if (code < kFirstPrintable || code > kLastPrintable)
+            return false;
+        sum += known.widths[code - kFirstPrintable];
     }
-    qreal sum = known.slack;
-    for (const QStringView text : parts) {
-        for (const QChar c : text) {
-            const char16_t code = c.unicode();
-            // Other characters may come from another font, of other heights.
-            if (code < kFirstPrintable || code > kLastPrintable)
-                return 0;
-            sum += known.widths[code - kFirstPrintable];
-        }
-    }
-    return sum <= width ? known.oneLine : 0;
+    return sum <= TextWidth(rowWidth) * kSubpixels;
 }
 
 QSize CFoodRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
     const int rowWidth = list != nullptr ? list->viewport()->width() : option.rect.width();
-    const int textWidth = TextWidth(rowWidth);
     const QString rowText = index.data(Qt::DisplayRole).toString();
-    const ShownParts shown = ShownPartsOf(rowText);
-    const QStringView dash = shown.dash ? QStringView(kDash) : QStringView();
-    if (const int oneLine = OneLineHeightIfFits(option.font, {dash, shown.rest}, textWidth))
-        return QSize(rowWidth, oneLine);
-    return QSize(rowWidth, MeasuredLineHeight(option.fontMetrics, RowDisplayText(rowText), textWidth));
+    if (FitsOnOneLine(option.font, rowText, rowWidth))
+        return QSize(rowWidth, WidthsIn(option.font).oneLine);
+    return QSize(rowWidth, MeasuredLineHeight(option.fontMetrics, RowDisplayText(rowText), TextWidth(rowWidth)));
 }
 
 void CFoodRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

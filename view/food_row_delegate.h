@@ -8,7 +8,6 @@
 #include <QStyledItemDelegate>
 
 #include <array>
-#include <initializer_list>
 
 // The text a row shows: the food number and its ';' give way to "- ". A row
 // without a ';' is shown as it is.
@@ -25,19 +24,23 @@ public:
     // As high as the wrapped text needs in the width of the list's viewport.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Whether a row of this text plainly fits on one line of a list this
+    // wide, told without laying its text out.
+    bool FitsOnOneLine(const QFont& font, const QString& rowText, int rowWidth) const;
+
 private:
     // The widths of the printable ASCII characters in the font last measured
-    // in: a row whose characters plainly fit the line is one line high without
-    // its text being laid out, which is most of what a long list costs to fill.
+    // in, in 64ths of a pixel: a row whose characters plainly fit the line is
+    // one line high without its text being laid out, which is most of what a
+    // long list costs to fill.
     struct CharacterWidths {
         QFont font;
         bool known = false;
-        std::array<qreal, 95> widths{};
-        qreal slack = 0;  // what shaping, kerning and rounding may add
+        std::array<int, 95> widths{};
+        int slack = 0;    // what shaping, kerning and rounding may add
         int oneLine = 0;  // the height of a row of one line
     };
-    // The height of a row of one line when the text surely fits in width, else 0.
-    int OneLineHeightIfFits(const QFont& font, std::initializer_list<QStringView> parts, int width) const;
+    const CharacterWidths& WidthsIn(const QFont& font) const;
 
     mutable CharacterWidths m_widths;
 };

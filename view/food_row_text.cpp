@@ -11,6 +11,15 @@ QString FoodListRowText(std::uint16_t number)
     return QString::fromStdString(IsBuiltInFood(number) ? std::string(FoodRowText(name)) : name);
 }
 
+QStringList FoodListRowTexts(const std::vector<std::uint16_t>& numbers)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(numbers.size()));
+    for (const std::uint16_t number : numbers)
+        texts << FoodListRowText(number);
+    return texts;
+}
+
 QString MealListRowText(std::uint16_t number)
 {
     const QString name = QString::fromStdString(CFood::GetName(number));

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 // Food list: "number;name", without the serving.
 QString FoodListRowText(std::uint16_t number);
+QStringList FoodListRowTexts(const std::vector<std::uint16_t>& numbers);
 
 // Meal list: a built-in food's name and its serving in brackets,
 // "0;Milk, human [1 cup]"; any other food's name as it is.

@@ -106,8 +106,8 @@ void CKesView::ConnectControls()
     const CDayViewControls& c = m_controls;
     connect(c.mealCombo, &QComboBox::activated, this, &CKesView::OnMealChanged);
     connect(c.groupCombo, &QComboBox::activated, this, &CKesView::ListGroupFoods);
-    connect(c.mealList, &QListWidget::itemSelectionChanged, this, &CKesView::OnMealFoodSelected);
-    connect(c.foodList, &QListWidget::itemDoubleClicked, this, &CKesView::OnIEat);
+    connect(c.mealList, &CRowListBox::SelectionChanged, this, &CKesView::OnMealFoodSelected);
+    connect(c.foodList, &CRowListBox::RowDoubleClicked, this, &CKesView::OnIEat);
     connect(c.iEat, &QPushButton::clicked, this, &CKesView::OnIEat);
     connect(c.deleteButton, &QPushButton::clicked, this, &CKesView::OnDelete);
     connect(c.amountOk, &QPushButton::clicked, this, &CKesView::OnAmountOk);
@@ -124,7 +124,7 @@ void CKesView::ConnectControls()
     connect(c.localSearch, &CBitmapButton::clicked, this, &CKesView::OnLocalSearch);
     connect(c.sortAscending, &CBitmapButton::clicked, this, [this] { OnSortButton(SortDirection::kAscending); });
     connect(c.sortDescending, &CBitmapButton::clicked, this, [this] { OnSortButton(SortDirection::kDescending); });
-    connect(c.foodList, &QListWidget::itemSelectionChanged, this, &CKesView::OnFoodChosen);
+    connect(c.foodList, &CRowListBox::SelectionChanged, this, &CKesView::OnFoodChosen);
 }
 
 void CKesView::OnInitialUpdate()

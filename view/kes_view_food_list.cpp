@@ -35,19 +35,11 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
-// Fills the list anew with its redrawing off, then selects its first row.
-template <class Rows>
-void Refill(CRowListBox& list, const Rows& rows)
+// Fills the list anew and selects its first row.
+void Refill(CRowListBox& list, const std::vector<std::uint16_t>& rows)
 {
-    list.setUpdatesEnabled(false);
-    list.RemoveAllRows();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(rows.size()));
-    for (const std::uint16_t number : rows)
-        texts << FoodListRowText(number);
-    list.AddRows(texts);
+    list.ShowRows(FoodListRowTexts(rows));
     list.SelectRow(0);
-    list.setUpdatesEnabled(true);
 }
 
 std::vector<std::uint16_t> GroupFoods(const FoodGroup& group)
@@ -168,15 +160,14 @@ void CKesView::OnLocalSearch()
         return;
     {
         const CWaitCursor wait;
-        list.setUpdatesEnabled(false);
-        for (int row = 0; row < list.count();) {
-            if (matcher->MatchesRow(list.item(row)->text().toStdString()))
-                ++row;
-            else
-                list.RemoveRow(row);
+        QStringList kept;
+        for (int row = 0; row < list.count(); ++row) {
+            QString text = list.RowText(row);
+            if (matcher->MatchesRow(text.toStdString()))
+                kept << std::move(text);
         }
+        list.ShowRows(kept);
         list.SelectRow(0);
-        list.setUpdatesEnabled(true);
     }
     FocusSearchText();
 }

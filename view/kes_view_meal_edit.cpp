@@ -33,13 +33,12 @@ void CKesView::FillMealCombo()
 void CKesView::FillMealList()
 {
     CRowListBox& list = *m_controls.mealList;
-    list.RemoveAllRows();
     const CMeal& meal = CurrentMeal();
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(meal.GetSize()));
     for (std::size_t i = 0; i < meal.GetSize(); ++i)
         texts << MealListRowText(meal[i].GetNumber());
-    list.AddRows(texts);
+    list.ShowRows(texts);
 }
 
 void CKesView::OnMealChanged()

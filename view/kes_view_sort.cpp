@@ -58,7 +58,7 @@ void CKesView::SortFoodList(int nutrient)
         return;
     }
     for (int row = 0; row < rows; ++row) {
-        const std::uint16_t number = RowFoodNumber(list.item(row)->text());
+        const std::uint16_t number = RowFoodNumber(list.RowText(row));
         entries.push_back({number, ValuePer100g(number, nutrient)});
     }
     const bool ascending = shared.sortDirection == SortDirection::kAscending;
@@ -67,14 +67,11 @@ void CKesView::SortFoodList(int nutrient)
     });
 
     // The rows come back as the food list shows them, and none is chosen.
-    list.setUpdatesEnabled(false);
-    list.RemoveAllRows();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
+    std::vector<std::uint16_t> numbers;
+    numbers.reserve(entries.size());
     for (const CSortEntry& entry : entries)
-        texts << FoodListRowText(entry.number);
-    list.AddRows(texts);
-    list.setUpdatesEnabled(true);
+        numbers.push_back(entry.number);
+    list.ShowRows(FoodListRowTexts(numbers));
     SetListSorted(true);
 }
 

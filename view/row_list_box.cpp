@@ -1,29 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/row_list_box.h"
 
+#include <QAbstractListModel>
 #include <QPalette>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "view/food_row_delegate.h"
 
-namespace {
-// A row that assistive tools read as the screen shows it, without its number.
-class CFoodRowItem : public QListWidgetItem {
+// The rows' texts; assistive tools read each as the screen shows it,
+// without its number.
+class CRowListModel : public QAbstractListModel {
 public:
-    using QListWidgetItem::QListWidgetItem;
-    QVariant data(int role) const override
-    {
-        if (role == Qt::AccessibleTextRole)
-            return RowDisplayText(text());
-        return QListWidgetItem::data(role);
-    }
-};
-}  // namespace
+    using QAbstractListModel::QAbstractListModel;
 
-CRowListBox::CRowListBox(QWidget* parent) : QListWidget(parent)
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_texts.at(index.row());
+        if (role == Qt::AccessibleTextRole)
+            return RowDisplayText(m_texts.at(index.row()));
+        return {};
+    }
+
+    const QString& Text(int row) const { return m_texts.at(row); }
+    const QStringList& Texts() const { return m_texts; }
+
+    void Append(const QString& text)
+    {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        m_texts.append(text);
+        endInsertRows();
+    }
+    void Remove(int row)
+    {
+        beginRemoveRows({}, row, row);
+        m_texts.removeAt(row);
+        endRemoveRows();
+    }
+    void Reset(QStringList texts)
+    {
+        beginResetModel();
+        m_texts = std::move(texts);
+        endResetModel();
+    }
+
+private:
+    QStringList m_texts;
+};
+
+CRowListBox::CRowListBox(QWidget* parent)
+    : QListView(parent), m_rows(new CRowListModel(this)), m_delegate(new CFoodRowDelegate(this))
 {
+    setModel(m_rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new CFoodRowDelegate(this));
+    setItemDelegate(m_delegate);
     // Rows wrap to the list's width, so they are as high as their text needs.
     setWordWrap(true);
     setUniformItemSizes(false);
@@ -34,6 +73,25 @@ CRowListBox::CRowListBox(QWidget* parent) : QListWidget(parent)
     QPalette white = palette();
     white.setColor(QPalette::Base, Qt::white);
     setPalette(white);
+    // Told through the list itself, so that the program's own changes,
+    // made with the list's signals blocked, are not told.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CRowListBox::SelectionChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CRowListBox::RowDoubleClicked);
+}
+
+int CRowListBox::count() const
+{
+    return m_rows->rowCount();
+}
+
+QString CRowListBox::RowText(int row) const
+{
+    return m_rows->Text(row);
+}
+
+QRect CRowListBox::RowRect(int row) const
+{
+    return visualRect(m_rows->index(row));
 }
 
 int CRowListBox::SelectedRow() const
@@ -45,7 +103,7 @@ int CRowListBox::SelectedRow() const
 QString CRowListBox::SelectedText() const
 {
     const int row = SelectedRow();
-    return row < 0 ? QString() : item(row)->text();
+    return row < 0 ? QString() : RowText(row);
 }
 
 void CRowListBox::SelectRow(int row)
@@ -55,45 +113,53 @@ void CRowListBox::SelectRow(int row)
         selectionModel()->clear();
         return;
     }
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-    scrollToItem(item(row));
+    const QModelIndex index = m_rows->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
 }
 
 void CRowListBox::AddRow(const QString& text)
 {
     const QSignalBlocker quiet(this);
-    addItem(new CFoodRowItem(text));
+    m_rows->Append(text);
 }
 
-void CRowListBox::AddRows(const QStringList& texts)
+void CRowListBox::ShowRows(const QStringList& texts)
 {
     const QSignalBlocker quiet(this);
-    // Rows of our own kind, so each reads as shown; the list is laid out once,
-    // after the last.
-    setUpdatesEnabled(false);
-    for (const QString& text : texts)
-        addItem(new CFoodRowItem(text));
-    setUpdatesEnabled(true);
+    m_rows->Reset(texts);
 }
 
 void CRowListBox::RemoveRow(int row)
 {
     const QSignalBlocker quiet(this);
-    delete takeItem(row);
+    m_rows->Remove(row);
     // Taking the selected row selects the next one; a list box selects none.
     selectionModel()->clear();
 }
 
 void CRowListBox::RemoveAllRows()
 {
-    const QSignalBlocker quiet(this);
-    clear();
+    ShowRows({});
+}
+
+void CRowListBox::doItemsLayout()
+{
+    // Rows that all fit on one line are all one line high: then the list
+    // measures one of them instead of each, which a long list needs. Told
+    // again at each layout, as the width or the rows change.
+    const int width = viewport()->width();
+    const QStringList& texts = m_rows->Texts();
+    setUniformItemSizes(std::all_of(texts.begin(), texts.end(), [this, width](const QString& text) {
+        return m_delegate->FitsOnOneLine(font(), text, width);
+    }));
+    QListView::doItemsLayout();
 }
 
 QItemSelectionModel::SelectionFlags CRowListBox::selectionCommand(const QModelIndex& index,
                                                                   const QEvent* event) const
 {
-    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
         return QItemSelectionModel::NoUpdate;
     return command;

@@ -28,6 +28,7 @@
 #include "view/analysis_panel_accessible.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
+#include "view/row_list_box.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void AccessibilityTest::dayViewSpeaks()
     QStringList rows;
     for (const char* list : {"IDC_MEAL_LIST", "IDC_FOOD_LIST"}) {
         QAccessibleInterface* shown =
-            QAccessible::queryAccessibleInterface(OnlyView(*app)->findChild<QListWidget*>(QLatin1String(list)));
+            QAccessible::queryAccessibleInterface(OnlyView(*app)->findChild<CRowListBox*>(QLatin1String(list)));
         for (int i = 0; i < shown->childCount(); ++i)
             rows << shown->child(i)->text(QAccessible::Name);
     }
@@ -367,7 +368,7 @@ void AccessibilityTest::darkThemeKeepsTextReadable()
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(app->MainFrame()));
         QTest::qWait(50);  // the lists lay out their rows once shown
-        for (auto* list : view->findChildren<QListWidget*>()) {
+        for (auto* list : view->findChildren<CRowListBox*>()) {
             QVERIFY2(list->count() > 0, qPrintable(list->objectName()));
             check(list->objectName(), list->viewport()->grab().toImage());
         }

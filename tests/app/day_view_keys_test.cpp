@@ -4,10 +4,10 @@
 // clipboard keys cut, copy and paste the meal, not the field's text.
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QtTest>
 
 #include "res/menus/commands.h"
+#include "view/row_list_box.h"
 #include "shell_fixture.h"
 
 using namespace figurel::res;
@@ -46,7 +46,7 @@ void DayViewKeysTest::clipboardKeysActOnTheMeal()
     frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     frame.Router().Dispatch(ID_SEARCH_MODE);
-    auto* meal = frame.findChild<QListWidget*>(QStringLiteral("IDC_MEAL_LIST"));
+    auto* meal = frame.findChild<CRowListBox*>(QStringLiteral("IDC_MEAL_LIST"));
     auto* edit = frame.findChild<QLineEdit*>(field);
     QVERIFY(meal && edit);
     QCOMPARE(meal->count(), 2);

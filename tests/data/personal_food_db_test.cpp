@@ -59,6 +59,14 @@ TEST(PersonalFoodDbEntry, ReadsNameAndServingValues)
     }
 }
 
+// The conversion added after a row's number, as the food's row text is built.
+std::string AfterNumber(std::string_view bytes)
+{
+    std::string text = "691;";
+    AppendAsUtf8(text, bytes);
+    return text;
+}
+
 struct EncodingCase {
     const char* label;
     std::string bytes;
@@ -80,7 +88,7 @@ TEST(PersonalFoodDbNames, ShowLatin1BytesAsUtf8)
         {"lone continuation byte", "a\x80z", "a\xC2\x80z"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BytesToUtf8(c.bytes), c.utf8) << c.label;
+        EXPECT_EQ(AfterNumber(c.bytes), "691;" + c.utf8) << c.label;
 }
 
 TEST(PersonalFoodDbNames, AlwaysGiveValidUtf8)
@@ -92,8 +100,8 @@ TEST(PersonalFoodDbNames, AlwaysGiveValidUtf8)
         std::string bytes(random() % 16, '\0');
         for (char& c : bytes)
             c = static_cast<char>(random() % 2 ? 0x80 + random() % 0x80 : random() % 0x100);
-        const std::string once = BytesToUtf8(bytes);
-        EXPECT_EQ(BytesToUtf8(once), once);
+        const std::string once = AfterNumber(bytes).substr(4);
+        EXPECT_EQ(AfterNumber(once), "691;" + once);
     }
 }
 

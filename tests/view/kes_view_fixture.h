@@ -93,21 +93,21 @@ public:
     }
     static void ClickRow(CRowListBox* list, int row, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->RowRect(row).center());
     }
     // A widget's double click in QtTest is the second press alone.
     static void DoubleClickRow(CRowListBox* list, int row)
     {
-        const QPoint point = list->visualItemRect(list->item(row)).center();
+        const QPoint point = list->RowRect(row).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
     }
-    static QStringList Rows(const QListWidget* list)
+    static QStringList Rows(const CRowListBox* list)
     {
         QStringList rows;
         for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
+            rows << list->RowText(i);
         return rows;
     }
 

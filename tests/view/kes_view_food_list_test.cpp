@@ -221,7 +221,7 @@ void KesViewFoodListTest::localSearchNarrowsDownWhatTheListShows()
     // Every food without "milk" in its name, personal ones last.
     day.Search(QStringLiteral("!milk"));
     QCOMPARE(day.FoodList()->count(), 691 - int(kMilkRows.size()) + 1);
-    QCOMPARE(day.FoodList()->item(day.FoodList()->count() - 1)->text(), QStringLiteral("691;Oatmeal cookie, home-made"));
+    QCOMPARE(day.FoodList()->RowText(day.FoodList()->count() - 1), QStringLiteral("691;Oatmeal cookie, home-made"));
 
     // What remains keeps its order, whatever filled the list.
     day.Search(QStringLiteral("COOKIE"), "IDC_LOCAL_SEARCH");

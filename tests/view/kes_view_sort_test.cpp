@@ -18,7 +18,7 @@ constexpr std::uint16_t kParmesan = 24;
 
 const char* const kNutrientTexts[] = {"Weight", "Energy", "Protein", "Carbohydrate", "Total Fat"};
 
-QList<std::int32_t> ValuesPer100g(const QListWidget* list, int nutrient)
+QList<std::int32_t> ValuesPer100g(const CRowListBox* list, int nutrient)
 {
     QList<std::int32_t> values;
     for (const QString& row : OpenDayView::Rows(list))
@@ -174,7 +174,7 @@ void KesViewSortTest::theMostEnergyPer100gComesFirstWhateverTheServing()
     const OpenDayView day;
     day.ChooseGroup(kCheeses);
     SortWithButton(day, SortDirection::kDescending, kEnergy);
-    QCOMPARE(day.FoodList()->item(0)->text(), QStringLiteral("24;Cheese, parmesan, grated"));
+    QCOMPARE(day.FoodList()->RowText(0), QStringLiteral("24;Cheese, parmesan, grated"));
     QVERIFY(CFood::GetValues(kParmesan, 0)[kEnergy] < CFood::GetValues(26, 0)[kEnergy]);
 }
 
@@ -292,7 +292,7 @@ void KesViewSortTest::theClickThatClosesTheValuePopupStillActs()
     day.ChooseGroup(kCheeses);
     SortWithButton(day, SortDirection::kDescending, kProtein);
     CRowListBox* list = day.FoodList();
-    const QPoint row = list->visualItemRect(list->item(0)).center();
+    const QPoint row = list->RowRect(0).center();
     {
         std::unique_ptr<PressOutsidePopup> close;
         if (click == ClosingClick::kIEat)

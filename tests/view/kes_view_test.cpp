@@ -3,7 +3,6 @@
 // what a first run must answer, the background colour, the focus and the
 // keyboard, and which commands it takes.
 #include <QColorDialog>
-#include <QListWidget>
 
 #include "controls/spin_button.h"
 
