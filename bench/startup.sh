@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times the start of figurel, up to its maximised main window with a new day
 # and the banner, idle, and its end as File > Exit ends it, against a bare Qt 6
-# window doing the same; and the same start with a personal food file of
-# 60,000 lines, or with a day of 0 to 10,000 foods to open. The runs take
-# turns (bench/start_rounds.py):
+# window doing the same (and against one furnished with a menu bar, a
+# toolbar, a status bar and a multiple-document area, as any such program
+# is); and the same start with a personal food file of 60,000 lines, or with
+# a day of 0 to 10,000 foods to open. The runs take turns
+# (bench/start_rounds.py):
 # bench/startup.sh OUT.json [ROUNDS [REPEATS]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,6 +33,7 @@ commands=$(
   entry() { printf '{"name": "%s", "cwd": "%s", "command": ["env", "FIGUREL_INI=%s/figurel.INI"' "$1" "$2" "$2"; shift 2
             printf ', "%s"' "$@"; printf ']},'; }
   entry "bare window" "$(folder bare)" "$tree/bench/figurel_bare_window"
+  entry "furnished window" "$(folder furnished)" "$tree/bench/figurel_bare_window" --furnished
   entry "new day" "$(folder new)" "$figurel" --quit-after-start
   userfood=$(folder userfood)
   "$tree/bench/figurel_bench_files" userfood "$userfood/userfood.txt" 60000
