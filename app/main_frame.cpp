@@ -22,6 +22,7 @@
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
+#include "controls/tiled_painting_style.h"
 #include "controls/dialog.h"
 #include "controls/pictures/toolbar_images.h"
 #include "data/document.h"
@@ -117,6 +118,7 @@ void CMainFrame::BuildMenus()
 void CMainFrame::BuildToolBar()
 {
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    CTiledPaintingStyle::LendTo(*m_toolBar);
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
     m_toolBar->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "controls/banded_painting_style.h"
+#include "controls/tiled_painting_style.h"
 #include "view/food_row_delegate.h"
 
 // The rows' texts; assistive tools read each as the screen shows it,
@@ -71,7 +71,7 @@ CRowListBox::CRowListBox(QWidget* parent)
     setResizeMode(QListView::Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    CBandedPaintingStyle::LendTo(*verticalScrollBar());
+    CTiledPaintingStyle::LendTo(*verticalScrollBar());
     // The rows' blue and red are drawn for a white list, whatever the desktop's theme.
     QPalette white = palette();
     white.setColor(QPalette::Base, Qt::white);
