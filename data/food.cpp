@@ -52,10 +52,14 @@ std::string CFood::GetName(std::uint16_t number)
         return name.empty() ? LoadString(figurel::strings::kNameMissing) : name;
     }
     if (const auto index = PersonalIndex(number)) {
-        // Built in place: a long list asks for tens of thousands of them.
-        std::string name = std::to_string(number);
+        // Built in place, at its size: a long list asks for tens of
+        // thousands of them.
+        const std::string& personal = PersonalFoods().Name(*index);
+        std::string name;
+        name.reserve(6 + personal.size());
+        name += std::to_string(number);
         name += ';';
-        AppendAsUtf8(name, PersonalFoods().Name(*index));
+        AppendAsUtf8(name, personal);
         return name;
     }
     return LoadString(figurel::strings::kDeletedFood);
