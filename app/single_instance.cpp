@@ -3,17 +3,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -163,7 +166,10 @@ CSingleInstance::Role CSingleInstance::Start(const QString& path)
         return Role::Forwarded;
     if (path.isEmpty() && AnswersConnect())
         return Role::Standalone;
-    return Listen() ? Role::Server : Role::Standalone;
+    if (Listen())
+        return Role::Server;
+    // Another program started at the same moment took the name first.
+    return !path.isEmpty() && Forward(path) ? Role::Forwarded : Role::Standalone;
 }
 
 bool CSingleInstance::Forward(const QString& path)
@@ -197,7 +203,9 @@ bool CSingleInstance::Listen()
 {
     // The socket is bound and listens under a name of its own and only then
     // takes the program's name, so a start that finds the name is answered.
-    const QString preparing = m_serverName + QStringLiteral(".%1").arg(::getpid());
+    // Its own to this process and this object.
+    static std::atomic<unsigned> made = 0;
+    const QString preparing = m_serverName + QStringLiteral(".%1.%2").arg(::getpid()).arg(made++);
     const std::optional<sockaddr_un> address = AddressOf(preparing);
     if (!address)
         return false;
@@ -227,11 +235,17 @@ bool CSingleInstance::TakeName(const char* preparing)
     const QByteArray name = QFile::encodeName(m_serverName);
     if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
         return true;
+    if (errno != EEXIST)
+        return false;
     // Left behind by a program that did not end cleanly, and nobody
     // answered it just now: only then is it safe to take its place, and
-    // only a socket is ever replaced.
-    return errno == EEXIST && SocketFileAt(m_serverName) != 0 && NobodyListens() &&
-           ::rename(preparing, name.constData()) == 0;
+    // only a socket is ever replaced. Programs started together take turns
+    // at it, holding the folder, so the second finds the first listening.
+    const CDescriptor folder(::open(QFile::encodeName(QFileInfo(m_serverName).path()).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0 || ::flock(folder.Get(), LOCK_EX) != 0)
+        return false;
+    return SocketFileAt(m_serverName) != 0 && NobodyListens() && ::rename(preparing, name.constData()) == 0;
 }
 
 QByteArray CSingleInstance::Request(const QByteArray& path)

@@ -17,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <barrier>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -106,6 +108,8 @@ private slots:
     void aStartWithoutAFileLeavesTheServerAlone();
     void aStaleSocketIsTakenOver();
     void aSocketFileOnlyEverStandsForAListener();
+    void twoStartsOverAStaleSocketMakeOneServer_data();
+    void twoStartsOverAStaleSocketMakeOneServer();
     void malformedRequestsAreIgnored_data();
     void malformedRequestsAreIgnored();
     void pathsArriveByteForByte_data();
@@ -153,6 +157,47 @@ void SingleInstanceTest::aStartWithoutAFileLeavesTheServerAlone()
     CSingleInstance third(m_name);
     QCOMPARE(third.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
+}
+
+// Two programs started at the same moment after a crash: one of them takes
+// the stale socket's place, the other finds it, leaves it be and hands its
+// day, if it has one, to the first.
+void SingleInstanceTest::twoStartsOverAStaleSocketMakeOneServer_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Role>("other");
+    QTest::newRow("no day") << QString() << Role::Standalone;
+    QTest::newRow("a day each") << QStringLiteral("/d/day.fg3") << Role::Forwarded;
+}
+
+void SingleInstanceTest::twoStartsOverAStaleSocketMakeOneServer()
+{
+    QFETCH(QString, path);
+    QFETCH(Role, other);
+    for (int round = 0; round < 200; ++round) {
+        QVERIFY(MakeStaleSocket(m_name));
+        std::array<Role, 2> roles{};
+        std::barrier together(2);
+        std::array<QThread*, 2> starts{};
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            starts[k] = QThread::create([&, k] {
+                together.arrive_and_wait();
+                CSingleInstance program(m_name);
+                roles[k] = program.Start(path);
+                // Both stay up until both have started.
+                together.arrive_and_wait();
+            });
+            starts[k]->start();
+        }
+        for (QThread* start : starts) {
+            QVERIFY(start->wait(10000));
+            delete start;
+        }
+        std::sort(roles.begin(), roles.end(), [](Role a, Role b) { return (a == Role::Server) > (b == Role::Server); });
+        QCOMPARE(roles[0], Role::Server);
+        QCOMPARE(roles[1], other);
+        QVERIFY(!QFile::exists(m_name));
+    }
 }
 
 void SingleInstanceTest::aStaleSocketIsTakenOver()
