@@ -21,16 +21,17 @@ constexpr int kTileSide = 95;
 // bar's slider and arrows) goes straight onto the tile.
 bool paintingATile = false;
 
-// Paints with draw, on painter's device, what draw paints over whole. Each
-// tile gets a painter of its own with painter's pen, brush, font and hints.
-// Tiled only where painter's units are its device's pixels, so that each
-// tile lies pixel on pixel, and not again inside a tile.
+// Paints with draw(painter, part), on painter's device, what draw paints over
+// whole, part by part. Each tile gets a painter of its own with painter's
+// pen, brush, font and hints. Tiled only where painter's units are its
+// device's pixels, so that each tile lies pixel on pixel, and not again
+// inside a tile.
 template <typename Draw>
 void PaintInTiles(QPainter& painter, const QRect& whole, Draw draw)
 {
     if (paintingATile || painter.deviceTransform().type() > QTransform::TxTranslate ||
         (whole.width() <= kTileSide && whole.height() <= kTileSide)) {
-        draw(painter);
+        draw(painter, whole);
         return;
     }
     const QScopedValueRollback<bool> inTile(paintingATile, true);
@@ -47,7 +48,7 @@ void PaintInTiles(QPainter& painter, const QRect& whole, Draw draw)
             tile.setRenderHints(painter.renderHints());
             tile.setLayoutDirection(painter.layoutDirection());
             tile.translate(-part.topLeft());
-            draw(tile);
+            draw(tile, part);
             tile.end();
             painter.drawImage(part.topLeft(), picture);
         }
@@ -73,12 +74,26 @@ void CTiledPaintingStyle::drawControl(ControlElement element, const QStyleOption
                                       const QWidget* widget) const
 {
     PaintInTiles(*painter, option->rect,
-                 [&](QPainter& on) { QProxyStyle::drawControl(element, option, &on, widget); });
+                 [&](QPainter& on, const QRect&) { QProxyStyle::drawControl(element, option, &on, widget); });
 }
 
 void CTiledPaintingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                              QPainter* painter, const QWidget* widget) const
 {
-    PaintInTiles(*painter, option->rect,
-                 [&](QPainter& on) { QProxyStyle::drawComplexControl(control, option, &on, widget); });
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !slider) {
+        PaintInTiles(*painter, option->rect, [&](QPainter& on, const QRect&) {
+            QProxyStyle::drawComplexControl(control, option, &on, widget);
+        });
+        return;
+    }
+    // Each tile paints only the parts of the scroll bar that reach into it.
+    PaintInTiles(*painter, option->rect, [&](QPainter& on, const QRect& part) {
+        QStyleOptionSlider inTile(*slider);
+        for (const SubControl sub : {SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarAddPage, SC_ScrollBarSubPage,
+                                     SC_ScrollBarFirst, SC_ScrollBarLast, SC_ScrollBarSlider})
+            if ((inTile.subControls & sub) && !subControlRect(control, slider, sub, widget).intersects(part))
+                inTile.subControls &= ~sub;
+        QProxyStyle::drawComplexControl(control, &inTile, &on, widget);
+    });
 }
