@@ -84,4 +84,3 @@ void AppendAsUtf8(std::string& text, std::string_view bytes)
     else
         AppendLatin1AsUtf8(text, bytes);
 }
-

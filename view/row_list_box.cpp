@@ -65,9 +65,9 @@ CRowListBox::CRowListBox(QWidget* parent)
     setModel(m_rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(m_delegate);
-    // Rows wrap to the list's width, so they are as high as their text needs.
+    // Rows wrap to the list's width, so they are as high as their text needs
+    // (doItemsLayout tells the view when they are all one line high).
     setWordWrap(true);
-    setUniformItemSizes(false);
     setResizeMode(QListView::Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

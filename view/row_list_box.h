@@ -36,13 +36,12 @@ public:
     void RemoveRow(int row);
     void RemoveAllRows();
 
+    void doItemsLayout() override;
+
 signals:
     // The user chose another row, or none.
     void SelectionChanged();
     void RowDoubleClicked();
-
-public:
-    void doItemsLayout() override;
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
