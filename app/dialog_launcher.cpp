@@ -16,13 +16,13 @@ CDay SampleDay()
 {
     CDay day;
     for (std::uint16_t food : {312, 5, 406})  // oatmeal, skim milk, orange juice
-        day[0].Add(CFood(food, 0));
-    day[1].Add(CFood(3, 0));  // fruit yogurt
+        day.Add(0, CFood(food, 0));
+    day.Add(1, CFood(3, 0));  // fruit yogurt
     for (std::uint16_t food : {139, 224})  // tossed salad with chicken, whole-wheat bread
-        day[2].Add(CFood(food, 0));
-    day[3].Add(CFood(268, 0));  // oatmeal raisin cookie
+        day.Add(2, CFood(food, 0));
+    day.Add(3, CFood(268, 0));  // oatmeal raisin cookie
     for (std::uint16_t food : {53, 310})  // roast chicken breast, white rice
-        day[4].Add(CFood(food, 0));
+        day.Add(4, CFood(food, 0));
     return day;
 }
 
@@ -36,7 +36,7 @@ std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent)
         return std::make_unique<CAboutDlg>(parent);
     for (const CToolCommand& tool : ToolCommands())
         if (name == QLatin1String(tool.dialogName)) {
-            const CDayTotals totals(SampleDay());
+            const CDayTotals totals = SampleDay().Totals();
             return tool.make(parent, CToolDay{totals.AllMeals(), totals.Day()});
         }
     return nullptr;

@@ -14,7 +14,7 @@ CDay MakeSampleDay(std::size_t foodCount, unsigned seed)
         const auto number = static_cast<std::uint16_t>((state >> 8) % kBuiltInFoods);
         // One food in eight is "one serving", the rest up to 500 g.
         const auto amount = static_cast<std::uint16_t>((state >> 20) % 8 == 0 ? 0 : (state >> 4) % 500 + 1);
-        day[static_cast<int>(i % kMealCount)].Add(CFood(number, amount));
+        day.Add(static_cast<int>(i % kMealCount), CFood(number, amount));
     }
     return day;
 }

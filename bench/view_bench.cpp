@@ -75,7 +75,7 @@ void BM_AddFoodToMealOf500AndRepaint(benchmark::State& state)
 {
     CDay meals;
     for (std::size_t i = 0; i < kFoodsInMeal; ++i)
-        meals[0].Add(CFood(static_cast<std::uint16_t>(i % kBuiltInFoods), 100));
+        meals.Add(0, CFood(static_cast<std::uint16_t>(i % kBuiltInFoods), 100));
     DayWindow day(meals);
     CKesDoc& document = day.document;
     ControlOf<CRowListBox>(*day.view, "IDC_FOOD_LIST").SelectRow(0);

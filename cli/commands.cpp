@@ -175,8 +175,8 @@ void ShowDay(const std::vector<std::string>& args, std::ostream& out)
         }
     for (int meal = 0; meal < kMealCount; ++meal)
         if (!day[meal].IsEmpty())
-            table.Cell("total").Cell("").Cell(MealName(meal)).Cell("").Cells(day[meal].GetTotals()).EndRow();
-    const CNutrients totals = day.GetTotals();
+            table.Cell("total").Cell("").Cell(MealName(meal)).Cell("").Cells(day.Totals().Meal(meal)).EndRow();
+    const CNutrients& totals = day.Totals().Day();
     table.Cell("day").Cell("").Cell("").Cell("").Cells(totals).EndRow();
     table.Cell("percent").Cell(NutrientColumnName(kFat)).Cell(totals.PercentFromFat());
     table.Cell(NutrientColumnName(kProtein)).Cell(totals.PercentFromProtein());
@@ -204,7 +204,7 @@ void AddFood(const std::vector<std::string>& args, std::ostream&)
     ReadDay(args[1], day);
     if (!DayHasRoomFor(day, 1))
         throw CliError(DayFullMessage());
-    day[meal].Add(CFood(number, grams));
+    day.Add(meal, CFood(number, grams));
     WriteDay(args[1], day);
 }
 

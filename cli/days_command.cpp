@@ -55,7 +55,7 @@ void RunDaysCommand(const std::vector<std::string>& args, std::ostream& out)
             ++unreadable;
             continue;
         }
-        const CNutrients totals = day.GetTotals();
+        const CNutrients& totals = day.Totals().Day();
         table.Cell(file).Cell(static_cast<long long>(day.FoodCount())).Cells(totals);
         PercentCells(table, totals);
         table.EndRow();

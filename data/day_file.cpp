@@ -137,5 +137,5 @@ std::optional<CNutrients> LoadDayTotals(const std::string& path)
     } catch (const CArchiveException&) {
         return std::nullopt;
     }
-    return day.GetTotals();
+    return day.Totals().Day();
 }

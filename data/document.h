@@ -36,7 +36,6 @@ private:
 // The day document: six meals, saved as a day file.
 class CKesDoc : public CDocument {
 public:
-    CMeal& Meal(int meal) { return m_day[meal]; }
     const CMeal& Meal(int meal) const { return m_day[meal]; }
     CDay& Day() { return m_day; }
     const CDay& Day() const { return m_day; }

@@ -87,6 +87,12 @@ CNutrients CFood::GetValues(std::uint16_t number, std::uint16_t amount)
     return values;
 }
 
+CFood CFood::Serving(std::uint16_t number)
+{
+    // Amount 0 stands for one serving, so its weight is the serving's.
+    return CFood(number, static_cast<std::uint16_t>(GetValues(number, 0)[kWeight]));
+}
+
 void CFood::Store(CArchive& archive) const
 {
     archive << m_number << m_amount;

@@ -22,6 +22,9 @@ public:
     // Grams eaten; 0 stands for one serving.
     std::uint16_t GetAmount() const { return m_amount; }
 
+    // One serving of number, by its weight.
+    static CFood Serving(std::uint16_t number);
+
     // The lookups take any number and amount, not only a food's own, so the
     // food list can evaluate foods that are in no meal.
 

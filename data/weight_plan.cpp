@@ -30,7 +30,7 @@ DayFileStatus CWeightPlan::Add(const std::string& file)
         const DayFileStatus status = ReadDayFile(file, day);
         if (!status.Ok())
             return status;
-        totals = day.GetTotals();  // it was mended in between
+        totals = day.Totals().Day();  // it was mended in between
     }
     m_days.push_back({file, *totals});
     m_sum += *totals;

@@ -52,9 +52,7 @@ bool SameFoods(const CDay& a, const CDay& b)
 // the day's shares of energy. Values are looked for only by the sanitizers.
 void ComputeFigures(const CDay& day)
 {
-    for (int meal = 0; meal < kMealCount; ++meal)
-        day[meal].GetTotals();
-    const CNutrients totals = day.GetTotals();
+    const CNutrients totals = day.Totals().Day();
     totals.PercentFromFat();
     totals.PercentFromProtein();
     totals.PercentFromCarbohydrate();

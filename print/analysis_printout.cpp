@@ -186,7 +186,7 @@ bool CAnalysisPrintout::DrawMealTotal(CPrintCanvas& canvas, Page& page)
     const int H = m_lineHeight;
     if (!Fits(page.y + 3 * H <= page.bottom))
         return false;
-    const CNutrients totals = m_document.Meal(m_meal).GetTotals();
+    const CNutrients& totals = m_document.Day().Totals().Meal(m_meal);
     Select(canvas, PrintFontVariant::Weight700);
     page.y += H / 2;
     canvas.TextOut(page.mx, page.y, "Total");
@@ -210,7 +210,7 @@ void CAnalysisPrintout::DrawDayTotal(CPrintCanvas& canvas, Page& page)
     if (!Fits(page.y + need <= page.bottom))
         return;
     m_finished = true;
-    const CNutrients totals = m_document.Day().GetTotals();
+    const CNutrients& totals = m_document.Day().Totals().Day();
     page.y += H;
     Select(canvas, PrintFontVariant::Weight900);
     canvas.TextOut(page.mx, page.y, "TOTAL FOR DAY");

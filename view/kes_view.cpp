@@ -146,7 +146,7 @@ void CKesView::OnInitialUpdate()
     FillMealList();
     m_controls.iEat->setFocus();
 
-    TotalTheDay();
+    ChartLastFood();
     m_nCurMeal = 0;
     RedrawPanel();
 
@@ -158,12 +158,9 @@ void CKesView::OnInitialUpdate()
     Notify(kNoSelectedItem);
 }
 
-// The document's meals are the truth; the view keeps running totals beside
-// them from here on.
-void CKesView::TotalTheDay()
+// Until a food is chosen, the food graph charts the day's last one.
+void CKesView::ChartLastFood()
 {
-    m_totals = CDayTotals(m_document.Day());
-    // Until a food is chosen, the food graph charts the day's last one.
     for (int meal = kMealCount - 1; meal >= 0; --meal) {
         const CMeal& foods = m_document.Meal(meal);
         if (!foods.IsEmpty()) {

@@ -58,7 +58,9 @@ private:
     static constexpr std::int32_t kNoSelectedItem = -1;
 
     void ConnectControls();
-    void TotalTheDay();
+    // The totals the day keeps as it is edited.
+    const CDayTotals& Totals() const { return m_document.Day().Totals(); }
+    void ChartLastFood();
     void ShowMessage(unsigned stringId);
     void ShowMessage(const QString& text);
     // Carries out what was chosen in one of the view's popups.
@@ -77,7 +79,7 @@ private:
     void FocusSearchText();
 
     // The meal side (kes_view_meal_edit.cpp).
-    CMeal& CurrentMeal() { return m_document.Meal(m_nCurMeal); }
+    const CMeal& CurrentMeal() const { return m_document.Meal(m_nCurMeal); }
     void FillMealCombo();
     void FillMealList();
     void OnMealChanged();
@@ -133,7 +135,6 @@ private:
     CDayViewControls m_controls;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last
-    CDayTotals m_totals;
     // Repeated finds in one direction go on from the meal of the last find.
     bool m_bFindHighest = false;
     std::int16_t m_nLastFoundMeal = -1;

@@ -32,9 +32,8 @@ void CKesView::CopyCurrentMeal()
 void CKesView::ClearCurrentMeal()
 {
     MarkModified();
-    CurrentMeal().RemoveAll();
+    m_document.Day().ClearMeal(m_nCurMeal);
     m_controls.mealList->RemoveAllRows();
-    m_totals.ReplaceMeal(m_nCurMeal, CNutrients());
     ClearFoodItem();
     RedrawPanel();
     // The selected food may have gone with the meal; the status line must not
@@ -71,14 +70,9 @@ void CKesView::OnPasteMeal()
         ShowMessage(QString::fromStdString(DayFullMessage()));
     } else {
         MarkModified();
-        m_totals.Add(m_nCurMeal, clipboard.GetTotals());
-
         // After the chosen food, or at the top when none is chosen.
         const int selected = m_controls.mealList->SelectedRow();
-        std::size_t at = selected < 0 ? 0 : static_cast<std::size_t>(selected) + 1;
-        CMeal& meal = CurrentMeal();
-        for (std::size_t i = 0; i < clipboard.GetSize(); ++i)
-            meal.InsertAt(at++, clipboard[i]);
+        m_document.Day().Insert(m_nCurMeal, selected < 0 ? 0 : static_cast<std::size_t>(selected) + 1, clipboard);
 
         ClearFoodItem();
         m_controls.mealCombo->setCurrentIndex(m_nCurMeal);

@@ -112,7 +112,7 @@ bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
         return true;
     case ID_FIND_LOWEST:
     case ID_FIND_HIGHEST:
-        ui.enabled = m_totals.Day()[kWeight] != 0;
+        ui.enabled = Totals().Day()[kWeight] != 0;
         return true;
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
@@ -141,7 +141,7 @@ void CKesView::OnCaloricAnalysis(const CCaloricAnalysisSubject&)
 void CKesView::RunTool(const CToolCommand& tool)
 {
     const CKesView* current = CurrentView() ? CurrentView() : this;
-    const CToolDay day{current->m_totals.AllMeals(), m_totals.Day()};
+    const CToolDay day{current->Totals().AllMeals(), Totals().Day()};
     if (tool.make(window(), day)->DoModal() != CDialog::IDOK)
         return;
     for (CKesView* view : DayViewShared().openViews)

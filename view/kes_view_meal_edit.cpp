@@ -81,14 +81,12 @@ void CKesView::OnIEat()
     mealList.AddRow(IsBuiltInFood(number) ? MealListRowText(number) : row);
     mealList.SelectRow(mealList.count() - 1);
 
-    // Amount 0 stands for one serving, so the weight is the serving's.
-    m_itemValues = CFood::GetValues(number, 0);
-    m_totals.Add(m_nCurMeal, m_itemValues);
-    const auto amount = static_cast<std::uint16_t>(m_itemValues[kWeight]);
-    CurrentMeal().Add(CFood(number, amount));
+    const CFood serving = CFood::Serving(number);
+    m_document.Day().Add(m_nCurMeal, serving);
+    m_itemValues = CFood::GetValues(serving.GetNumber(), serving.GetAmount());
 
     ShowFatIndicator();
-    m_controls.amount->setText(AmountText(amount));
+    m_controls.amount->setText(AmountText(serving.GetAmount()));
     m_panel.servingsText = AddedServingText();
     RedrawPanel();
     Notify(m_itemValues[kEnergy]);
@@ -100,14 +98,12 @@ void CKesView::OnAmountOk()
     if (row < 0)
         return;
     MarkModified();
-    CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
+    const auto index = static_cast<std::size_t>(row);
     const std::uint16_t amount = ParseTypedAmount(m_controls.amount->text());
-    food.Set(food.GetNumber(), amount);
+    m_document.Day().SetAmount(m_nCurMeal, index, amount);
     m_controls.amount->setText(AmountText(amount));
-
-    const CNutrients before = m_itemValues;
+    const CFood& food = CurrentMeal()[index];
     m_itemValues = CFood::GetValues(food.GetNumber(), amount);
-    m_totals.Change(m_nCurMeal, before, m_itemValues);
 
     // The fat indicator stays as it was: a food's share of fat does not
     // change with its amount.
@@ -123,12 +119,8 @@ void CKesView::OnDelete()
     if (row < 0)
         return;
     MarkModified();
-    CMeal& meal = CurrentMeal();
-    const CFood food = meal[static_cast<std::size_t>(row)];
-    meal.RemoveAt(static_cast<std::size_t>(row));
+    m_document.Day().Remove(m_nCurMeal, static_cast<std::size_t>(row));
     list.RemoveRow(row);
-
-    m_totals.Remove(m_nCurMeal, CFood::GetValues(food.GetNumber(), food.GetAmount()));
 
     ClearFoodItem();
     RedrawPanel();

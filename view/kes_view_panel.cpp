@@ -27,8 +27,8 @@ void CKesView::SyncPanelState()
 {
     m_panel.hasSelection = m_controls.mealList->SelectedRow() >= 0;
     m_panel.item = m_itemValues;
-    m_panel.meal = m_totals.Meal(m_nCurMeal);
-    m_panel.day = m_totals.Day();
+    m_panel.meal = Totals().Meal(m_nCurMeal);
+    m_panel.day = Totals().Day();
     m_panel.reference = DayViewShared().referenceIntake;
     const IntakeBounds& bounds = GetPreferredIntakeBounds();
     for (int i = 0; i < kNutrientCount; ++i) {

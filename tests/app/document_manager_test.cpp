@@ -19,8 +19,8 @@ namespace {
 // The example's breakfast, added behind the view's back, marks the day changed.
 void EatBreakfast(CKesDoc& day)
 {
-    day.Meal(0).Add(CFood(0, 100));
-    day.Meal(0).Add(CFood(27, 204));
+    day.Day().Add(0, CFood(0, 100));
+    day.Day().Add(0, CFood(27, 204));
     day.SetModifiedFlag();
 }
 
@@ -122,7 +122,7 @@ void DocumentManagerTest::saveWritesTheDayAndNamesIt()
     QCOMPARE(QString::fromStdString(m_app->RecentFiles()[0]), m_saveAnswer);
 
     // Saved again to its own file, without asking.
-    day.Meal(4).Add(CFood(688, 150));
+    day.Day().Add(4, CFood(688, 150));
     day.SetModifiedFlag();
     QVERIFY(Dispatch(ID_FILE_SAVE));
     QCOMPARE(m_suggestions.size(), 1);

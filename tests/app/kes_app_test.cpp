@@ -191,8 +191,8 @@ void KesAppTest::exitAsksAboutChangedDays()
     CMainFrame& frame = *app->MainFrame();
     frame.Documents().OnFileNew();  // unchanged: nothing to ask
     CKesDoc& day = *frame.Documents().Document(0);
-    day.Meal(0).Add(CFood(0, 100));
-    day.Meal(0).Add(CFood(27, 204));
+    day.Day().Add(0, CFood(0, 100));
+    day.Day().Add(0, CFood(27, 204));
     day.SetModifiedFlag();
 
     MessageBoxAnswers answers({answer});

@@ -38,8 +38,8 @@ CDay ExampleDay()
     CFood milk, steak;
     milk.Set(0, 100);
     steak.Set(27, 204);
-    day[0].Add(milk);
-    day[0].Add(steak);
+    day.Add(0, milk);
+    day.Add(0, steak);
     return day;
 }
 
@@ -132,7 +132,7 @@ TEST_F(AtomicFile, AFullDiskPutsTheOldBytesBack)
         GTEST_SKIP() << "cannot mount a small file system here";
     CDay big;
     for (int i = 0; i < 10000; ++i)
-        big[i % kMealCount].Add(CFood(1, 2));
+        big.Add(i % kMealCount, CFood(1, 2));
     const std::string path = small + "/day.fg3", other = small + "/other.fg3";
     std::ofstream(path, std::ios::binary) << kOldDay;
     std::vector<std::string> results;

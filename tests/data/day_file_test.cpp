@@ -46,7 +46,7 @@ TEST_F(DayFile, EmptyDayIsTwelveZeroBytes)
     EXPECT_EQ(Read(path), std::string(12, '\0'));
 
     CDay day;
-    day[2].Add(Food(1, 1));
+    day.Add(2, Food(1, 1));
     ASSERT_TRUE(ReadDayFile(path, day).Ok());
     EXPECT_EQ(day.FoodCount(), 0u);
 }
@@ -54,8 +54,8 @@ TEST_F(DayFile, EmptyDayIsTwelveZeroBytes)
 TEST_F(DayFile, WorkedExampleIsByteExact)
 {
     CDay day;
-    day[0].Add(Food(0, 100));
-    day[0].Add(Food(27, 204));
+    day.Add(0, Food(0, 100));
+    day.Add(0, Food(27, 204));
     const std::string expected = Bytes({0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x00,
                                         0x00, 0x64, 0x00, 0x01, 0x80, 0x1B, 0x00, 0xCC, 0x00, 0, 0, 0, 0, 0, 0, 0, 0,
                                         0, 0});
@@ -69,8 +69,8 @@ TEST_F(DayFile, WorkedExampleIsByteExact)
 TEST_F(DayFile, ClassIsDescribedWhereTheFirstFoodFalls)
 {
     CDay day;
-    day[4].Add(Food(5, 50));
-    day[5].Add(Food(6, 60));
+    day.Add(4, Food(5, 50));
+    day.Add(5, Food(6, 60));
     const std::string expected = Bytes({0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00, 0xFF, 0xFF, 0, 0, 5, 0, 'C', 'F', 'o', 'o',
                                         'd', 5, 0, 50, 0, 0x01, 0x00, 0x01, 0x80, 6, 0, 60, 0});
     EXPECT_EQ(DayFileBytes(day), expected);
@@ -83,7 +83,7 @@ TEST_F(DayFile, FoodsRoundTripUnchanged)
     const CFood foods[] = {Food(0, 0), Food(690, 65535), Food(691, 12), Food(65535, 1), Food(355, 100)};
     for (int meal = 0; meal < kMealCount; ++meal)
         for (const CFood& food : foods)
-            day[meal].Add(food);
+            day.Add(meal, food);
     const std::string path = PathOf("round.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
 
@@ -103,9 +103,9 @@ TEST_F(DayFile, FoodsRoundTripUnchanged)
 TEST_F(DayFile, BytesReadBackWhateverTheBuffer)
 {
     CDay day;
-    day[0].Add(Food(0, 100));
-    day[0].Add(Food(27, 204));
-    day[4].Add(Food(691, 0));
+    day.Add(0, Food(0, 100));
+    day.Add(0, Food(27, 204));
+    day.Add(4, Food(691, 0));
     const std::string bytes = DayFileBytes(day);
     for (const std::size_t buffer : {std::size_t{2}, std::size_t{3}, std::size_t{7}, CArchive::kDefaultBufferSize}) {
         CDay back;
@@ -183,7 +183,7 @@ TEST_F(DayFile, SavingErrors)
 TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)
 {
     CDay day;
-    day[0].Add(Food(0, 100));
+    day.Add(0, Food(0, 100));
     const std::string path = PathOf("day.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
     const std::string before = Read(path);
@@ -207,7 +207,7 @@ TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)
 TEST_F(DayFile, KilledSaveLeavesTheOldFile)
 {
     CDay day;
-    day[0].Add(Food(0, 100));
+    day.Add(0, Food(0, 100));
     const std::string path = PathOf("day.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
     const std::string before = Read(path);
@@ -227,13 +227,13 @@ TEST_F(DayFile, FullDiskLeavesTheOldFile)
         GTEST_SKIP() << "cannot mount a small file system here";
     const std::string path = small + "/day.fg3";
     CDay day;
-    day[0].Add(Food(0, 100));
+    day.Add(0, Food(0, 100));
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
     const std::string before = Read(path);
 
     CDay big;
     for (int i = 0; i < 10000; ++i)
-        big[i % kMealCount].Add(Food(1, 2));
+        big.Add(i % kMealCount, Food(1, 2));
     const DayFileStatus status = WriteDayFile(path, big);
     const std::string after = Read(path);
     const std::size_t entries = static_cast<std::size_t>(
@@ -253,7 +253,7 @@ TEST_F(DayFile, SaveKeepsPermissionsAndLinks)
     fs::create_symlink(real, link);
 
     CDay day;
-    day[1].Add(Food(3, 30));
+    day.Add(1, Food(3, 30));
     ASSERT_TRUE(WriteDayFile(link, day).Ok());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(real), DayFileBytes(day));
@@ -272,7 +272,7 @@ TEST_F(DayFile, IndexLimit)
             EXPECT_TRUE(DayHasRoomFor(day, 2));
             EXPECT_FALSE(DayHasRoomFor(day, 3));
         }
-        day[static_cast<int>(i % kMealCount)].Add(Food(1, 2));
+        day.Add(static_cast<int>(i % kMealCount), Food(1, 2));
     }
     const std::string path = PathOf("full.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
@@ -287,7 +287,7 @@ TEST_F(DayFile, IndexLimit)
     EXPECT_EQ(DayFullMessage(), "A day holds at most 32765 foods!\nNothing was added.");
 
     const std::string before = Read(path);
-    day[0].Add(Food(1, 2));
+    day.Add(0, Food(1, 2));
     EXPECT_FALSE(DayHasRoomFor(day, 0));
     EXPECT_EQ(WriteDayFile(path, day).messageId, 61728u);
     EXPECT_EQ(Read(path), before);
@@ -305,8 +305,8 @@ TEST_F(DayFile, LoadDayTotals)
     EXPECT_EQ(LoadDayTotals(PathOf("missing.fg3")), CNutrients{});
 
     CDay day;
-    day[0].Add(Food(0, 100));
-    day[3].Add(Food(0, 150));
+    day.Add(0, Food(0, 100));
+    day.Add(3, Food(0, 150));
     const std::string path = PathOf("totals.fg3");
     ASSERT_TRUE(WriteDayFile(path, day).Ok());
     EXPECT_EQ(LoadDayTotals(path), (CNutrients{250, 175, 2, 17, 10}));

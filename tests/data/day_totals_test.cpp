@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/day_totals.h"
+#include "data/day.h"
+#include "data/day_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,88 +9,92 @@
 
 namespace {
 
-CNutrients ValuesOf(const CFood& food)
+// The totals a day keeps must always be what totalling its foods afresh gives.
+void ExpectTotalledAfresh(const CDay& day)
 {
-    return CFood::GetValues(food.GetNumber(), food.GetAmount());
-}
-
-// The running totals must always be what totalling the edited day afresh gives.
-void ExpectTotalsOf(const CDay& day, const CDayTotals& totals)
-{
-    for (int meal = 0; meal < kMealCount; ++meal)
-        EXPECT_EQ(totals.Meal(meal), day[meal].GetTotals()) << "meal " << meal;
-    EXPECT_EQ(totals.Day(), day.GetTotals());
+    CNutrients sum;
+    for (int meal = 0; meal < kMealCount; ++meal) {
+        EXPECT_EQ(day.Totals().Meal(meal), day[meal].GetTotals()) << "meal " << meal;
+        sum += day[meal].GetTotals();
+    }
+    EXPECT_EQ(day.Totals().Day(), sum);
 }
 
 CDay ExampleDay()
 {
     CDay day;
-    day[0].Add(CFood(0, 150));  // 150 g of human milk: each value truncated
-    day[0].Add(CFood(27, 204));
-    day[2].Add(CFood(95, 0));   // one serving
-    day[5].Add(CFood(24, 10));
+    day.Add(0, CFood(0, 150));  // 150 g of human milk: each value truncated
+    day.Add(0, CFood(27, 204));
+    day.Add(2, CFood(95, 0));   // one serving
+    day.Add(5, CFood(24, 10));
     return day;
 }
 
-// An edit of the day and the same edit of its running totals.
 struct Edit {
     const char* name;
-    std::function<void(CDay&, CDayTotals&)> apply;
+    std::function<void(CDay&)> apply;
+};
+
+const std::vector<Edit> kEdits = {
+    {"add a food to an empty meal", [](CDay& day) { day.Add(4, CFood(53, 0)); }},
+    {"add one serving by weight", [](CDay& day) { day.Add(4, CFood::Serving(53)); }},
+    {"remove the first food of a meal", [](CDay& day) { day.Remove(0, 0); }},
+    {"change a food's amount", [](CDay& day) { day.SetAmount(0, 1, 33); }},
+    {"clear a meal", [](CDay& day) { day.ClearMeal(2); }},
+    {"paste a meal's foods into another", [](CDay& day) { day.Insert(5, 1, day[0]); }},
+    {"paste a meal into itself", [](CDay& day) { day.Insert(0, 0, day[0]); }},
+    {"replace a meal's foods with others",
+     [](CDay& day) {
+         day.ClearMeal(5);
+         day.Add(5, CFood(310, 0));
+     }},
 };
 
 }  // namespace
 
-TEST(DayTotals, TotalsTheDayItStartsFrom)
+TEST(DayTotals, TotalTheDayItStartsFrom)
 {
-    ExpectTotalsOf(CDay{}, CDayTotals{});
-    ExpectTotalsOf(ExampleDay(), CDayTotals(ExampleDay()));
+    EXPECT_EQ(CDay{}.Totals().Day(), CNutrients());
+    ExpectTotalledAfresh(ExampleDay());
 }
 
+// Each edit, made before and after the totals were first asked for.
 TEST(DayTotals, FollowEveryEditOfTheDay)
 {
-    const std::vector<Edit> edits = {
-        {"add a food to an empty meal",
-         [](CDay& day, CDayTotals& totals) {
-             day[4].Add(CFood(53, 0));
-             totals.Add(4, ValuesOf(day[4][0]));
-         }},
-        {"remove the first food of a meal",
-         [](CDay& day, CDayTotals& totals) {
-             const CFood food = day[0][0];
-             day[0].RemoveAt(0);
-             totals.Remove(0, ValuesOf(food));
-         }},
-        {"change a food's amount",
-         [](CDay& day, CDayTotals& totals) {
-             const CNutrients before = ValuesOf(day[0][1]);
-             day[0][1].Set(27, 33);
-             totals.Change(0, before, ValuesOf(day[0][1]));
-         }},
-        {"clear a meal",
-         [](CDay& day, CDayTotals& totals) {
-             day[2].RemoveAll();
-             totals.ReplaceMeal(2, CNutrients());
-         }},
-        {"paste a meal's foods into another",
-         [](CDay& day, CDayTotals& totals) {
-             const CMeal pasted = day[0];
-             day[5].AppendCopies(pasted);
-             totals.Add(5, pasted.GetTotals());
-         }},
-        {"replace a meal's foods with others",
-         [](CDay& day, CDayTotals& totals) {
-             day[5].RemoveAll();
-             day[5].Add(CFood(310, 0));
-             totals.ReplaceMeal(5, day[5].GetTotals());
-         }},
-    };
-    for (const Edit& edit : edits) {
-        SCOPED_TRACE(edit.name);
-        CDay day = ExampleDay();
-        CDayTotals totals(day);
-        edit.apply(day, totals);
-        ExpectTotalsOf(day, totals);
-    }
+    for (const Edit& edit : kEdits)
+        for (const bool totalledFirst : {true, false}) {
+            SCOPED_TRACE(std::string(edit.name) + (totalledFirst ? ", totalled first" : ""));
+            CDay day = ExampleDay();
+            if (totalledFirst)
+                day.Totals();
+            edit.apply(day);
+            ExpectTotalledAfresh(day);
+        }
+}
+
+TEST(DayTotals, EditsChangeTheMealsAsAsked)
+{
+    CDay day = ExampleDay();
+    day.SetAmount(0, 1, 33);
+    EXPECT_EQ(day[0][1].GetNumber(), 27);
+    EXPECT_EQ(day[0][1].GetAmount(), 33);
+
+    // Pasted after the first food, in their order; a meal pasted into
+    // itself doubles once.
+    day.Insert(0, 1, day[0]);
+    ASSERT_EQ(day[0].GetSize(), 4u);
+    EXPECT_EQ(day[0][1].GetNumber(), 0);
+    EXPECT_EQ(day[0][2].GetNumber(), 27);
+    EXPECT_EQ(day[0][3].GetNumber(), 27);
+
+    day.Remove(0, 0);
+    EXPECT_EQ(day[0][0].GetNumber(), 0);
+    day.ClearMeal(0);
+    EXPECT_TRUE(day[0].IsEmpty());
+    EXPECT_EQ(day.FoodCount(), 2u);
+
+    // One serving weighs what the food's serving weighs.
+    EXPECT_EQ(CFood::Serving(95).GetAmount(), CFood::GetValues(95, 0)[kWeight]);
 }
 
 // Values truncated food by food come off exactly as they went on: a day
@@ -97,12 +102,20 @@ TEST(DayTotals, FollowEveryEditOfTheDay)
 TEST(DayTotals, EmptiedFoodByFoodTotalsNothing)
 {
     CDay day = ExampleDay();
-    CDayTotals totals(day);
+    day.Totals();
     for (int meal = kMealCount - 1; meal >= 0; --meal)
-        while (!day[meal].IsEmpty()) {
-            totals.Remove(meal, ValuesOf(day[meal][0]));
-            day[meal].RemoveAt(0);
-        }
-    EXPECT_EQ(totals.Day(), CNutrients());
-    EXPECT_EQ(totals.AllMeals(), CDayTotals::Meals{});
+        while (!day[meal].IsEmpty())
+            day.Remove(meal, 0);
+    EXPECT_EQ(day.Totals().Day(), CNutrients());
+    EXPECT_EQ(day.Totals().AllMeals(), CDayTotals::Meals{});
+
+    // A day read anew, or emptied, is totalled anew.
+    CDay other = ExampleDay();
+    other.Totals();
+    other.DeleteContents();
+    EXPECT_EQ(other.Totals().Day(), CNutrients());
+    CDay read = ExampleDay();
+    read.Totals();
+    ReadDayFileBytes(DayFileBytes(other), read);
+    EXPECT_EQ(read.Totals().Day(), CNutrients());
 }

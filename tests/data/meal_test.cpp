@@ -55,9 +55,9 @@ TEST(Meal, InsertAndRemoveKeepOrder)
 TEST(Day, TotalsAndMealNames)
 {
     CDay day;
-    day[0].Add(CFood(0, 100));
-    day[5].Add(CFood(688, 150));
-    EXPECT_EQ(day.GetTotals(), (CNutrients{250, 464, 1, 7, 4}));
+    day.Add(0, CFood(0, 100));
+    day.Add(5, CFood(688, 150));
+    EXPECT_EQ(day.Totals().Day(), (CNutrients{250, 464, 1, 7, 4}));
     EXPECT_EQ(day.FoodCount(), 2u);
     const char* names[] = {"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
     for (int meal = 0; meal < kMealCount; ++meal)

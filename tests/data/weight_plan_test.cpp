@@ -21,7 +21,7 @@ constexpr std::uint16_t kChili = 114, kSandwich = 160;
 CDay DayOf(std::uint16_t food, std::uint16_t grams)
 {
     CDay day;
-    day[2].Add(CFood(food, grams));
+    day.Add(2, CFood(food, grams));
     return day;
 }
 

@@ -124,7 +124,7 @@ void Act(CWeightPlanDlg& dialog, const QString& step)
 void WriteDay(const char* name, std::uint16_t food, std::uint16_t grams)
 {
     CDay day;
-    day[0].Add(CFood(food, grams));
+    day.Add(0, CFood(food, grams));
     QVERIFY(WriteDayFile(name, day).Ok());
 }
 

@@ -91,8 +91,8 @@ void CaloricAnalysisDlgTest::initTestCase()
     QVERIFY(QDir::setCurrent(m_days.path()));
 
     CDay monday;
-    monday[0].Add(CFood(0, 200));   // 200 g of food 0 for breakfast
-    monday[4].Add(CFood(27, 150));  // 150 g of food 27 for dinner
+    monday.Add(0, CFood(0, 200));   // 200 g of food 0 for breakfast
+    monday.Add(4, CFood(27, 150));  // 150 g of food 27 for dinner
     QVERIFY(WriteDayFile("monday.fg3", monday).Ok());
     QVERIFY(WriteDayFile("nothing eaten.fg3", CDay()).Ok());
     QFile broken("broken.fg3");

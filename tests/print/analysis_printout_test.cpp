@@ -265,7 +265,7 @@ void AnalysisPrintoutTest::fatMarkOnlyAboveTheLevel()
     SetFatWarningLevel(static_cast<std::int16_t>(level));
     CKesDoc day;
     day.SetTitle("day.fg3");
-    day.Meal(0).Add(CFood(0, 246));
+    day.Day().Add(0, CFood(0, 246));
     const CRecordingCanvas canvas = Print(day);
     const auto call = canvas.FindText(mark.toStdString());
     QVERIFY(call);

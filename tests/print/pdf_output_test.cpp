@@ -80,7 +80,7 @@ void PdfOutputTest::longDayRunsOverPagesWithoutLosingAnEntry()
     day.SetTitle("week.fg3");
     int n = 0;
     for (std::uint16_t number : kFoods)
-        day.Meal(n++ / 14).Add(CFood(number, 0));
+        day.Day().Add(n++ / 14, CFood(number, 0));
     QPrinter printer(QPrinter::HighResolution);
     const QString pdf = m_folder.filePath("day.pdf");
     SetUpPdf(printer, pdf);

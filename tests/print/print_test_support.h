@@ -64,7 +64,7 @@ inline void FillDay(CKesDoc& day, const std::vector<std::pair<int, std::uint16_t
     day.DeleteContents();
     day.SetTitle("day.fg3");
     for (const auto& [meal, number] : foods)
-        day.Meal(meal).Add(CFood(number, 100));
+        day.Day().Add(meal, CFood(number, 100));
 }
 
 // (meal, count) pairs: each meal gets the next count plain foods.
@@ -85,8 +85,8 @@ inline void EnterFolderWithMonday(const QTemporaryDir& folder)
 {
     QVERIFY(QDir::setCurrent(folder.path()));
     CDay monday;
-    monday[0].Add(CFood(0, 246));
-    monday[4].Add(CFood(688, 42));
+    monday.Add(0, CFood(0, 246));
+    monday.Add(4, CFood(688, 42));
     QVERIFY(WriteDayFile("mon.fg3", monday).Ok());
 }
 

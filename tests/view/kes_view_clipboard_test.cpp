@@ -365,7 +365,7 @@ void KesViewClipboardTest::pasteStopsAtTheMostADayFileHolds()
     }
     OpenDayView day(QSize(1280, 1000), false);
     for (std::size_t i = 1; i < CArchive::kMaxFoods; ++i)
-        day.document.Meal(kLunch).Add(CFood(kParmesan, 10));
+        day.document.Day().Add(kLunch, CFood(kParmesan, 10));
     day.view->OnInitialUpdate();
     const ModalCatcher catcher;
     day.view->OnCommand(ID_EDIT_PASTE);

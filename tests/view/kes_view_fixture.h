@@ -180,7 +180,7 @@ inline std::unique_ptr<OpenDayView> DayOf(const QList<MealFood>& foods)
 {
     auto day = std::make_unique<OpenDayView>(QSize(1280, 1000), false);
     for (const MealFood& food : foods)
-        day->document.Meal(food.meal).Add(CFood(food.number, food.amount));
+        day->document.Day().Add(food.meal, CFood(food.number, food.amount));
     day->view->OnInitialUpdate();
     return day;
 }
@@ -288,12 +288,15 @@ inline char* toString(const CNutrients& values)
                                .arg(values[kFat]));
 }
 
-// The panel shows what the document holds.
+// The panel shows what the document holds, totalled afresh from its foods.
 inline void VerifyTotalsMatchTheDay(const OpenDayView& day, int meal)
 {
     const CPanelState& panel = day.view->PanelState();
+    CNutrients afresh;
+    for (int m = 0; m < kMealCount; ++m)
+        afresh += day.document.Meal(m).GetTotals();
     QCOMPARE(panel.meal, day.document.Meal(meal).GetTotals());
-    QCOMPARE(panel.day, day.document.Day().GetTotals());
+    QCOMPARE(panel.day, afresh);
 }
 
 // The base of the day view test classes: each case starts afresh in a

@@ -120,7 +120,7 @@ void KesViewMealEditTest::iEatStopsAtTheMostADayFileHolds()
 {
     OpenDayView day(QSize(1280, 1000), false);
     for (std::size_t i = 1; i < CArchive::kMaxFoods; ++i)
-        day.document.Meal(2).Add(CFood(kParmesan, 10));
+        day.document.Day().Add(2, CFood(kParmesan, 10));
     day.view->OnInitialUpdate();
     day.Eat(kChili);
     QCOMPARE(day.document.Day().FoodCount(), CArchive::kMaxFoods);
@@ -139,8 +139,8 @@ void KesViewMealEditTest::iEatStopsAtTheMostADayFileHolds()
 void KesViewMealEditTest::selectingAMealFoodShowsIt()
 {
     OpenDayView day(QSize(1280, 1000), false);
-    day.document.Meal(0).Add(CFood(kChili, 240));
-    day.document.Meal(0).Add(CFood(kParmesan, 10));
+    day.document.Day().Add(0, CFood(kChili, 240));
+    day.document.Day().Add(0, CFood(kParmesan, 10));
     day.view->OnInitialUpdate();
     QSignalSpy selected(day.view, &CKesView::SelectedItemChanged);
 

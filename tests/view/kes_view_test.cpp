@@ -138,9 +138,9 @@ void KesViewTest::opensInFoodGroupsModeWithTheFirstGroup()
 void KesViewTest::totalsTheDayItOpens()
 {
     OpenDayView day(QSize(1280, 1000), false);
-    day.document.Meal(0).Add(CFood(95, 240));
-    day.document.Meal(0).Add(CFood(24, 10));
-    day.document.Meal(2).Add(CFood(0, 0));
+    day.document.Day().Add(0, CFood(95, 240));
+    day.document.Day().Add(0, CFood(24, 10));
+    day.document.Day().Add(2, CFood(0, 0));
     day.view->OnInitialUpdate();
 
     CNutrients breakfast = CFood::GetValues(95, 240);
