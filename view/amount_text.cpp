@@ -2,14 +2,11 @@
 #include "view/amount_text.h"
 
 #include "controls/ui_text.h"
+#include "data/amounts.h"
 #include "data/format.h"
 #include "res/strings/string_ids.h"
 
 namespace {
-
-constexpr qsizetype kTypedDigits = 4;
-constexpr std::uint16_t kMaxAmount = 10000;
-constexpr std::uint16_t kFallbackAmount = 100;
 
 bool IsBlank(QChar c)
 {
@@ -25,7 +22,7 @@ QString AmountText(std::int32_t grams)
 
 std::uint16_t ParseTypedAmount(const QString& text)
 {
-    const QString typed = text.left(kTypedDigits);
+    const QString typed = text.left(kTypedAmountDigits);
     qsizetype i = 0;
     while (i < typed.size() && IsBlank(typed[i]))
         ++i;
@@ -35,8 +32,7 @@ std::uint16_t ParseTypedAmount(const QString& text)
     int value = 0;
     for (; i < typed.size() && typed[i] >= u'0' && typed[i] <= u'9'; ++i)
         value = value * 10 + (typed[i].unicode() - u'0');
-    const auto amount = static_cast<std::uint16_t>(negative ? -value : value);
-    return amount == 0 || amount > kMaxAmount ? kFallbackAmount : amount;
+    return AcceptedTypedAmount(static_cast<std::uint16_t>(negative ? -value : value));
 }
 
 QString ServingsText(double servings)

@@ -9,9 +9,10 @@
 // "240g"
 QString AmountText(std::int32_t grams);
 
-// What the amount field holds as an amount: the first four characters read
-// like atoi (leading blanks, a sign, digits; none give 0), kept as 16 bits;
-// 0 and anything above 10000, negative numbers among them, give 100.
+// What the amount field holds as an amount: its first characters read like
+// atoi (leading blanks, a sign, digits; none give 0), kept as 16 bits, then
+// the bounds of a typed amount (data/amounts.h); negative numbers fall
+// outside them.
 std::uint16_t ParseTypedAmount(const QString& text);
 
 // "1.5 units"

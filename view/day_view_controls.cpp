@@ -13,6 +13,7 @@
 #include "controls/ui_text.h"
 #include "res/strings/string_ids.h"
 #include "view/bitmap_button.h"
+#include "view/food_row_text.h"
 #include "view/row_list_box.h"
 #include "view/view_layout.h"
 
@@ -81,8 +82,8 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
     CDayViewControls c;
     c.mealCombo = Named(new QComboBox(&view), "IDC_MEAL_COMBO", true);
     c.groupCombo = Named(new QComboBox(&view), "IDC_GROUP_COMBO", true);
-    c.mealList = Named(new CRowListBox(&view), "IDC_MEAL_LIST", true);
-    c.foodList = Named(new CRowListBox(&view), "IDC_FOOD_LIST", true);
+    c.mealList = Named(new CRowListBox(MealListRowText, &view), "IDC_MEAL_LIST", true);
+    c.foodList = Named(new CRowListBox(FoodListRowText, &view), "IDC_FOOD_LIST", true);
     c.iEat = PushButton(view, "I &Eat", "IDC_I_EAT");
     c.deleteButton = PushButton(view, "&Delete", "IDC_DELETE");
     c.amountOk = PushButton(view, "Amt. O&K", "IDC_AMOUNT_OK");

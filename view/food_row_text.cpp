@@ -11,15 +11,6 @@ QString FoodListRowText(std::uint16_t number)
     return QString::fromStdString(IsBuiltInFood(number) ? std::string(FoodRowText(name)) : name);
 }
 
-QStringList FoodListRowTexts(const std::vector<std::uint16_t>& numbers)
-{
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(numbers.size()));
-    for (const std::uint16_t number : numbers)
-        texts << FoodListRowText(number);
-    return texts;
-}
-
 QString MealListRowText(std::uint16_t number)
 {
     const QString name = QString::fromStdString(CFood::GetName(number));
@@ -30,15 +21,4 @@ QString MealListRowText(std::uint16_t number)
     if (bracket < 0)
         return name;
     return name.left(bracket) + u' ' + name.mid(bracket) + u']';
-}
-
-std::uint16_t RowFoodNumber(const QString& row)
-{
-    unsigned number = 0;
-    for (const QChar c : row) {
-        if (c < u'0' || c > u'9')
-            break;
-        number = (number * 10 + (c.unicode() - u'0')) & 0xFFFFu;
-    }
-    return static_cast<std::uint16_t>(number);
 }

@@ -86,6 +86,8 @@ private:
     void OnMealFoodSelected();
     void OnIEat();
     void OnAmountOk();
+    // The selected meal food's amount, set.
+    void SetSelectedAmount(std::uint16_t amount);
     void OnDelete();
     // The portion, gram and ounce commands of the popups; false for any other.
     bool OnQuickAmount(int id);

@@ -12,7 +12,6 @@
 #include "data/food_table.h"
 #include "data/personal_food_db.h"
 #include "res/strings/string_ids.h"
-#include "view/food_row_text.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
 
@@ -38,7 +37,7 @@ public:
 // Fills the list anew and selects its first row.
 void Refill(CRowListBox& list, const std::vector<std::uint16_t>& rows)
 {
-    list.ShowRows(FoodListRowTexts(rows));
+    list.ShowRows(ServingRows(rows));
     list.SelectRow(0);
 }
 
@@ -160,13 +159,7 @@ void CKesView::OnLocalSearch()
         return;
     {
         const CWaitCursor wait;
-        QStringList kept;
-        for (int row = 0; row < list.count(); ++row) {
-            QString text = list.RowText(row);
-            if (matcher->MatchesRow(text.toStdString()))
-                kept << std::move(text);
-        }
-        list.ShowRows(kept);
+        list.KeepRows([&matcher](const QString& text) { return matcher->MatchesRow(text.toStdString()); });
         list.SelectRow(0);
     }
     FocusSearchText();

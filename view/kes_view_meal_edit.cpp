@@ -6,12 +6,11 @@
 #include <QPushButton>
 
 #include "controls/ui_text.h"
+#include "data/amounts.h"
 #include "data/day_file.h"
 #include "data/food.h"
-#include "data/food_table.h"
 #include "res/strings/string_ids.h"
 #include "view/amount_text.h"
-#include "view/food_row_text.h"
 #include "view/kes_view.h"
 #include "view/popup_commands.h"
 #include "view/popup_menu.h"
@@ -32,13 +31,12 @@ void CKesView::FillMealCombo()
 
 void CKesView::FillMealList()
 {
-    CRowListBox& list = *m_controls.mealList;
     const CMeal& meal = CurrentMeal();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(meal.GetSize()));
+    std::vector<CFoodRow> rows;
+    rows.reserve(meal.GetSize());
     for (std::size_t i = 0; i < meal.GetSize(); ++i)
-        texts << MealListRowText(meal[i].GetNumber());
-    list.ShowRows(texts);
+        rows.push_back({meal[i].GetNumber(), meal[i].GetAmount()});
+    m_controls.mealList->ShowRows(rows);
 }
 
 void CKesView::OnMealChanged()
@@ -67,22 +65,21 @@ void CKesView::OnMealFoodSelected()
 // One serving of the food chosen in the food list, at the end of the meal.
 void CKesView::OnIEat()
 {
-    const QString row = m_controls.foodList->SelectedText();
-    if (row.isEmpty())
+    const int row = m_controls.foodList->SelectedRow();
+    if (row < 0)
         return;
     if (!DayHasRoomFor(m_document.Day(), 1)) {
         ShowMessage(QString::fromStdString(DayFullMessage()));
         return;
     }
-    const std::uint16_t number = RowFoodNumber(row);
     MarkModified();
+    const CFood serving = CFood::Serving(m_controls.foodList->Row(row).number);
+    m_document.Day().Add(m_nCurMeal, serving);
 
     CRowListBox& mealList = *m_controls.mealList;
-    mealList.AddRow(IsBuiltInFood(number) ? MealListRowText(number) : row);
+    mealList.AddRow({serving.GetNumber(), serving.GetAmount()});
     mealList.SelectRow(mealList.count() - 1);
 
-    const CFood serving = CFood::Serving(number);
-    m_document.Day().Add(m_nCurMeal, serving);
     m_itemValues = CFood::GetValues(serving.GetNumber(), serving.GetAmount());
 
     ShowFatIndicator();
@@ -94,13 +91,18 @@ void CKesView::OnIEat()
 
 void CKesView::OnAmountOk()
 {
+    if (m_controls.mealList->SelectedRow() >= 0)
+        SetSelectedAmount(ParseTypedAmount(m_controls.amount->text()));
+}
+
+// The amount field shows what the food now holds.
+void CKesView::SetSelectedAmount(std::uint16_t amount)
+{
     const int row = m_controls.mealList->SelectedRow();
-    if (row < 0)
-        return;
     MarkModified();
     const auto index = static_cast<std::size_t>(row);
-    const std::uint16_t amount = ParseTypedAmount(m_controls.amount->text());
     m_document.Day().SetAmount(m_nCurMeal, index, amount);
+    m_controls.mealList->SetRowGrams(row, amount);
     m_controls.amount->setText(AmountText(amount));
     const CFood& food = CurrentMeal()[index];
     m_itemValues = CFood::GetValues(food.GetNumber(), amount);
@@ -128,8 +130,8 @@ void CKesView::OnDelete()
     m_controls.deleteButton->setFocus();
 }
 
-// Each quick amount is written into the amount field and applied from there,
-// as if typed.
+// A quick amount goes straight into the food: it is no typed amount, so the
+// bounds of what a user types do not apply.
 bool CKesView::OnQuickAmount(int id)
 {
     const bool isPortion = kPortionCommands.Contains(id);
@@ -140,7 +142,7 @@ bool CKesView::OnQuickAmount(int id)
     const int row = m_controls.mealList->SelectedRow();
     if (row < 0)
         return true;
-    std::int32_t grams = 0;
+    std::uint16_t grams = 0;
     if (isPortion) {
         const CFood& food = CurrentMeal()[static_cast<std::size_t>(row)];
         grams = PortionAmount(kPortionCommands.IndexOf(id), CFood::GetValues(food.GetNumber(), 0)[kWeight]);
@@ -149,8 +151,7 @@ bool CKesView::OnQuickAmount(int id)
     } else {
         grams = kServingGrams[static_cast<std::size_t>(kGramCommands.IndexOf(id))];
     }
-    m_controls.amount->setText(AmountText(grams));
-    OnAmountOk();
+    SetSelectedAmount(grams);
     return true;
 }
 
@@ -163,7 +164,7 @@ void CKesView::ShowPortionPopup(const QPoint& at)
     }
     CPopupItems items;
     for (int i = 0; i < kPortionCount; ++i)
-        items.push_back({QString::fromLatin1(kPortionTexts[static_cast<std::size_t>(i)]), kPortionCommands.Command(i)});
+        items.push_back({PortionText(i), kPortionCommands.Command(i)});
     items.push_back({UiText(strings::kUnits), kNoCommand});
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
 }

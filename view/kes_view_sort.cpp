@@ -5,7 +5,6 @@
 #include <new>
 #include <vector>
 
-#include "view/food_row_text.h"
 #include "view/kes_view.h"
 #include "view/popup_commands.h"
 #include "view/row_list_box.h"
@@ -58,7 +57,7 @@ void CKesView::SortFoodList(int nutrient)
         return;
     }
     for (int row = 0; row < rows; ++row) {
-        const std::uint16_t number = RowFoodNumber(list.RowText(row));
+        const std::uint16_t number = list.Row(row).number;
         entries.push_back({number, ValuePer100g(number, nutrient)});
     }
     const bool ascending = shared.sortDirection == SortDirection::kAscending;
@@ -71,7 +70,7 @@ void CKesView::SortFoodList(int nutrient)
     numbers.reserve(entries.size());
     for (const CSortEntry& entry : entries)
         numbers.push_back(entry.number);
-    list.ShowRows(FoodListRowTexts(numbers));
+    list.ShowRows(ServingRows(numbers));
     SetListSorted(true);
 }
 
@@ -82,10 +81,10 @@ void CKesView::OnFoodChosen()
         return;
     // The click that closes the value popup must not open the portion popup.
     shared.clickPopupArmed = false;
-    const QString row = m_controls.foodList->SelectedText();
-    if (row.isEmpty())
+    const int row = m_controls.foodList->SelectedRow();
+    if (row < 0)
         return;
-    TrackPopupMenu(ValuePopupItems(shared.sortNutrient, RowFoodNumber(row)), *this,
+    TrackPopupMenu(ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number), *this,
                    LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kRight);
 }
 

@@ -7,7 +7,7 @@
 
 #include "data/nutrients.h"
 #include "res/menus/commands.h"
-#include "view/quick_amounts.h"
+#include "data/amounts.h"
 
 struct CCommandRange {
     int first;

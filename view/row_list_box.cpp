@@ -11,11 +11,11 @@
 #include "controls/tiled_painting_style.h"
 #include "view/food_row_delegate.h"
 
-// The rows' texts; assistive tools read each as the screen shows it,
-// without its number.
+// The rows, each with its text made once from its number; assistive tools
+// read each as the screen shows it, without its number.
 class CRowListModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    CRowListModel(RowTextOf textOf, QObject* parent) : QAbstractListModel(parent), m_textOf(textOf) {}
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -32,35 +32,72 @@ public:
         return {};
     }
 
+    const CFoodRow& Row(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
     const QString& Text(int row) const { return m_texts.at(row); }
     const QStringList& Texts() const { return m_texts; }
 
-    void Append(const QString& text)
+    void Append(CFoodRow row)
     {
-        const int row = rowCount();
-        beginInsertRows({}, row, row);
-        m_texts.append(text);
+        const int at = rowCount();
+        beginInsertRows({}, at, at);
+        m_rows.push_back(row);
+        m_texts.append(m_textOf(row.number));
         endInsertRows();
     }
     void Remove(int row)
     {
         beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
         m_texts.removeAt(row);
         endRemoveRows();
     }
-    void Reset(QStringList texts)
+    void SetGrams(int row, std::uint16_t grams) { m_rows.at(static_cast<std::size_t>(row)).grams = grams; }
+    void Reset(const std::vector<CFoodRow>& rows)
+    {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(rows.size()));
+        for (const CFoodRow& row : rows)
+            texts << m_textOf(row.number);
+        Reset(rows, std::move(texts));
+    }
+    // The rows whose texts are kept, their texts as they were.
+    void Keep(const std::function<bool(const QString&)>& keep)
+    {
+        std::vector<CFoodRow> rows;
+        QStringList texts;
+        for (int i = 0; i < rowCount(); ++i)
+            if (keep(m_texts.at(i))) {
+                rows.push_back(Row(i));
+                texts << m_texts.at(i);
+            }
+        Reset(std::move(rows), std::move(texts));
+    }
+
+private:
+    void Reset(std::vector<CFoodRow> rows, QStringList texts)
     {
         beginResetModel();
+        m_rows = std::move(rows);
         m_texts = std::move(texts);
         endResetModel();
     }
 
-private:
+    RowTextOf m_textOf;
+    std::vector<CFoodRow> m_rows;
     QStringList m_texts;
 };
 
-CRowListBox::CRowListBox(QWidget* parent)
-    : QListView(parent), m_rows(new CRowListModel(this)), m_delegate(new CFoodRowDelegate(this))
+std::vector<CFoodRow> ServingRows(const std::vector<std::uint16_t>& numbers)
+{
+    std::vector<CFoodRow> rows;
+    rows.reserve(numbers.size());
+    for (const std::uint16_t number : numbers)
+        rows.push_back({number, 0});
+    return rows;
+}
+
+CRowListBox::CRowListBox(RowTextOf textOf, QWidget* parent)
+    : QListView(parent), m_rows(new CRowListModel(textOf, this)), m_delegate(new CFoodRowDelegate(this))
 {
     setModel(m_rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -87,6 +124,11 @@ int CRowListBox::count() const
     return m_rows->rowCount();
 }
 
+const CFoodRow& CRowListBox::Row(int row) const
+{
+    return m_rows->Row(row);
+}
+
 QString CRowListBox::RowText(int row) const
 {
     return m_rows->Text(row);
@@ -103,12 +145,6 @@ int CRowListBox::SelectedRow() const
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-QString CRowListBox::SelectedText() const
-{
-    const int row = SelectedRow();
-    return row < 0 ? QString() : RowText(row);
-}
-
 void CRowListBox::SelectRow(int row)
 {
     const QSignalBlocker quiet(this);
@@ -121,16 +157,27 @@ void CRowListBox::SelectRow(int row)
     scrollTo(index);
 }
 
-void CRowListBox::AddRow(const QString& text)
+void CRowListBox::AddRow(CFoodRow row)
 {
     const QSignalBlocker quiet(this);
-    m_rows->Append(text);
+    m_rows->Append(row);
 }
 
-void CRowListBox::ShowRows(const QStringList& texts)
+void CRowListBox::ShowRows(const std::vector<CFoodRow>& rows)
 {
     const QSignalBlocker quiet(this);
-    m_rows->Reset(texts);
+    m_rows->Reset(rows);
+}
+
+void CRowListBox::KeepRows(const std::function<bool(const QString& text)>& keep)
+{
+    const QSignalBlocker quiet(this);
+    m_rows->Keep(keep);
+}
+
+void CRowListBox::SetRowGrams(int row, std::uint16_t grams)
+{
+    m_rows->SetGrams(row, grams);
 }
 
 void CRowListBox::RemoveRow(int row)

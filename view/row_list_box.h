@@ -3,36 +3,55 @@
 // user moves the selection but never clears it (no Ctrl+click, no click
 // below the last row); only the program does, with SelectRow.
 //
-// Its rows are texts held in a model of its own, so that tens of thousands
-// of them are listed in one step, without an item object for each.
+// Each row is a food number and its grams, held in a model of its own, so
+// that tens of thousands of them are listed in one step, without an item
+// object for each; the text a row shows is drawn from its number.
 #pragma once
 
 #include <QListView>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 class CFoodRowDelegate;
 class CRowListModel;
+
+struct CFoodRow {
+    std::uint16_t number = 0;
+    std::uint16_t grams = 0;  // 0 stands for one serving
+};
+
+// One serving of each food, in their order.
+std::vector<CFoodRow> ServingRows(const std::vector<std::uint16_t>& numbers);
+
+// The text of a food's row: "number;name", the number hidden when drawn.
+using RowTextOf = QString (*)(std::uint16_t number);
 
 class CRowListBox : public QListView {
     Q_OBJECT
 public:
-    explicit CRowListBox(QWidget* parent = nullptr);
+    explicit CRowListBox(RowTextOf textOf, QWidget* parent = nullptr);
 
     int count() const;
+    const CFoodRow& Row(int row) const;
     QString RowText(int row) const;
     // Where the row stands in the viewport.
     QRect RowRect(int row) const;
 
     // The selected row, or -1.
     int SelectedRow() const;
-    QString SelectedText() const;
 
     // The program's own changes, which the view is not told about: only the
     // user's choices are notifications.
     void SelectRow(int row);
-    void AddRow(const QString& text);
+    void AddRow(CFoodRow row);
     // The list anew: these rows, none of them selected.
-    void ShowRows(const QStringList& texts);
+    void ShowRows(const std::vector<CFoodRow>& rows);
+    // Only the rows whose text keep accepts, in their order, none selected.
+    void KeepRows(const std::function<bool(const QString& text)>& keep);
+    void SetRowGrams(int row, std::uint16_t grams);
     void RemoveRow(int row);
     void RemoveAllRows();
 

@@ -50,6 +50,8 @@ private slots:
     void enterPressesTheFocusedButtonOrAppliesTheAmount();
     void quickAmounts_data();
     void quickAmounts();
+    void portionsOfALargeServingGoInWhole_data();
+    void portionsOfALargeServingGoInWhole();
     void editsNeedASelectedMealFood();
     void servingPopupOffersTheQuickInputUnit();
     void portionPopupOffersTheMultipliers();
@@ -250,7 +252,38 @@ void KesViewMealEditTest::quickAmounts()
     QVERIFY(day.view->OnCommand(command));
     QCOMPARE(day.document.Meal(0)[0].GetAmount(), amount);
     QCOMPARE(day.Amount()->text(), QString::number(amount) + u'g');
+    QCOMPARE(int(day.MealList()->Row(0).grams), amount);
     QCOMPARE(day.view->PanelState().item, Values(static_cast<std::uint16_t>(food), static_cast<std::uint16_t>(amount)));
+    VerifyTotalsMatchTheDay(day, 0);
+}
+
+// A portion's grams go into the food as they are, even past what a user may
+// type, up to the most a food's amount holds; the amount field shows them.
+void KesViewMealEditTest::portionsOfALargeServingGoInWhole_data()
+{
+    QTest::addColumn<int>("food");
+    QTest::addColumn<int>("portion");
+    QTest::addColumn<int>("amount");
+    QTest::newRow("5 of a 3000 g serving") << 0 << 11 << 15000;
+    QTest::newRow("4 of a 3000 g serving") << 0 << 10 << 12000;
+    QTest::newRow(".5 of a 20000 g serving") << 1 << 4 << 10000;
+    QTest::newRow("5 of a 20000 g serving: held") << 1 << 11 << 65535;
+}
+
+void KesViewMealEditTest::portionsOfALargeServingGoInWhole()
+{
+    QFETCH(int, food);
+    QFETCH(int, portion);
+    QFETCH(int, amount);
+    WritePersonalFoods("\"Stew, the week's pot\",3000,3300,180,240,150\n\"Party cake\",20000,30000,300,3000,1500\n");
+    const OpenDayView day;
+    QVERIFY(day.view->OnCommand(ID_PERSONAL_FOODS));
+    OpenDayView::DoubleClickRow(day.FoodList(), food);
+    QCOMPARE(day.MealList()->count(), 1);
+    QVERIFY(day.view->OnCommand(ID_PORTION_FIRST + portion));
+    QCOMPARE(int(day.document.Meal(0)[0].GetAmount()), amount);
+    QCOMPARE(day.Amount()->text(), QString::number(amount) + u'g');
+    QCOMPARE(int(day.MealList()->Row(0).grams), amount);
     VerifyTotalsMatchTheDay(day, 0);
 }
 

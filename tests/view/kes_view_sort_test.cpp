@@ -21,8 +21,8 @@ const char* const kNutrientTexts[] = {"Weight", "Energy", "Protein", "Carbohydra
 QList<std::int32_t> ValuesPer100g(const CRowListBox* list, int nutrient)
 {
     QList<std::int32_t> values;
-    for (const QString& row : OpenDayView::Rows(list))
-        values << CFood::GetValues(RowFoodNumber(row), 100)[nutrient];
+    for (int row = 0; row < list->count(); ++row)
+        values << CFood::GetValues(list->Row(row).number, 100)[nutrient];
     return values;
 }
 
@@ -253,7 +253,7 @@ void KesViewSortTest::choosingAFoodOfASortedListShowsItsValue()
     QStringList texts;
     QVERIFY(ClickFoodRowOpensPopup(day, 0, &texts));
     QCOMPARE(texts, QStringList({"Protein:", "38 gm"}));
-    QCOMPARE(RowFoodNumber(day.FoodList()->SelectedText()), kParmesan);
+    QCOMPARE(day.FoodList()->Row(day.FoodList()->SelectedRow()).number, kParmesan);
 
     // The click that closed the popup opens no portion popup; the next does.
     QVERIFY(!DayViewShared().clickPopupArmed);
