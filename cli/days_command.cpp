@@ -24,22 +24,10 @@ void PercentCells(CTableWriter& table, const CNutrients& totals)
 
 }  // namespace
 
-void RunDaysCommand(const std::vector<std::string>& args, std::ostream& out)
+void ShowDays(const Arguments& arguments, std::ostream& out)
 {
-    TableFormat format = TableFormat::tabs;
-    std::vector<std::string> files;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--csv")
-            format = TableFormat::csv;
-        else if (args[i].starts_with("--"))
-            throw CliError("unknown option " + args[i] + " (a file of that name can be given as ./" + args[i] + ")",
-                           true);
-        else
-            files.push_back(args[i]);
-    }
-    if (files.empty())
-        throw CliError("days needs at least one day FILE", true);
-
+    const TableFormat format = arguments.Has("--csv") ? TableFormat::csv : TableFormat::tabs;
+    const std::vector<std::string>& files = arguments.operands;
     CTableWriter table(out, {"file", "foods", "weight", "energy", "protein", "carbohydrate", "fat", "fat%",
                              "protein%", "carbohydrate%"},
                        format);
