@@ -64,9 +64,9 @@ int ParseFrame(const std::string& text)
 void ShowIntake(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const auto age = static_cast<std::uint16_t>(ParseNumber(args[0], "AGE", 1, 150));
-    const auto weight = static_cast<std::uint16_t>(ParseNumber(args[1], "IDEAL_WEIGHT", 1, 1000));
-    const auto activity = static_cast<std::uint16_t>(ParseNumber(args[2], "ACTIVITY", 1, 10));
+    const std::uint16_t age = ParseInRange(args[0], "AGE", SettingRange(Setting::CaloricNeedAge));
+    const std::uint16_t weight = ParseInRange(args[1], "IDEAL_WEIGHT", SettingRange(Setting::CaloricNeedIdealWeight));
+    const std::uint16_t activity = ParseInRange(args[2], "ACTIVITY", SettingRange(Setting::CaloricNeedActivity));
     CTableWriter table(out, WithNutrientColumns({}));
     table.NutrientCells(ComputeReferenceIntake(age, weight, activity)).EndRow();
 }
