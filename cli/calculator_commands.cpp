@@ -11,6 +11,7 @@
 #include "data/desirable_weight.h"
 #include "data/food_search.h"
 #include "data/format.h"
+#include "data/nutrients.h"
 #include "data/settings.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
@@ -58,50 +59,47 @@ int ParseFrame(const std::string& text)
                    std::string(FrameWord(2)) + ": " + text);
 }
 
-void ShowDesirableWeight(const std::vector<std::string>& args, std::ostream& out)
+}  // namespace
+
+void ShowIntake(const Arguments& arguments, std::ostream& out)
 {
-    ExpectArguments(args, 3, 3);
-    const std::uint16_t height = ParseInRange(args[1], "HEIGHT", SettingRange(Setting::RecommendedHeight));
-    const Sex sex = ParseSex(args[2]);
-    const int frame = ParseFrame(args[3]);
+    const std::vector<std::string>& args = arguments.operands;
+    const std::uint16_t age = ParseInRange(args[0], "AGE", SettingRange(Setting::CaloricNeedAge));
+    const std::uint16_t weight = ParseInRange(args[1], "IDEAL_WEIGHT", SettingRange(Setting::CaloricNeedIdealWeight));
+    const std::uint16_t activity = ParseInRange(args[2], "ACTIVITY", SettingRange(Setting::CaloricNeedActivity));
+    CTableWriter table(out, WithNutrientColumns({}));
+    table.NutrientCells(ComputeReferenceIntake(age, weight, activity)).EndRow();
+}
+
+void ShowDesirableWeight(const Arguments& arguments, std::ostream& out)
+{
+    const std::vector<std::string>& args = arguments.operands;
+    const std::uint16_t height = ParseInRange(args[0], "HEIGHT", SettingRange(Setting::RecommendedHeight));
+    const Sex sex = ParseSex(args[1]);
+    const int frame = ParseFrame(args[2]);
     CTableWriter table(out, {"height", "sex", "frame", "weight"});
     table.Cell(height).Cell(SexWord(sex)).Cell(std::string(FrameWord(frame)));
     table.Cell(RecommendedWeight(height, sex, frame)).EndRow();
 }
 
-void ShowBodyMassIndex(const std::vector<std::string>& args, std::ostream& out)
+void ShowBodyMassIndex(const Arguments& arguments, std::ostream& out)
 {
-    ExpectArguments(args, 2, 2);
-    const std::uint16_t weight = ParseInRange(args[1], "WEIGHT", SettingRange(Setting::BmiWeight));
-    const std::uint16_t height = ParseInRange(args[2], "HEIGHT", SettingRange(Setting::BmiHeight));
+    const std::vector<std::string>& args = arguments.operands;
+    const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::BmiWeight));
+    const std::uint16_t height = ParseInRange(args[1], "HEIGHT", SettingRange(Setting::BmiHeight));
     CTableWriter table(out, {"weight", "height", "bmi"});
     table.Cell(weight).Cell(height).Cell(FourDigitText(BodyMassIndex(weight, height))).EndRow();
 }
 
-void ShowExpenditure(const std::vector<std::string>& args, std::ostream& out)
+void ShowExpenditure(const Arguments& arguments, std::ostream& out)
 {
-    ExpectArguments(args, 3, 3);
-    const std::uint16_t weight = ParseInRange(args[1], "WEIGHT", SettingRange(Setting::CalExpCurrentWeight));
-    const std::uint16_t minutes = ParseInRange(args[2], "MINUTES", SettingRange(Setting::CalExpDuration));
-    const std::uint16_t activity = ParseInRange(args[3], "ACTIVITY", {0, kActivityCount - 1});
+    const std::vector<std::string>& args = arguments.operands;
+    const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::CalExpCurrentWeight));
+    const std::uint16_t minutes = ParseInRange(args[1], "MINUTES", SettingRange(Setting::CalExpDuration));
+    const std::uint16_t activity = ParseInRange(args[2], "ACTIVITY", {0, kActivityCount - 1});
     const std::int32_t energy = ExpendedEnergy(weight, minutes, ActivityFactor(activity));
     CTableWriter table(out, {"weight", "minutes", "activity", "name", "energy", "repeat"});
     table.Cell(weight).Cell(minutes).Cell(activity).Cell(ActivityName(activity));
     table.Cell(LongText(energy)).Cell(RepeatCountText(energy)).EndRow();
 }
 
-}  // namespace
-
-bool RunCalculatorCommand(const std::vector<std::string>& args, std::ostream& out)
-{
-    const std::string& command = args.at(0);
-    if (command == "weight")
-        ShowDesirableWeight(args, out);
-    else if (command == "bmi")
-        ShowBodyMassIndex(args, out);
-    else if (command == "expenditure")
-        ShowExpenditure(args, out);
-    else
-        return false;
-    return true;
-}

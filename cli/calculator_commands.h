@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculators of figurel-cli: desirable weight, body mass index and
-// caloric expenditure, over the same rules and ranges as their dialogs.
+// The calculators of figurel-cli: caloric need, desirable weight, body mass
+// index and caloric expenditure, over the same rules and ranges as their
+// dialogs.
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <vector>
 
-// Runs the calculator args[0] names and returns true; false when args[0]
-// names none.
-bool RunCalculatorCommand(const std::vector<std::string>& args, std::ostream& out);
+#include "cli/arguments.h"
+
+void ShowIntake(const Arguments& arguments, std::ostream& out);
+void ShowDesirableWeight(const Arguments& arguments, std::ostream& out);
+void ShowBodyMassIndex(const Arguments& arguments, std::ostream& out);
+void ShowExpenditure(const Arguments& arguments, std::ostream& out);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/days_command.h"
 
-#include <array>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/table_writer.h"
 #include "data/day_file.h"
+#include "data/weight_plan.h"
 
 namespace {
 
@@ -24,27 +24,15 @@ void PercentCells(CTableWriter& table, const CNutrients& totals)
 
 }  // namespace
 
-void RunDaysCommand(const std::vector<std::string>& args, std::ostream& out)
+void ShowDays(const Arguments& arguments, std::ostream& out)
 {
-    TableFormat format = TableFormat::tabs;
-    std::vector<std::string> files;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--csv")
-            format = TableFormat::csv;
-        else if (args[i].starts_with("--"))
-            throw CliError("unknown option " + args[i] + " (a file of that name can be given as ./" + args[i] + ")",
-                           true);
-        else
-            files.push_back(args[i]);
-    }
-    if (files.empty())
-        throw CliError("days needs at least one day FILE", true);
-
+    const TableFormat format = arguments.Has("--csv") ? TableFormat::csv : TableFormat::tabs;
+    const std::vector<std::string>& files = arguments.operands;
     CTableWriter table(out, {"file", "foods", "weight", "energy", "protein", "carbohydrate", "fat", "fat%",
                              "protein%", "carbohydrate%"},
                        format);
-    std::int64_t days = 0, foods = 0;
-    std::array<std::int64_t, kNutrientCount> sums{};
+    CSumOfDays sum;
+    std::int64_t foods = 0;
     std::size_t unreadable = 0;
     for (const std::string& file : files) {
         CDay day;
@@ -59,19 +47,14 @@ void RunDaysCommand(const std::vector<std::string>& args, std::ostream& out)
         table.Cell(file).Cell(static_cast<long long>(day.FoodCount())).Cells(totals);
         PercentCells(table, totals);
         table.EndRow();
-        ++days;
+        sum.Add(totals);
         foods += static_cast<std::int64_t>(day.FoodCount());
-        for (int i = 0; i < kNutrientCount; ++i)
-            sums[static_cast<std::size_t>(i)] += totals[i];
     }
 
     table.Cell("average");
-    if (days > 0) {
-        // Truncated like the weight control plan's average of days.
-        CNutrients average;
-        for (int i = 0; i < kNutrientCount; ++i)
-            average[i] = static_cast<std::int32_t>(sums[static_cast<std::size_t>(i)] / days);
-        table.Cell(OneDecimal(foods, days)).Cells(average);
+    if (sum.Count() > 0) {
+        const CNutrients average = sum.Average();
+        table.Cell(OneDecimal(foods, static_cast<std::int64_t>(sum.Count()))).Cells(average);
         PercentCells(table, average);
     }
     table.EndRow();

@@ -3,8 +3,7 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <vector>
 
-// args[0] is "days".
-void RunDaysCommand(const std::vector<std::string>& args, std::ostream& out);
+#include "cli/arguments.h"
+
+void ShowDays(const Arguments& arguments, std::ostream& out);

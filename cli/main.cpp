@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/print_forward.h"
 #include "data/personal_food_db.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     std::string userFood = kPersonalFoodFileName;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
-            std::cout << kUsage;
+            std::cout << UsageText();
             return 0;
         }
         if (args[i] == "--version") {
@@ -22,10 +23,8 @@ int main(int argc, char** argv)
             return 0;
         }
         if (args[i] == "--userfood") {
-            if (i + 1 == args.size()) {
-                std::cerr << "figurel-cli: --userfood needs a path\n" << kUsage;
-                return 2;
-            }
+            if (i + 1 == args.size())
+                return ReportError(CliError("--userfood needs a path", true));
             userFood = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
             break;
@@ -34,8 +33,8 @@ int main(int argc, char** argv)
     try {
         // Options come before the command; the command's own follow it.
         if (!args.empty() && args[0].starts_with('-'))
-            throw CliError("unknown option " + args[0], true);
-        if (!args.empty() && args[0] == "print")
+            throw CliError(UnknownOptionMessage(args[0]), true);
+        if (const CliCommand* command = FindCommand(args); command && !command->run)
             RunPrintProgram(userFood, args);
         OpenPersonalFoods(userFood);
         RunCommand(args, std::cout);

@@ -2,9 +2,8 @@
 // figurel-cli print: the nutritional analysis of a day file, as a PDF.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "cli/arguments.h"
 
-// args: "print", FILE, "--pdf" OUT and optionally "--resolution" DPI, in
-// any order after "print". Throws CliError.
-void PrintDayToPdf(const std::vector<std::string>& args);
+// arguments: read by the print row's rules, so the day FILE and --pdf OUT
+// are there. Throws CliError.
+void PrintDayToPdf(const Arguments& arguments);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/print_command.h"
 
@@ -12,11 +13,14 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        if (args.size() < 3 || args[0] != "--userfood" || args[2] != "print")
+        const bool started = args.size() >= 3 && args[0] == "--userfood";
+        const std::vector<std::string> words(args.begin() + (started ? 2 : 0), args.end());
+        const CliCommand* command = started ? FindCommand(words) : nullptr;
+        // The one command figurel-cli leaves to this program is the one it cannot run itself.
+        if (!command || command->run)
             throw CliError("figurel-cli-print is started by figurel-cli: use figurel-cli print", true);
         OpenPersonalFoods(args[1]);
-        args.erase(args.begin(), args.begin() + 2);
-        PrintDayToPdf(args);
+        PrintDayToPdf(ReadArguments(*command, words));
     } catch (const CliError& e) {
         return ReportError(e);
     }

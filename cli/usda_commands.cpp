@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 
 #include "cli/commands.h"
 #include "cli/table_writer.h"
@@ -50,11 +49,11 @@ std::string ValueText(const std::optional<Hundredths>& value)
     return value ? HundredthsText(*value) : std::string();
 }
 
-void SearchTable(const std::vector<std::string>& args, std::ostream& out)
+}  // namespace
+
+void SearchUsdaFoods(const Arguments& arguments, std::ostream& out)
 {
-    if (args.size() != 3)
-        throw CliError("usda search takes one TEXT", true);
-    const std::optional<CFoodMatcher> matcher = CFoodMatcher::FromSearchText(args[2]);
+    const std::optional<CFoodMatcher> matcher = CFoodMatcher::FromSearchText(arguments.operands[0]);
     if (!matcher)
         throw CliError("the search text is empty", true);
     const CUsdaTable table = LoadTable();
@@ -72,12 +71,10 @@ void SearchTable(const std::vector<std::string>& args, std::ostream& out)
     }
 }
 
-void ShowTableFood(const std::vector<std::string>& args, std::ostream& out)
+void ShowUsdaFood(const Arguments& arguments, std::ostream& out)
 {
-    if (args.size() != 3)
-        throw CliError("usda show takes one NDB", true);
     const CUsdaTable table = LoadTable();
-    const UsdaFood& food = FindFood(table, args[2]);
+    const UsdaFood& food = FindFood(table, arguments.operands[0]);
     CTableWriter writer(out, {"ndb", "name", "measure", "grams", "energy", "protein", "carbohydrate", "fat"});
     writer.Cell(NdbText(food.ndb)).Cell(food.description).Cell("100 g").Cell("100");
     for (int i = kEnergy; i < kNutrientCount; ++i)
@@ -92,6 +89,8 @@ void ShowTableFood(const std::vector<std::string>& args, std::ostream& out)
         writer.EndRow();
     }
 }
+
+namespace {
 
 // The measure NAME stands for: its name, or failing that the one name it
 // begins, without regard to case.
@@ -119,41 +118,14 @@ const UsdaMeasure& FindMeasure(const UsdaFood& food, const std::string& name)
     return *found[0];
 }
 
-struct AddArguments {
-    std::string ndb;
-    std::map<std::string, std::string> options;
-};
-
-AddArguments ParseAddArguments(const std::vector<std::string>& args)
-{
-    AddArguments parsed;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--measure" || arg == "--grams" || arg == "--name") {
-            if (i + 1 == args.size() || !parsed.options.emplace(arg, args[i + 1]).second)
-                throw CliError(arg + " needs one value, given once", true);
-            ++i;
-        } else if (arg.starts_with("--") || !parsed.ndb.empty()) {
-            throw CliError("usda add takes one NDB and --measure NAME or --grams G, and --name TEXT: " + arg, true);
-        } else {
-            parsed.ndb = arg;
-        }
-    }
-    if (parsed.ndb.empty())
-        throw CliError("usda add needs the NDB of a food", true);
-    if (parsed.options.contains("--measure") && parsed.options.contains("--grams"))
-        throw CliError("usda add takes --measure or --grams, not both", true);
-    return parsed;
-}
-
 // The grams of the serving the options ask for: a measure, grams, the
 // food's first measure or 100 g.
-Hundredths ServingGrams(const UsdaFood& food, const std::map<std::string, std::string>& options)
+Hundredths ServingGrams(const UsdaFood& food, const Arguments& options)
 {
-    if (const auto grams = options.find("--grams"); grams != options.end())
-        return ParseNumber(grams->second, "G", 1, kMaxPersonalFoodValue) * kHundredthsPerGram;
-    if (const auto measure = options.find("--measure"); measure != options.end())
-        return FindMeasure(food, measure->second).grams;
+    if (const std::string* grams = options.Value("--grams"))
+        return ParseNumber(*grams, "G", 1, kMaxPersonalFoodValue) * kHundredthsPerGram;
+    if (const std::string* measure = options.Value("--measure"))
+        return FindMeasure(food, *measure).grams;
     return food.measures.empty() ? *food.per100g[kWeight] : food.measures.front().grams;
 }
 
@@ -172,13 +144,14 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-void AddTableFood(const std::vector<std::string>& args, std::ostream& out)
+}  // namespace
+
+void AddUsdaFood(const Arguments& arguments, std::ostream& out)
 {
-    const AddArguments parsed = ParseAddArguments(args);
     const CUsdaTable table = LoadTable();
-    const UsdaFood& food = FindFood(table, parsed.ndb, "; nothing was written");
+    const UsdaFood& food = FindFood(table, arguments.operands[0], "; nothing was written");
     const std::optional<std::array<std::int64_t, kNutrientCount>> values =
-        UsdaValuesOf(food, ServingGrams(food, parsed.options));
+        UsdaValuesOf(food, ServingGrams(food, arguments));
     if (!values) {
         std::string missing;
         for (int i = kEnergy; i < kNutrientCount; ++i)
@@ -187,10 +160,10 @@ void AddTableFood(const std::vector<std::string>& args, std::ostream& out)
         throw CliError("USDA gives no value for " + missing + " of food " + NdbText(food.ndb) +
                        "; nothing was written");
     }
-    const auto name = parsed.options.find("--name");
+    const std::string* name = arguments.Value("--name");
     PersonalFoodLine line;
     try {
-        line = BuildPersonalFoodLine(name != parsed.options.end() ? name->second : food.description, *values);
+        line = BuildPersonalFoodLine(name ? *name : food.description, *values);
     } catch (const std::invalid_argument& e) {
         throw CliError(std::string(e.what()) + "; nothing was written");
     }
@@ -222,17 +195,3 @@ void AddTableFood(const std::vector<std::string>& args, std::ostream& out)
     out << kFirstPersonalFood + k << '\n';
 }
 
-}  // namespace
-
-void RunUsdaCommand(const std::vector<std::string>& args, std::ostream& out)
-{
-    const std::string command = args.size() > 1 ? args[1] : "";
-    if (command == "search")
-        SearchTable(args, out);
-    else if (command == "show")
-        ShowTableFood(args, out);
-    else if (command == "add")
-        AddTableFood(args, out);
-    else
-        throw CliError("usda takes search, show or add", true);
-}

@@ -31,12 +31,13 @@ void CNutrients::Fill(std::int16_t value)
     m_values.fill(value);
 }
 
-CNutrients CNutrients::DividedBy(std::uint16_t count) const
+CNutrients CNutrients::DividedBy(std::size_t count) const
 {
+    // Wider than the values, so that no count of days is cut short.
     CNutrients result;
-    const std::int32_t divisor = count;
+    const auto divisor = static_cast<std::int64_t>(count);
     for (int i = 0; i < kNutrientCount; ++i)
-        result[i] = (*this)[i] / divisor;
+        result[i] = static_cast<std::int32_t>((*this)[i] / divisor);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "res/foods/food_rows.h"
@@ -38,7 +39,7 @@ public:
     // Sets every value to one 16-bit number, sign-extended.
     void Fill(std::int16_t value);
     // Each value divided by count, truncating; count is never 0.
-    CNutrients DividedBy(std::uint16_t count) const;
+    CNutrients DividedBy(std::size_t count) const;
 
     bool IsEnergyZero() const { return m_values[kEnergy] == 0; }
     bool IsProteinZero() const { return m_values[kProtein] == 0; }

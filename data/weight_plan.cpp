@@ -19,6 +19,23 @@ std::int16_t ComputeMaintenanceCalories(std::uint16_t weight, std::uint16_t acti
     return static_cast<std::int16_t>(calories);
 }
 
+void CSumOfDays::Add(const CNutrients& day)
+{
+    m_sum += day;
+    ++m_count;
+}
+
+void CSumOfDays::Remove(const CNutrients& day)
+{
+    m_sum -= day;
+    --m_count;
+}
+
+CNutrients CSumOfDays::Average() const
+{
+    return m_sum.DividedBy(m_count);
+}
+
 DayFileStatus CWeightPlan::Add(const std::string& file)
 {
     if (IsFull())
@@ -33,19 +50,14 @@ DayFileStatus CWeightPlan::Add(const std::string& file)
         totals = day.Totals().Day();  // it was mended in between
     }
     m_days.push_back({file, *totals});
-    m_sum += *totals;
+    m_sum.Add(*totals);
     return {};
 }
 
 void CWeightPlan::Remove(std::size_t index)
 {
-    m_sum -= m_days.at(index).totals;
+    m_sum.Remove(m_days.at(index).totals);
     m_days.erase(m_days.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-CNutrients CWeightPlan::Average() const
-{
-    return m_sum.DividedBy(static_cast<std::uint16_t>(m_days.size()));
 }
 
 namespace {

@@ -28,6 +28,25 @@ inline const int kMaxPlanDays = SettingRange(Setting::PlanDays).high;
 // level above.
 std::int16_t ComputeMaintenanceCalories(std::uint16_t weight, std::uint16_t activity);
 
+// Days' totals added up, and the average day they make: the one sum and
+// average of days, for the plan and for figurel-cli days.
+class CSumOfDays {
+public:
+    void Add(const CNutrients& day);
+    void Remove(const CNutrients& day);
+
+    std::size_t Count() const { return m_count; }
+    // In the program's 32-bit arithmetic on nutrient values.
+    const CNutrients& Sum() const { return m_sum; }
+    // Each value of the sum divided by the number of days, truncated; only
+    // when there are days.
+    CNutrients Average() const;
+
+private:
+    CNutrients m_sum;
+    std::size_t m_count = 0;
+};
+
 // Days, each one day file. A day keeps the totals its file held when it was
 // added, so removing it takes away exactly what it brought, whatever has
 // happened to the file since.
@@ -51,14 +70,13 @@ public:
     const std::vector<Day>& Days() const { return m_days; }
     std::size_t DayCount() const { return m_days.size(); }
     bool IsFull() const { return m_days.size() >= kMaxDays; }
-    const CNutrients& Sum() const { return m_sum; }
-    // Each value of the sum divided by the day count, truncated; only for a
-    // plan with days.
-    CNutrients Average() const;
+    const CNutrients& Sum() const { return m_sum.Sum(); }
+    // Only for a plan with days.
+    CNutrients Average() const { return m_sum.Average(); }
 
 private:
     std::vector<Day> m_days;
-    CNutrients m_sum;
+    CSumOfDays m_sum;
 };
 
 // What eating averageEnergy a day does to weight, at kCaloriesPerPound a pound.

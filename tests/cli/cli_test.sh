@@ -39,7 +39,6 @@ expect "one food for one serving" \
   $'food\tname\tserving\tgrams\tservings\tweight\tenergy\tprotein\tcarbohydrate\tfat\n9\tSpinach dip, sour cream base\t1 tbsp\t0\t1.0\t15\t26\t0\t1\t2' \
   "$("$cli" food 9)"
 expect "servings of an amount" "0.6" "$("$cli" food 0 150 | tail -1 | cut -f5)"
-expect "intake" $'energy\tprotein\tcarbohydrate\tfat\n2649\t65\t331\t88' "$("$cli" intake 40 180 5)"
 expect "an empty group" "1" "$("$cli" foods --group 30 | wc -l)"
 expect "a group lists its run" "14" "$("$cli" foods --group 10 | tail -n +2 | wc -l)"
 expect "search includes personal foods" $'691\tOatmeal cookie, home-made\t\t30\t450\t6\t66\t20' \
@@ -98,6 +97,18 @@ calc() {  # calc STATUS EXPECTED ARGS...
   fi
   expect "$*" "$want" "$status"$'\n'"$got"
 }
+intake=$'energy\tprotein\tcarbohydrate\tfat'
+calc 0 "$intake"$'\n2649\t65\t331\t88' intake 40 180 5
+calc 0 "$intake"$'\n1250\t36\t156\t41' intake 20 100 1
+calc 0 "$intake"$'\n5599\t108\t699\t186' intake 65 300 10
+calc 1 "figurel-cli: AGE 150: Please enter an integer between 20 and 65." intake 150 1000 10
+calc 1 "figurel-cli: AGE 19: Please enter an integer between 20 and 65." intake 19 180 5
+calc 1 "figurel-cli: IDEAL_WEIGHT 301: Please enter an integer between 100 and 300." intake 40 301 5
+calc 1 "figurel-cli: IDEAL_WEIGHT 99: Please enter an integer between 100 and 300." intake 40 99 5
+calc 1 "figurel-cli: ACTIVITY 0: Please enter an integer between 1 and 10." intake 40 180 0
+calc 1 "figurel-cli: ACTIVITY 11: Please enter an integer between 1 and 10." intake 40 180 11
+calc 1 "figurel-cli: AGE forty: Please enter an integer." intake forty 180 5
+calc 2 "figurel-cli: wrong number of arguments for intake" intake 40 180
 weight=$'height\tsex\tframe\tweight'
 calc 0 "$weight"$'\n66\tmale\tmedium\t142' weight 66 male medium
 calc 0 "$weight"$'\n63\tfemale\tsmall\t115' weight 63 FEMALE Small

@@ -118,6 +118,22 @@ protected:
     fs::path m_folder;
 };
 
+TEST(SumOfDays, AddsAndRemovesDaysAndAveragesOverEveryOne)
+{
+    CSumOfDays sum;
+    const CNutrients light(100, 1, 2, 3, 4);
+    // More days than a 16-bit count holds, as figurel-cli days may be given.
+    for (int i = 0; i < 70000; ++i)
+        sum.Add(light);
+    const CNutrients heavy(69999, 139999, 0, -70001, 7);
+    sum.Add(heavy);
+    EXPECT_EQ(sum.Count(), 70001u);
+    EXPECT_EQ(sum.Average(), CNutrients(100, 2, 1, 1, 4));
+    sum.Remove(heavy);
+    EXPECT_EQ(sum.Sum(), CNutrients(7000000, 70000, 140000, 210000, 280000));
+    EXPECT_EQ(sum.Average(), light);
+}
+
 TEST_F(WeightPlan, AveragesItsDaysTruncating)
 {
     CWeightPlan plan;
