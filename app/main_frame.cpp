@@ -22,6 +22,7 @@
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
+#include "app/tool_commands.h"
 #include "controls/dialog.h"
 #include "controls/pictures/toolbar_images.h"
 #include "controls/tiled_painting_style.h"
@@ -30,7 +31,6 @@
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "view/kes_view.h"
-#include "view/tool_commands.h"
 
 using namespace figurel::res;
 
@@ -58,7 +58,7 @@ QStringList LocalFiles(const QMimeData* data)
 
 CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QWidget* parent)
     : QMainWindow(parent), m_application(application), m_recentFiles(recentFiles), m_mdiArea(new QMdiArea(this)),
-      m_documents(*m_mdiArea, recentFiles),
+      m_documents(*m_mdiArea, recentFiles, m_dayViewDialogs),
       m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
       m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
       m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))

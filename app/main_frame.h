@@ -10,6 +10,7 @@
 
 #include "app/command_actions.h"
 #include "app/command_router.h"
+#include "app/day_view_dialogs.h"
 #include "app/document_manager.h"
 #include "controls/command_target.h"
 
@@ -71,6 +72,7 @@ private:
     CCmdTarget& m_application;
     CRecentFileList& m_recentFiles;
     QMdiArea* m_mdiArea;
+    CDayViewDialogs m_dayViewDialogs;
     CDocManager m_documents;
     CCommandRouter m_router;
     CCommandActions m_actions;

@@ -15,11 +15,14 @@
 #include "view/day_view_controls.h"
 #include "view/ranking_popups.h"
 
+class CDayViewShell;
+
 class CKesView : public QWidget, public CCmdTarget {
     Q_OBJECT
 public:
-    // The view edits document, which must outlive it.
-    explicit CKesView(CKesDoc& document, QWidget* parent = nullptr);
+    // The view edits document and asks shell for its dialogs; both must
+    // outlive it.
+    CKesView(CKesDoc& document, CDayViewShell& shell, QWidget* parent = nullptr);
     ~CKesView() override;
 
     // Lays out (the first view of a run computes the layout from its size,
@@ -123,13 +126,12 @@ private:
     void Notify(std::int32_t energy);
     void MarkModified();
 
-    // Dialogs (kes_view_commands.cpp).
-    void RunTool(const struct CToolCommand& tool);
-    // The caloric analysis of subject, which is handed over while it runs.
-    void OnCaloricAnalysis(const class CCaloricAnalysisSubject& subject);
+    // Dialogs, which the shell opens (kes_view_commands.cpp).
+    void RunTool(int command);
     void OnScreenColor();
 
     CKesDoc& m_document;
+    CDayViewShell& m_shell;
     CDayViewControls m_controls;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last

@@ -1,39 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day view's commands and the dialogs it opens.
-#include <QColorDialog>
-
-#include "data/caloric_analysis_handover.h"
-#include "data/profile_file.h"
-#include "data/settings.h"
-#include "prefs/caloric_analysis_dlg.h"
-#include "print/choose_printer_font.h"
-#include "print/print_day.h"
+// The day view's commands and the dialogs it asks the shell for.
 #include "res/menus/commands.h"
+#include "view/day_view_shell.h"
 #include "view/kes_view.h"
 #include "view/popup_menu.h"
-#include "view/tool_commands.h"
 
 using namespace figurel::res;
-
-namespace {
-
-constexpr int kCustomColourCount = 16;
-
-// 0x00BBGGRR, as the settings keep it.
-std::uint32_t ColourRef(const QColor& colour)
-{
-    return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8 |
-           static_cast<std::uint32_t>(colour.blue()) << 16;
-}
-
-}  // namespace
 
 bool CKesView::OnCommand(int id)
 {
     if (OnQuickAmount(id) || OnSortCommand(id) || OnFindCommand(id))
         return true;
-    if (const CToolCommand* tool = DayToolCommand(id)) {
-        RunTool(*tool);
+    if (m_shell.IsDayTool(id)) {
+        RunTool(id);
         return true;
     }
     switch (id) {
@@ -50,10 +29,10 @@ bool CKesView::OnCommand(int id)
         OnScreenColor();
         return true;
     case ID_FILE_PRINT:
-        PrintDay(m_document, window());
+        m_shell.PrintDay(m_document, *window());
         return true;
     case ID_PRINTER_FONT:
-        ChoosePrinterFont(window());
+        m_shell.ChoosePrinterFont(*window());
         return true;
     case ID_GRAMS_QUICK_INPUT:
         DayViewShared().quickInputUnit = QuickInputUnit::kGrams;
@@ -92,7 +71,7 @@ void CKesView::RunPopupCommand(int command)
 
 bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
-    if (DayToolCommand(id)) {
+    if (m_shell.IsDayTool(id)) {
         ui.enabled = true;
         return true;
     }
@@ -127,22 +106,15 @@ bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
     }
 }
 
-// The subject stays handed over only while the dialog runs.
-void CKesView::OnCaloricAnalysis(const CCaloricAnalysisSubject&)
-{
-    CCaloricAnalysisDlg dialog(window());
-    dialog.DoModal();
-}
-
 // The nutrient graph charts the meals of the day that last had the focus.
 // A tool confirmed may have changed what every day's panel shows: new intake
 // bounds colour the bars anew, and a new fat warning level waits for the
 // next food judged.
-void CKesView::RunTool(const CToolCommand& tool)
+void CKesView::RunTool(int command)
 {
     const CKesView* current = CurrentView() ? CurrentView() : this;
     const CToolDay day{current->m_totals.AllMeals(), m_totals.Day()};
-    if (tool.make(window(), day)->DoModal() != CDialog::IDOK)
+    if (!m_shell.RunTool(command, day, *window()))
         return;
     for (CKesView* view : DayViewShared().openViews)
         view->RedrawPanel();
@@ -150,15 +122,8 @@ void CKesView::RunTool(const CToolCommand& tool)
 
 void CKesView::OnScreenColor()
 {
-    QColorDialog dialog(Qt::black, window());
-    // Our own dialog, so it always offers the custom colours.
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    for (int i = 0; i < kCustomColourCount; ++i)
-        QColorDialog::setCustomColor(i, Qt::white);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!m_shell.ChooseScreenColour(*window()))
         return;
-    CProfileFile profile = ProgramProfile();
-    WriteWindowColour(profile, ColourRef(dialog.selectedColor()));
     // Every day window paints with the stored colour.
     for (CKesView* view : DayViewShared().openViews)
         view->update();
