@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 
 #include "controls/command_target.h"
 #include "data/day.h"
@@ -66,6 +67,8 @@ private:
     void ShowMessage(const QString& text);
     // Carries out what was chosen in one of the view's popups.
     void RunPopupCommand(int command);
+    // The menu, toolbar and key commands the view takes (kes_view_commands.cpp).
+    static std::span<const CCommandRow<CKesView>> Commands();
 
     // The food side (kes_view_food_list.cpp).
     void FillGroupCombo();

@@ -7,6 +7,45 @@
 
 using namespace figurel::res;
 
+namespace {
+
+bool QuickInputIs(QuickInputUnit unit)
+{
+    return DayViewShared().quickInputUnit == unit;
+}
+
+}  // namespace
+
+std::span<const CCommandRow<CKesView>> CKesView::Commands()
+{
+    static constexpr auto withMealFood = [](const CKesView& view) {
+        return CCmdUI{!view.m_document.Meal(view.m_nCurMeal).IsEmpty(), false};
+    };
+    static constexpr auto withDayWeight = [](const CKesView& view) { return CCmdUI{view.m_totals.Day()[kWeight] != 0, false}; };
+    static constexpr CCommandRow<CKesView> kCommands[] = {
+        {ID_SEARCH_MODE, [](CKesView& view) { view.OnSearchMode(); }},
+        {ID_FOOD_GROUPS_MODE, [](CKesView& view) { view.OnFoodGroupsMode(); }},
+        {ID_PERSONAL_FOODS, [](CKesView& view) { view.OnPersonalFoods(); }},
+        {ID_SCREEN_COLOR, [](CKesView& view) { view.OnScreenColor(); }},
+        {ID_FILE_PRINT, [](CKesView& view) { view.m_shell.PrintDay(view.m_document, *view.window()); }},
+        {ID_PRINTER_FONT, [](CKesView& view) { view.m_shell.ChoosePrinterFont(*view.window()); }},
+        {ID_GRAMS_QUICK_INPUT, [](CKesView&) { DayViewShared().quickInputUnit = QuickInputUnit::kGrams; },
+         [](const CKesView&) { return CCmdUI{true, QuickInputIs(QuickInputUnit::kGrams)}; }},
+        {ID_OUNCES_QUICK_INPUT, [](CKesView&) { DayViewShared().quickInputUnit = QuickInputUnit::kOunces; },
+         [](const CKesView&) { return CCmdUI{true, QuickInputIs(QuickInputUnit::kOunces)}; }},
+        {ID_FIND_LOWEST, [](CKesView& view) { view.OnFindButton(FindDirection::kLowest); }, withDayWeight},
+        {ID_FIND_HIGHEST, [](CKesView& view) { view.OnFindButton(FindDirection::kHighest); }, withDayWeight},
+        {ID_EDIT_CUT, [](CKesView& view) { view.OnCutMeal(); }, withMealFood},
+        {ID_EDIT_COPY, [](CKesView& view) { view.OnCopyMeal(); }, withMealFood},
+        {ID_EDIT_CLEAR, [](CKesView& view) { view.OnClearMeal(); }, withMealFood},
+        {ID_EDIT_PASTE, [](CKesView& view) { view.OnPasteMeal(); },
+         [](const CKesView&) { return CCmdUI{!DayViewShared().mealClipboard.IsEmpty(), false}; }},
+    };
+    return kCommands;
+}
+
+// Besides the table: the numbers of the view's popups, which it takes only
+// from them, and the tools, which the shell opens.
 bool CKesView::OnCommand(int id)
 {
     if (OnQuickAmount(id) || OnSortCommand(id) || OnFindCommand(id))
@@ -15,52 +54,7 @@ bool CKesView::OnCommand(int id)
         RunTool(id);
         return true;
     }
-    switch (id) {
-    case ID_SEARCH_MODE:
-        OnSearchMode();
-        return true;
-    case ID_FOOD_GROUPS_MODE:
-        OnFoodGroupsMode();
-        return true;
-    case ID_PERSONAL_FOODS:
-        OnPersonalFoods();
-        return true;
-    case ID_SCREEN_COLOR:
-        OnScreenColor();
-        return true;
-    case ID_FILE_PRINT:
-        m_shell.PrintDay(m_document, *window());
-        return true;
-    case ID_PRINTER_FONT:
-        m_shell.ChoosePrinterFont(*window());
-        return true;
-    case ID_GRAMS_QUICK_INPUT:
-        DayViewShared().quickInputUnit = QuickInputUnit::kGrams;
-        return true;
-    case ID_OUNCES_QUICK_INPUT:
-        DayViewShared().quickInputUnit = QuickInputUnit::kOunces;
-        return true;
-    case ID_FIND_LOWEST:
-        OnFindButton(FindDirection::kLowest);
-        return true;
-    case ID_FIND_HIGHEST:
-        OnFindButton(FindDirection::kHighest);
-        return true;
-    case ID_EDIT_CUT:
-        OnCutMeal();
-        return true;
-    case ID_EDIT_COPY:
-        OnCopyMeal();
-        return true;
-    case ID_EDIT_PASTE:
-        OnPasteMeal();
-        return true;
-    case ID_EDIT_CLEAR:
-        OnClearMeal();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommandRow(Commands(), *this, id);
 }
 
 void CKesView::RunPopupCommand(int command)
@@ -72,38 +66,10 @@ void CKesView::RunPopupCommand(int command)
 bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
     if (m_shell.IsDayTool(id)) {
-        ui.enabled = true;
+        ui = CCmdUI{};
         return true;
     }
-    switch (id) {
-    case ID_SEARCH_MODE:
-    case ID_FOOD_GROUPS_MODE:
-    case ID_PERSONAL_FOODS:
-    case ID_SCREEN_COLOR:
-    case ID_FILE_PRINT:
-    case ID_PRINTER_FONT:
-        ui.enabled = true;
-        return true;
-    case ID_GRAMS_QUICK_INPUT:
-    case ID_OUNCES_QUICK_INPUT:
-        ui.enabled = true;
-        ui.checked = (DayViewShared().quickInputUnit == QuickInputUnit::kOunces) == (id == ID_OUNCES_QUICK_INPUT);
-        return true;
-    case ID_FIND_LOWEST:
-    case ID_FIND_HIGHEST:
-        ui.enabled = m_totals.Day()[kWeight] != 0;
-        return true;
-    case ID_EDIT_CUT:
-    case ID_EDIT_COPY:
-    case ID_EDIT_CLEAR:
-        ui.enabled = !CurrentMeal().IsEmpty();
-        return true;
-    case ID_EDIT_PASTE:
-        ui.enabled = !DayViewShared().mealClipboard.IsEmpty();
-        return true;
-    default:
-        return false;
-    }
+    return CommandRowState(Commands(), *this, id, ui);
 }
 
 // The nutrient graph charts the meals of the day that last had the focus.
