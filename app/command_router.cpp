@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_router.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -32,11 +31,5 @@ bool CCommandRouter::Dispatch(int id) const
     // asked again: a disabled command never runs.
     const std::vector<CCmdTarget*> targets = m_targets();
     const auto [first, ui] = Decider(targets, id);
-    if (!ui.enabled)
-        return false;
-    // Targets before the decider pass the command on unseen: a day view
-    // takes the numbers of its own popups, one of which is the frame's
-    // caloric equivalence, only from those popups.
-    return std::any_of(targets.begin() + static_cast<std::ptrdiff_t>(first), targets.end(),
-                       [id](CCmdTarget* target) { return target && target->OnCommand(id); });
+    return ui.enabled && targets[first]->OnCommand(id);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a command to the first target that takes it: the active day view,
-// then the main frame, then the application; a target that does not decide
-// the command's state is not asked to run it.
+// then the main frame, then the application. The target that decides a
+// command's state is the one that runs it.
 #pragma once
 
 #include <functional>
@@ -18,8 +18,8 @@ public:
     // The state the first deciding target gives; a command nobody decides
     // has no handler, so it is disabled.
     CCmdUI Query(int id) const;
-    // Runs the command if it is enabled now, from the deciding target on;
-    // true when a target handled it.
+    // Runs the command in the deciding target if it is enabled now; true
+    // when it was handled.
     bool Dispatch(int id) const;
 
 private:

@@ -2,10 +2,10 @@
 #include "app/dialog_launcher.h"
 
 #include "app/about_dlg.h"
+#include "app/tool_commands.h"
 #include "controls/dialog.h"
 #include "data/day.h"
 #include "data/day_totals.h"
-#include "view/tool_commands.h"
 
 namespace {
 

@@ -78,9 +78,8 @@ struct CDocManager::Day {
     bool closing = false;  // asked and agreed; the window goes next
 };
 
-CDocManager::CDocManager(QMdiArea& area, CRecentFileList& recentFiles, QObject* parent)
-    : QObject(parent), m_area(area), m_recentFiles(recentFiles), m_openChooser(AskOpenPath),
-      m_saveChooser(AskSavePath)
+CDocManager::CDocManager(QMdiArea& area, CRecentFileList& recentFiles, CDayViewShell& shell, QObject* parent)
+    : QObject(parent), m_area(area), m_recentFiles(recentFiles), m_shell(shell), m_saveChooser(AskSavePath)
 {
     connect(&m_area, &QMdiArea::subWindowActivated, this, &CDocManager::TitlesChanged);
 }
@@ -100,7 +99,7 @@ CKesDoc* CDocManager::OnFileNew()
 
 CKesDoc* CDocManager::OnFileOpen()
 {
-    const QString path = m_openChooser(Owner(), QDir::currentPath());
+    const QString path = AskOpenPath(Owner(), QDir::currentPath());
     return path.isEmpty() ? nullptr : OpenDocumentFile(path);
 }
 
@@ -292,7 +291,7 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
 
     auto day = std::make_unique<Day>();
     day->document = std::move(document);
-    day->view = new CKesView(*day->document);
+    day->view = new CKesView(*day->document, m_shell);
     day->window = new QMdiSubWindow;
     day->window->setWidget(day->view);
     day->window->setWindowIcon(QApplication::windowIcon());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CDayViewShell;
 class CKesDoc;
 class CKesView;
 class CRecentFileList;
@@ -24,11 +25,12 @@ public:
     // Asks the user for a file, starting from suggestion; "" when cancelled.
     using PathChooser = std::function<QString(QWidget* parent, const QString& suggestion)>;
 
-    CDocManager(QMdiArea& area, CRecentFileList& recentFiles, QObject* parent = nullptr);
+    // Each day's view asks shell for its dialogs; area, recentFiles and
+    // shell outlive the manager.
+    CDocManager(QMdiArea& area, CRecentFileList& recentFiles, CDayViewShell& shell, QObject* parent = nullptr);
     ~CDocManager() override;
 
-    // The file dialogs; tests put their own in.
-    void SetOpenChooser(PathChooser chooser) { m_openChooser = std::move(chooser); }
+    // The save dialog; tests put their own in.
     void SetSaveChooser(PathChooser chooser) { m_saveChooser = std::move(chooser); }
 
     // An empty day, titled CV1, CV2, ... in the order they are made.
@@ -86,7 +88,7 @@ private:
 
     QMdiArea& m_area;
     CRecentFileList& m_recentFiles;
-    PathChooser m_openChooser;
+    CDayViewShell& m_shell;
     PathChooser m_saveChooser;
     std::vector<std::unique_ptr<Day>> m_days;
     int m_untitledCount = 0;

@@ -230,79 +230,52 @@ void CKesApp::OnMainFrameClosed()
     QCoreApplication::quit();
 }
 
+void CKesApp::OnPrintSetup()
+{
+    QPrintDialog setup(&ProgramPrinter(), m_mainFrame.get());
+    setup.setWindowTitle(QObject::tr("Print Setup"));
+    // The dialog sets the printer up and prints nothing, so its button
+    // must not say "Print"; it gets its label once the dialog is shown.
+    QMetaObject::invokeMethod(&setup, [&setup] { LabelSetupButton(setup); }, Qt::QueuedConnection);
+    setup.exec();
+}
+
+std::span<const CCommandRow<CKesApp>> CKesApp::Commands()
+{
+    static constexpr CCommandRow<CKesApp> kCommands[] = {
+        {ID_FILE_NEW, [](CKesApp& app) { app.m_mainFrame->Documents().OnFileNew(); }},
+        {ID_FILE_OPEN, [](CKesApp& app) { app.m_mainFrame->Documents().OnFileOpen(); }},
+        {ID_APP_EXIT, [](CKesApp& app) { app.m_mainFrame->close(); }},
+        {ID_APP_ABOUT, [](CKesApp&) { CAboutDlg().DoModal(); }},
+        {ID_FILE_PRINT_SETUP, [](CKesApp& app) { app.OnPrintSetup(); }},
+        {ID_HELP_INDEX, [](CKesApp& app) { app.m_help->ShowIndex(); }},
+        {ID_DEFAULT_HELP, [](CKesApp& app) { app.m_help->ShowIndex(); }},
+        {ID_HELP_USING, [](CKesApp& app) { app.m_help->ShowUsingHelp(); }},
+        {ID_HELP, [](CKesApp& app) { app.m_help->ShowContextHelp(); }},
+        {ID_CONTEXT_HELP, [](CKesApp& app) { app.m_help->EnterContextMode(); }},
+    };
+    return kCommands;
+}
+
+// The recent files are numbered commands, one for each place in the list.
 bool CKesApp::OnCommand(int id)
 {
     if (!m_mainFrame)
         return false;
-    CDocManager& documents = m_mainFrame->Documents();
-    switch (id) {
-    case ID_FILE_NEW:
-        documents.OnFileNew();
-        return true;
-    case ID_FILE_OPEN:
-        documents.OnFileOpen();
-        return true;
-    case ID_APP_EXIT:
-        m_mainFrame->close();
-        return true;
-    case ID_APP_ABOUT: {
-        CAboutDlg about;
-        about.DoModal();
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
+        m_mainFrame->Documents().OpenRecentFile(id - ID_FILE_MRU_FILE1);
         return true;
     }
-    case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP:
-        m_help->ShowIndex();
-        return true;
-    case ID_HELP_USING:
-        m_help->ShowUsingHelp();
-        return true;
-    case ID_HELP:
-        m_help->ShowContextHelp();
-        return true;
-    case ID_CONTEXT_HELP:
-        m_help->EnterContextMode();
-        return true;
-    case ID_FILE_PRINT_SETUP: {
-        QPrintDialog setup(&ProgramPrinter(), m_mainFrame.get());
-        setup.setWindowTitle(QObject::tr("Print Setup"));
-        // The dialog sets the printer up and prints nothing, so its button
-        // must not say "Print"; it gets its label once the dialog is shown.
-        QMetaObject::invokeMethod(&setup, [&setup] { LabelSetupButton(setup); }, Qt::QueuedConnection);
-        setup.exec();
-        return true;
-    }
-    default:
-        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
-            documents.OpenRecentFile(id - ID_FILE_MRU_FILE1);
-            return true;
-        }
-        return false;
-    }
+    return RunCommandRow(Commands(), *this, id);
 }
 
 bool CKesApp::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
-    switch (id) {
-    case ID_FILE_NEW:
-    case ID_FILE_OPEN:
-    case ID_APP_EXIT:
-    case ID_APP_ABOUT:
-    case ID_FILE_PRINT_SETUP:
-    case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP:
-    case ID_HELP_USING:
-    case ID_HELP:
-    case ID_CONTEXT_HELP:
-        ui.enabled = true;
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
+        ui.enabled = id - ID_FILE_MRU_FILE1 < m_recentFiles.GetSize();
         return true;
-    default:
-        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kMaxSize) {
-            ui.enabled = id - ID_FILE_MRU_FILE1 < m_recentFiles.GetSize();
-            return true;
-        }
-        return false;
     }
+    return CommandRowState(Commands(), *this, id, ui);
 }
 
 bool CKesApp::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <span>
 
 #include "app/recent_file_list.h"
 #include "controls/command_target.h"
@@ -56,6 +57,8 @@ private:
     void ShowBanner();
     void CloseBanner();
     void OnMainFrameClosed();
+    void OnPrintSetup();
+    static std::span<const CCommandRow<CKesApp>> Commands();
 
     CRecentFileList m_recentFiles;
     int m_previewPages = 0;

@@ -22,6 +22,7 @@
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
+#include "app/tool_commands.h"
 #include "controls/dialog.h"
 #include "controls/pictures/toolbar_images.h"
 #include "controls/tiled_painting_style.h"
@@ -30,7 +31,6 @@
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "view/kes_view.h"
-#include "view/tool_commands.h"
 
 using namespace figurel::res;
 
@@ -58,7 +58,7 @@ QStringList LocalFiles(const QMimeData* data)
 
 CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QWidget* parent)
     : QMainWindow(parent), m_application(application), m_recentFiles(recentFiles), m_mdiArea(new QMdiArea(this)),
-      m_documents(*m_mdiArea, recentFiles),
+      m_documents(*m_mdiArea, recentFiles, m_dayViewDialogs),
       m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
       m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
       m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
@@ -225,90 +225,70 @@ void CMainFrame::RefreshLockKeys()
 void CMainFrame::OnViewCreated(CKesView* view)
 {
     connect(view, &CKesView::SelectedItemChanged, this, [this](std::int32_t energy) {
-        m_selectedItemEnergy = energy;
-        OnCommand(ID_CALORIC_EQUIVALENCE);
+        ShowCaloricEquivalence(energy);
         ScheduleCommandUIUpdate();
     });
     connect(view, &CKesView::DocumentChanged, this, &CMainFrame::ScheduleCommandUIUpdate);
 }
 
-void CMainFrame::OnCaloricEquivalence()
+void CMainFrame::ShowCaloricEquivalence(std::int32_t energy)
 {
-    m_statusBar->SetMessageText(
-        QString::fromStdString(CaloricEquivalenceText(m_selectedItemEnergy, ProgramProfile())));
+    m_statusBar->SetMessageText(QString::fromStdString(CaloricEquivalenceText(energy, ProgramProfile())));
+}
+
+std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
+{
+    // The commands on the open day need one.
+    static constexpr auto withDay = [](const CMainFrame& frame) {
+        return CCmdUI{frame.m_documents.ActiveDocument() != nullptr, false};
+    };
+    static constexpr CCommandRow<CMainFrame> kCommands[] = {
+        {ID_VIEW_TOOLBAR, [](CMainFrame& frame) { frame.m_toolBar->setVisible(frame.m_toolBar->isHidden()); },
+         [](const CMainFrame& frame) { return CCmdUI{true, !frame.m_toolBar->isHidden()}; }},
+        {ID_VIEW_STATUS_BAR, [](CMainFrame& frame) { frame.m_statusBar->setVisible(frame.m_statusBar->isHidden()); },
+         [](const CMainFrame& frame) { return CCmdUI{true, !frame.m_statusBar->isHidden()}; }},
+        {ID_WINDOW_CASCADE, [](CMainFrame& frame) { CascadeWindows(*frame.m_mdiArea); }, withDay},
+        {ID_WINDOW_TILE, [](CMainFrame& frame) { frame.m_mdiArea->tileSubWindows(); }, withDay},
+        {ID_WINDOW_ARRANGE, [](CMainFrame& frame) { ArrangeIcons(*frame.m_mdiArea); }, withDay},
+        {ID_FILE_SAVE,
+         [](CMainFrame& frame) {
+             if (CKesDoc* document = frame.m_documents.ActiveDocument())
+                 frame.m_documents.DoFileSave(*document);
+         },
+         withDay},
+        {ID_FILE_SAVE_AS,
+         [](CMainFrame& frame) {
+             if (CKesDoc* document = frame.m_documents.ActiveDocument())
+                 frame.m_documents.DoFileSaveAs(*document);
+         },
+         withDay},
+        {ID_FILE_CLOSE,
+         [](CMainFrame& frame) {
+             if (CKesDoc* document = frame.m_documents.ActiveDocument())
+                 frame.m_documents.CloseDocument(*document);
+         },
+         withDay},
+    };
+    return kCommands;
 }
 
 bool CMainFrame::OnCommand(int id)
 {
-    CKesDoc* document = m_documents.ActiveDocument();
-    switch (id) {
-    case ID_CALORIC_EQUIVALENCE:
-        OnCaloricEquivalence();
+    // Each tool on its own, modal, keeping its values in the settings file.
+    if (const CToolCommand* tool = FrameToolCommand(id)) {
+        tool->make(this, CToolDay{})->DoModal();
         return true;
-    case ID_VIEW_TOOLBAR:
-        m_toolBar->setVisible(m_toolBar->isHidden());
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        m_statusBar->setVisible(m_statusBar->isHidden());
-        return true;
-    case ID_WINDOW_CASCADE:
-        CascadeWindows(*m_mdiArea);
-        return true;
-    case ID_WINDOW_TILE:
-        m_mdiArea->tileSubWindows();
-        return true;
-    case ID_WINDOW_ARRANGE:
-        ArrangeIcons(*m_mdiArea);
-        return true;
-    case ID_FILE_SAVE:
-        if (document)
-            m_documents.DoFileSave(*document);
-        return document != nullptr;
-    case ID_FILE_SAVE_AS:
-        if (document)
-            m_documents.DoFileSaveAs(*document);
-        return document != nullptr;
-    case ID_FILE_CLOSE:
-        if (document)
-            m_documents.CloseDocument(*document);
-        return document != nullptr;
-    default:
-        // Each tool on its own, modal, keeping its values in the settings file.
-        if (const CToolCommand* tool = FrameToolCommand(id)) {
-            tool->make(this, CToolDay{})->DoModal();
-            return true;
-        }
-        return false;
     }
+    return RunCommandRow(Commands(), *this, id);
 }
 
 bool CMainFrame::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
     if (FrameToolCommand(id)) {
-        ui.enabled = true;
+        ui = CCmdUI{};
         return true;
     }
-    switch (id) {
-    case ID_CALORIC_EQUIVALENCE:
-        ui.enabled = true;
-        return true;
-    case ID_VIEW_TOOLBAR:
-        ui.checked = !m_toolBar->isHidden();
-        return true;
-    case ID_VIEW_STATUS_BAR:
-        ui.checked = !m_statusBar->isHidden();
-        return true;
-    case ID_WINDOW_CASCADE:
-    case ID_WINDOW_TILE:
-    case ID_WINDOW_ARRANGE:
-    case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS:
-    case ID_FILE_CLOSE:
-        ui.enabled = m_documents.ActiveDocument() != nullptr;
-        return true;
-    default:
-        return false;
-    }
+    return CommandRowState(Commands(), *this, id, ui);
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 #include "app/command_actions.h"
 #include "app/command_router.h"
+#include "app/day_view_dialogs.h"
 #include "app/document_manager.h"
 #include "controls/command_target.h"
 
@@ -66,11 +68,15 @@ private:
     void UpdateTitle();
     void FillWindowList(QMenu& menu);
     void OnViewCreated(CKesView* view);
-    void OnCaloricEquivalence();
+    // The status line for the food a day view selected: energy is its
+    // energy, -1 while none is selected.
+    void ShowCaloricEquivalence(std::int32_t energy);
+    static std::span<const CCommandRow<CMainFrame>> Commands();
 
     CCmdTarget& m_application;
     CRecentFileList& m_recentFiles;
     QMdiArea* m_mdiArea;
+    CDayViewDialogs m_dayViewDialogs;
     CDocManager m_documents;
     CCommandRouter m_router;
     CCommandActions m_actions;
@@ -83,7 +89,4 @@ private:
     // The title last given to the frame, before a maximised day window
     // adds its own to it.
     QString m_title;
-    // The energy of the food selected in the day view that last told of a
-    // change; -1 while none is selected.
-    std::int32_t m_selectedItemEnergy = -1;
 };

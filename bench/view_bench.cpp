@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "app/day_view_dialogs.h"
 #include "bench/bench_workspace.h"
 #include "bench/personal_food_file.h"
 #include "bench/sample_day.h"
@@ -48,8 +49,9 @@ Control& ControlOf(const CKesView& view, const char* name)
 // A day's view in a window the size of a maximised day window.
 struct DayWindow {
     CKesDoc document;
+    CDayViewDialogs dialogs;
     QWidget window;
-    CKesView* view = new CKesView(document, &window);
+    CKesView* view = new CKesView(document, dialogs, &window);
 
     explicit DayWindow(const CDay& day = {})
     {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "data/caloric_analysis_handover.h"
 #include "data/intake_bounds.h"
 #include "data/personal_food_db.h"
 
@@ -28,12 +27,6 @@ struct CProgramState {
     // and the command-line tools; read by every food lookup of a food number
     // past the built-in ones. Through PersonalFoods() (data/personal_food_db.h).
     CPersonalFoodDb personalFoods;
-
-    // What the caloric analysis dialog charts. Set, for as long as the
-    // dialog runs, by its openers (the day view's commands and food graph
-    // button, the weight control plan) through CCaloricAnalysisSubject; read
-    // by the dialog as it opens (data/caloric_analysis_handover.h).
-    CCaloricAnalysisHandover caloricAnalysis;
 };
 
 // The one state of the run.

@@ -15,7 +15,6 @@
 #include "controls/pictures/graph_button_picture.h"
 #include "controls/spin_button.h"
 #include "controls/ui_text.h"
-#include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
@@ -192,8 +191,8 @@ void CWeightPlanDlg::OnShowGraphs()
             .exec();
         return;
     }
-    const auto subject = CCaloricAnalysisSubject::DayFile(m_plan.Days().at(static_cast<std::size_t>(plan.row(selected))).file);
-    CCaloricAnalysisDlg(this).DoModal();
+    const std::string& file = m_plan.Days().at(static_cast<std::size_t>(plan.row(selected))).file;
+    CCaloricAnalysisDlg(CCaloricAnalysisSubject::DayFile(file), this).DoModal();
 }
 
 void CWeightPlanDlg::OnWeightOrActivityChanged()

@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 
 #include <iterator>
+#include <utility>
 
 #include "controls/graph_control.h"
 #include "controls/ui_text.h"
-#include "data/caloric_analysis_handover.h"
 #include "data/day_file.h"
 #include "data/food_table.h"
 #include "data/nutrients.h"
@@ -28,23 +28,24 @@ struct Subject {
     QString text;
 };
 
-Subject FindSubject()
+Subject FindSubject(const CCaloricAnalysisSubject& subject)
 {
-    const CCaloricAnalysisHandover& handover = GetCaloricAnalysisHandover();
-    if (handover.day)
-        return {handover.record, UiText(figurel::strings::kCurrentDay)};
-    if (handover.foodItem)
-        return {handover.record, UiText(figurel::strings::kFoodItem)};
+    using Kind = CCaloricAnalysisSubject::Kind;
+    if (subject.kind == Kind::kDay)
+        return {subject.record, UiText(figurel::strings::kCurrentDay)};
+    if (subject.kind == Kind::kFoodItem)
+        return {subject.record, UiText(figurel::strings::kFoodItem)};
     // A file that opens but holds no day is charted as an empty day, like one
     // that cannot be opened: a message from inside this popup would only get
     // in the way, and the title still names the file.
-    const CNutrients totals = LoadDayTotals(handover.subject).value_or(CNutrients{});
-    return {totals, QFile::decodeName(QByteArray::fromStdString(handover.subject))};
+    const CNutrients totals = LoadDayTotals(subject.dayFile).value_or(CNutrients{});
+    return {totals, QFile::decodeName(QByteArray::fromStdString(subject.dayFile))};
 }
 
 }  // namespace
 
-CCaloricAnalysisDlg::CCaloricAnalysisDlg(QWidget* parent) : CGraphDialog(IDD, parent)
+CCaloricAnalysisDlg::CCaloricAnalysisDlg(CCaloricAnalysisSubject subject, QWidget* parent)
+    : CGraphDialog(IDD, parent), m_subject(std::move(subject))
 {
     // The window has no caption to be read by.
     setAccessibleName(UiText(figurel::strings::kNameCaloricAnalysis));
@@ -54,7 +55,7 @@ bool CCaloricAnalysisDlg::OnInitDialog()
 {
     // The totals are charted at their full 32 bits, so a total above 32767
     // shows as it is rather than wrapped to a negative number.
-    const Subject subject = FindSubject();
+    const Subject subject = FindSubject(m_subject);
     const CNutrients& totals = subject.totals;
 
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::title, QString::number(totals[kEnergy]) + UiText(figurel::strings::kCalories));

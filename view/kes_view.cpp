@@ -21,16 +21,13 @@
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
 #include "controls/ui_text.h"
-#include "data/caloric_analysis_handover.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/menus/commands.h"
-#include "tools/reference_intake_prompt.h"
 #include "view/bitmap_button.h"
-#include "view/first_run_questions.h"
+#include "view/day_view_shell.h"
 #include "view/row_list_box.h"
-#include "view/tool_commands.h"
 
 namespace {
 
@@ -64,8 +61,8 @@ void MaximiseFrame(QWidget& view)
 
 }  // namespace
 
-CKesView::CKesView(CKesDoc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_controls(CDayViewControls::Create(*this))
+CKesView::CKesView(CKesDoc& document, CDayViewShell& shell, QWidget* parent)
+    : QWidget(parent), m_document(document), m_shell(shell), m_controls(CDayViewControls::Create(*this))
 {
     // A click on the view's own area leaves the focus where it is; focus
     // given to the view itself goes on to "I Eat".
@@ -113,11 +110,9 @@ void CKesView::ConnectControls()
     connect(c.amountOk, &QPushButton::clicked, this, &CKesView::OnAmountOk);
     // Enter in the amount field does what "Amt. OK" does.
     connect(c.amount, &QLineEdit::returnPressed, this, &CKesView::OnAmountOk);
-    const CToolCommand& fatWarning = *DayToolCommand(figurel::res::ID_FAT_WARNING_LEVEL);
-    connect(c.fatWarningNormal, &CBitmapButton::clicked, this, [this, &fatWarning] { RunTool(fatWarning); });
-    connect(c.fatWarningAlert, &CBitmapButton::clicked, this, [this, &fatWarning] { RunTool(fatWarning); });
-    connect(c.foodGraph, &CBitmapButton::clicked, this,
-            [this] { OnCaloricAnalysis(CCaloricAnalysisSubject::FoodItem(m_itemValues)); });
+    for (CBitmapButton* fatWarning : {c.fatWarningNormal, c.fatWarningAlert})
+        connect(fatWarning, &CBitmapButton::clicked, this, [this] { RunTool(figurel::res::ID_FAT_WARNING_LEVEL); });
+    connect(c.foodGraph, &CBitmapButton::clicked, this, [this] { m_shell.ShowFoodItemAnalysis(m_itemValues, *window()); });
     connect(c.normalOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kNormal); });
     connect(c.reverseOrder, &CBitmapButton::clicked, this, [this] { OnGroupOrder(GroupOrder::kReverse); });
     connect(c.globalSearch, &CBitmapButton::clicked, this, &CKesView::OnGlobalSearch);
@@ -150,9 +145,7 @@ void CKesView::OnInitialUpdate()
     m_nCurMeal = 0;
     RedrawPanel();
 
-    ReadOrAskIntakePreference(window());
-    shared.referenceIntake = AskReferenceIntake();
-    AskForCurrentWeight(window());
+    shared.referenceIntake = m_shell.AskFirstRunQuestions(*window());
 
     RedrawPanel();
     Notify(kNoSelectedItem);

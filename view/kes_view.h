@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 
 #include "controls/command_target.h"
 #include "data/day.h"
@@ -15,11 +16,14 @@
 #include "view/day_view_controls.h"
 #include "view/ranking_popups.h"
 
+class CDayViewShell;
+
 class CKesView : public QWidget, public CCmdTarget {
     Q_OBJECT
 public:
-    // The view edits document, which must outlive it.
-    explicit CKesView(CKesDoc& document, QWidget* parent = nullptr);
+    // The view edits document and asks shell for its dialogs; both must
+    // outlive it.
+    CKesView(CKesDoc& document, CDayViewShell& shell, QWidget* parent = nullptr);
     ~CKesView() override;
 
     // Lays out (the first view of a run computes the layout from its size,
@@ -65,6 +69,8 @@ private:
     void ShowMessage(const QString& text);
     // Carries out what was chosen in one of the view's popups.
     void RunPopupCommand(int command);
+    // The menu, toolbar and key commands the view takes (kes_view_commands.cpp).
+    static std::span<const CCommandRow<CKesView>> Commands();
 
     // The food side (kes_view_food_list.cpp).
     void FillGroupCombo();
@@ -127,13 +133,12 @@ private:
     void Notify(std::int32_t energy);
     void MarkModified();
 
-    // Dialogs (kes_view_commands.cpp).
-    void RunTool(const struct CToolCommand& tool);
-    // The caloric analysis of subject, which is handed over while it runs.
-    void OnCaloricAnalysis(const class CCaloricAnalysisSubject& subject);
+    // Dialogs, which the shell opens (kes_view_commands.cpp).
+    void RunTool(int command);
     void OnScreenColor();
 
     CKesDoc& m_document;
+    CDayViewShell& m_shell;
     CDayViewControls m_controls;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last

@@ -1,87 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day view's commands and the dialogs it opens.
-#include <QColorDialog>
-
-#include "data/caloric_analysis_handover.h"
-#include "data/profile_file.h"
-#include "data/settings.h"
-#include "prefs/caloric_analysis_dlg.h"
-#include "print/choose_printer_font.h"
-#include "print/print_day.h"
+// The day view's commands and the dialogs it asks the shell for.
 #include "res/menus/commands.h"
+#include "view/day_view_shell.h"
 #include "view/kes_view.h"
 #include "view/popup_menu.h"
-#include "view/tool_commands.h"
 
 using namespace figurel::res;
 
 namespace {
 
-constexpr int kCustomColourCount = 16;
-
-// 0x00BBGGRR, as the settings keep it.
-std::uint32_t ColourRef(const QColor& colour)
+bool QuickInputIs(QuickInputUnit unit)
 {
-    return static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8 |
-           static_cast<std::uint32_t>(colour.blue()) << 16;
+    return DayViewShared().quickInputUnit == unit;
 }
 
 }  // namespace
 
+std::span<const CCommandRow<CKesView>> CKesView::Commands()
+{
+    static constexpr auto withMealFood = [](const CKesView& view) {
+        return CCmdUI{!view.m_document.Meal(view.m_nCurMeal).IsEmpty(), false};
+    };
+    static constexpr auto withDayWeight = [](const CKesView& view) { return CCmdUI{view.Totals().Day()[kWeight] != 0, false}; };
+    static constexpr CCommandRow<CKesView> kCommands[] = {
+        {ID_SEARCH_MODE, [](CKesView& view) { view.OnSearchMode(); }},
+        {ID_FOOD_GROUPS_MODE, [](CKesView& view) { view.OnFoodGroupsMode(); }},
+        {ID_PERSONAL_FOODS, [](CKesView& view) { view.OnPersonalFoods(); }},
+        {ID_SCREEN_COLOR, [](CKesView& view) { view.OnScreenColor(); }},
+        {ID_FILE_PRINT, [](CKesView& view) { view.m_shell.PrintDay(view.m_document, *view.window()); }},
+        {ID_PRINTER_FONT, [](CKesView& view) { view.m_shell.ChoosePrinterFont(*view.window()); }},
+        {ID_GRAMS_QUICK_INPUT, [](CKesView&) { DayViewShared().quickInputUnit = QuickInputUnit::kGrams; },
+         [](const CKesView&) { return CCmdUI{true, QuickInputIs(QuickInputUnit::kGrams)}; }},
+        {ID_OUNCES_QUICK_INPUT, [](CKesView&) { DayViewShared().quickInputUnit = QuickInputUnit::kOunces; },
+         [](const CKesView&) { return CCmdUI{true, QuickInputIs(QuickInputUnit::kOunces)}; }},
+        {ID_FIND_LOWEST, [](CKesView& view) { view.OnFindButton(FindDirection::kLowest); }, withDayWeight},
+        {ID_FIND_HIGHEST, [](CKesView& view) { view.OnFindButton(FindDirection::kHighest); }, withDayWeight},
+        {ID_EDIT_CUT, [](CKesView& view) { view.OnCutMeal(); }, withMealFood},
+        {ID_EDIT_COPY, [](CKesView& view) { view.OnCopyMeal(); }, withMealFood},
+        {ID_EDIT_CLEAR, [](CKesView& view) { view.OnClearMeal(); }, withMealFood},
+        {ID_EDIT_PASTE, [](CKesView& view) { view.OnPasteMeal(); },
+         [](const CKesView&) { return CCmdUI{!DayViewShared().mealClipboard.IsEmpty(), false}; }},
+    };
+    return kCommands;
+}
+
+// Besides the table: the numbers of the view's popups, which it takes only
+// from them, and the tools, which the shell opens.
 bool CKesView::OnCommand(int id)
 {
     if (OnQuickAmount(id) || OnSortCommand(id) || OnFindCommand(id))
         return true;
-    if (const CToolCommand* tool = DayToolCommand(id)) {
-        RunTool(*tool);
+    if (m_shell.IsDayTool(id)) {
+        RunTool(id);
         return true;
     }
-    switch (id) {
-    case ID_SEARCH_MODE:
-        OnSearchMode();
-        return true;
-    case ID_FOOD_GROUPS_MODE:
-        OnFoodGroupsMode();
-        return true;
-    case ID_PERSONAL_FOODS:
-        OnPersonalFoods();
-        return true;
-    case ID_SCREEN_COLOR:
-        OnScreenColor();
-        return true;
-    case ID_FILE_PRINT:
-        PrintDay(m_document, window());
-        return true;
-    case ID_PRINTER_FONT:
-        ChoosePrinterFont(window());
-        return true;
-    case ID_GRAMS_QUICK_INPUT:
-        DayViewShared().quickInputUnit = QuickInputUnit::kGrams;
-        return true;
-    case ID_OUNCES_QUICK_INPUT:
-        DayViewShared().quickInputUnit = QuickInputUnit::kOunces;
-        return true;
-    case ID_FIND_LOWEST:
-        OnFindButton(FindDirection::kLowest);
-        return true;
-    case ID_FIND_HIGHEST:
-        OnFindButton(FindDirection::kHighest);
-        return true;
-    case ID_EDIT_CUT:
-        OnCutMeal();
-        return true;
-    case ID_EDIT_COPY:
-        OnCopyMeal();
-        return true;
-    case ID_EDIT_PASTE:
-        OnPasteMeal();
-        return true;
-    case ID_EDIT_CLEAR:
-        OnClearMeal();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommandRow(Commands(), *this, id);
 }
 
 void CKesView::RunPopupCommand(int command)
@@ -92,57 +65,22 @@ void CKesView::RunPopupCommand(int command)
 
 bool CKesView::OnUpdateCommandUI(int id, CCmdUI& ui)
 {
-    if (DayToolCommand(id)) {
-        ui.enabled = true;
+    if (m_shell.IsDayTool(id)) {
+        ui = CCmdUI{};
         return true;
     }
-    switch (id) {
-    case ID_SEARCH_MODE:
-    case ID_FOOD_GROUPS_MODE:
-    case ID_PERSONAL_FOODS:
-    case ID_SCREEN_COLOR:
-    case ID_FILE_PRINT:
-    case ID_PRINTER_FONT:
-        ui.enabled = true;
-        return true;
-    case ID_GRAMS_QUICK_INPUT:
-    case ID_OUNCES_QUICK_INPUT:
-        ui.enabled = true;
-        ui.checked = (DayViewShared().quickInputUnit == QuickInputUnit::kOunces) == (id == ID_OUNCES_QUICK_INPUT);
-        return true;
-    case ID_FIND_LOWEST:
-    case ID_FIND_HIGHEST:
-        ui.enabled = Totals().Day()[kWeight] != 0;
-        return true;
-    case ID_EDIT_CUT:
-    case ID_EDIT_COPY:
-    case ID_EDIT_CLEAR:
-        ui.enabled = !CurrentMeal().IsEmpty();
-        return true;
-    case ID_EDIT_PASTE:
-        ui.enabled = !DayViewShared().mealClipboard.IsEmpty();
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The subject stays handed over only while the dialog runs.
-void CKesView::OnCaloricAnalysis(const CCaloricAnalysisSubject&)
-{
-    CCaloricAnalysisDlg dialog(window());
-    dialog.DoModal();
+    return CommandRowState(Commands(), *this, id, ui);
 }
 
 // The nutrient graph charts the meals of the day that last had the focus.
 // A tool confirmed may have changed what every day's panel shows: new intake
 // bounds colour the bars anew, and a new fat warning level waits for the
 // next food judged.
-void CKesView::RunTool(const CToolCommand& tool)
+void CKesView::RunTool(int command)
 {
     const CKesView* current = CurrentView() ? CurrentView() : this;
     const CToolDay day{current->Totals().AllMeals(), Totals().Day()};
-    if (tool.make(window(), day)->DoModal() != CDialog::IDOK)
+    if (!m_shell.RunTool(command, day, *window()))
         return;
     for (CKesView* view : DayViewShared().openViews)
         view->RedrawPanel();
@@ -150,15 +88,8 @@ void CKesView::RunTool(const CToolCommand& tool)
 
 void CKesView::OnScreenColor()
 {
-    QColorDialog dialog(Qt::black, window());
-    // Our own dialog, so it always offers the custom colours.
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    for (int i = 0; i < kCustomColourCount; ++i)
-        QColorDialog::setCustomColor(i, Qt::white);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!m_shell.ChooseScreenColour(*window()))
         return;
-    CProfileFile profile = ProgramProfile();
-    WriteWindowColour(profile, ColourRef(dialog.selectedColor()));
     // Every day window paints with the stored colour.
     for (CKesView* view : DayViewShared().openViews)
         view->update();

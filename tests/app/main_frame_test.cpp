@@ -279,23 +279,24 @@ void MainFrameTest::caloricEquivalenceFollowsTheSelectedFood()
     QCOMPARE(Frame().StatusBar().MessageText(), QString("Caloric equivalence: 32 minutes of Aerobic dance, intense"));
     emit Frame().Documents().ActiveView()->SelectedItemChanged(-1);
     QCOMPARE(Frame().StatusBar().MessageText(), QString());
-    QVERIFY(Frame().OnCommand(ID_CALORIC_EQUIVALENCE));
-    QCOMPARE(Frame().StatusBar().MessageText(), QString());
 }
 
-// The day view's find popup gives its energy item the caloric equivalence's
-// number; routed with a day open, the number still reaches the frame and
-// finds nothing.
+// The day view's find popup numbers its energy item as the caloric
+// equivalence's help topic; the number is taken only from that popup, so
+// routed with a day open it runs nothing: no find, no box, no status line.
 void MainFrameTest::caloricEquivalenceIsRoutedPastTheDay()
 {
     m_folder->StoreSettings(
         QByteArray(kAnsweredSettings).replace("Current Weight=180", "Current Weight=150\nFavorite Activity=0"));
     Dispatch(ID_FILE_NEW);
-    emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
+    CKesView* view = Frame().Documents().ActiveView();
+    view->GetDocument().Day().Add(0, CFood(0, 100));
+    emit view->SelectedItemChanged(300);
     Frame().StatusBar().SetMessageText(QString());
     const MessageBoxAnswers answers({});
-    QVERIFY(Dispatch(ID_CALORIC_EQUIVALENCE));
-    QCOMPARE(Frame().StatusBar().MessageText(), QString("Caloric equivalence: 32 minutes of Aerobic dance, intense"));
+    QVERIFY(!Frame().Router().Query(ID_CALORIC_EQUIVALENCE).enabled);
+    QVERIFY(!Dispatch(ID_CALORIC_EQUIVALENCE));
+    QCOMPARE(Frame().StatusBar().MessageText(), QString());
     QCOMPARE(answers.Texts(), QStringList());
 }
 

@@ -12,7 +12,6 @@
 #include "controls/command_3d.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
-#include "data/caloric_analysis_handover.h"
 #include "data/day_file.h"
 #include "plan/weight_plan_dlg.h"
 #include "prefs/caloric_analysis_dlg.h"
@@ -401,18 +400,18 @@ void WeightPlanDlgTest::graphButtonAnalysesTheSelectedDay()
     const auto dialog = OpenDialog<CWeightPlanDlg>();
     Act(*dialog, QStringLiteral("+feast.fg3"));
     Act(*dialog, QStringLiteral("+monday.fg3"));
-    QString subject, title;
+    QString energy, title;
     ModalAnswerer<CCaloricAnalysisDlg> answerer([&](CCaloricAnalysisDlg& analysis, int) {
-        subject = QString::fromStdString(GetCaloricAnalysisHandover().subject);
+        energy = analysis.Item<CGraphControl>(figurel::ids::caloric_analysis::IDC_GRAPHDAYINFO)->Title();
         title = analysis.Item<CGraphControl>(figurel::ids::caloric_analysis::IDC_GRAPHFATPERCENT)->Title();
         QTest::keyClick(&analysis, Qt::Key_Space);
     });
     ClickRow(*dialog->Item<QListWidget>(IDC_LISTPLAN), 1);
     ClickButton(*dialog, IDC_CMDGRAPH);
     QCOMPARE(answerer.Answered(), 1);
-    QCOMPARE(subject, QStringLiteral("monday.fg3"));
+    // Charted from that day's file, named as the plan lists it.
+    QCOMPARE(energy, QString::number((*LoadDayTotals("monday.fg3"))[kEnergy]) + QStringLiteral(" calories"));
     QCOMPARE(title, QStringLiteral("Nutrients from monday.fg3"));
-    QVERIFY(GetCaloricAnalysisHandover().subject.empty());
 }
 
 QTEST_MAIN(WeightPlanDlgTest)

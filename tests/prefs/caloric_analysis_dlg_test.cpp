@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "controls/graph_control.h"
-#include "data/caloric_analysis_handover.h"
 #include "data/day_file.h"
 #include "prefs/caloric_analysis_dlg.h"
 #include "res/dialogs/ids/caloric_analysis.h"
@@ -72,7 +71,7 @@ private slots:
 
     void chartsItsSubject_data();
     void chartsItsSubject();
-    void anOpenersSubjectEndsWithIt();
+    void eachDialogChartsItsOwnSubject();
     void opensWhereItsTemplatePlacesIt();
     void closesOnAKeyOrAClick_data();
     void closesOnAKeyOrAClick();
@@ -147,8 +146,7 @@ void CaloricAnalysisDlgTest::chartsItsSubject()
         box.reject();
     });
 
-    const auto subject = SubjectOf(opener, record, file);
-    const auto dialog = OpenDialog<CCaloricAnalysisDlg>();
+    const auto dialog = OpenDialog<CCaloricAnalysisDlg>(SubjectOf(opener, record, file));
     QCOMPARE(Charted(*dialog, IDC_GRAPHDAYINFO), pie);
     QCOMPARE(Charted(*dialog, IDC_GRAPHFATPERCENT), bars);
     const CGraphControl* pieChart = dialog->Item<CGraphControl>(IDC_GRAPHDAYINFO);
@@ -161,23 +159,17 @@ void CaloricAnalysisDlgTest::chartsItsSubject()
     QCOMPARE(m_settings.Text(), QByteArray());
 }
 
-void CaloricAnalysisDlgTest::anOpenersSubjectEndsWithIt()
+void CaloricAnalysisDlgTest::eachDialogChartsItsOwnSubject()
 {
+    // One opened over another, as the plan's is over a day's: neither takes
+    // the other's subject, and one closed leaves the other's as it was.
+    const auto day = OpenDialog<CCaloricAnalysisDlg>(CCaloricAnalysisSubject::Day(CNutrients(1, 100, 5, 10, 2)));
     {
-        const auto day = CCaloricAnalysisSubject::Day(CNutrients(1, 100, 5, 10, 2));
-        {
-            const auto plan = CCaloricAnalysisSubject::DayFile("monday.fg3");
-            QCOMPARE(Charted(*OpenDialog<CCaloricAnalysisDlg>(), IDC_GRAPHFATPERCENT).first(),
-                     "Nutrients from monday.fg3");
-        }
-        QCOMPARE(Charted(*OpenDialog<CCaloricAnalysisDlg>(), IDC_GRAPHFATPERCENT).first(),
-                 "Nutrients from current day");
+        const auto plan = OpenDialog<CCaloricAnalysisDlg>(CCaloricAnalysisSubject::DayFile("monday.fg3"));
+        QCOMPARE(Charted(*plan, IDC_GRAPHFATPERCENT).first(), "Nutrients from monday.fg3");
+        QCOMPARE(Charted(*day, IDC_GRAPHFATPERCENT).first(), "Nutrients from current day");
     }
-    const CCaloricAnalysisHandover& handover = GetCaloricAnalysisHandover();
-    QVERIFY(!handover.day);
-    QVERIFY(!handover.foodItem);
-    QCOMPARE(handover.record, CNutrients());
-    QCOMPARE(handover.subject, std::string());
+    QCOMPARE(Charted(*day, IDC_GRAPHFATPERCENT), Bars("current day", "5 10 2"));
 }
 
 void CaloricAnalysisDlgTest::opensWhereItsTemplatePlacesIt()
@@ -186,8 +178,7 @@ void CaloricAnalysisDlgTest::opensWhereItsTemplatePlacesIt()
     owner.setGeometry(120, 90, 600, 400);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    const auto subject = CCaloricAnalysisSubject::Day(CNutrients());
-    CCaloricAnalysisDlg dialog(&owner);
+    CCaloricAnalysisDlg dialog(CCaloricAnalysisSubject::Day(CNutrients()), &owner);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Not centred: at its template's origin, the owner's top left corner.
@@ -216,8 +207,7 @@ void CaloricAnalysisDlgTest::closesOnAKeyOrAClick()
 {
     QFETCH(QString, action);
     QFETCH(bool, closes);
-    const auto subject = CCaloricAnalysisSubject::Day(CNutrients(1200, 2000, 100, 250, 66));
-    const auto dialog = OpenDialog<CCaloricAnalysisDlg>();
+    const auto dialog = OpenDialog<CCaloricAnalysisDlg>(CCaloricAnalysisSubject::Day(CNutrients(1200, 2000, 100, 250, 66)));
 
     const QStringList words = action.split(u' ');
     if (words[0] == "key") {

@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 
+#include "app/day_view_dialogs.h"
 #include "controls/dialog.h"
 #include "controls/ui_text.h"
 #include "data/document.h"
@@ -54,7 +55,7 @@ public:
     explicit OpenDayView(QSize size = QSize(1280, 1000), bool initialise = true)
     {
         m_window.resize(size);
-        view = new CKesView(document, &m_window);
+        view = new CKesView(document, m_dialogs, &m_window);
         QObject::connect(view, &CKesView::SelectedItemChanged,
                          [this](std::int32_t energy) { m_selectedItemEnergy = energy; });
         view->setGeometry(m_window.rect());
@@ -151,6 +152,8 @@ public:
 
 private:
     static constexpr std::int32_t kNothingTold = std::numeric_limits<std::int32_t>::min();
+    // The program's own: the first-run questions and the dialogs, as a user meets them.
+    CDayViewDialogs m_dialogs;
     QWidget m_window;
     std::int32_t m_selectedItemEnergy = kNothingTold;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/first_run_questions.h"
+#include "app/first_run_questions.h"
 
 #include <functional>
 
@@ -27,8 +27,6 @@ void AskUntilStored(const std::function<bool()>& stored, const std::function<voi
     }
 }
 
-}  // namespace
-
 void ReadOrAskIntakePreference(QWidget* parent)
 {
     const CProfileFile profile = ProgramProfile();
@@ -47,4 +45,14 @@ void AskForCurrentWeight(QWidget* parent)
     const CProfileFile profile = ProgramProfile();
     AskUntilStored([&profile] { return ReadSetting(profile, Setting::CalExpStoredWeight) != kNoCurrentWeight; },
                    [parent] { CCaloricExpenditureDlg(parent).DoModal(); });
+}
+
+}  // namespace
+
+CNutrients AskFirstRunQuestions(QWidget* parent)
+{
+    ReadOrAskIntakePreference(parent);
+    const CNutrients reference = AskReferenceIntake();
+    AskForCurrentWeight(parent);
+    return reference;
 }

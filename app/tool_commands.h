@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that open a dialog of their own: the dialog, the name the
 // `--dialog` launcher opens it by, and who takes the command, which says
-// when it is enabled. The day view, the main frame and the launcher all read
-// this one table.
+// when it is enabled. The day views' dialogs (app/day_view_dialogs.h), the
+// main frame and the launcher all read this one table.
 #pragma once
 
 #include <memory>
 #include <span>
 
-#include "data/day_totals.h"
+#include "view/day_view_shell.h"
 
 class CDialog;
 class QWidget;
-
-// What a day hands a tool: the meals the nutrient graph charts (those of the
-// day that last had the focus) and the totals the caloric analysis charts.
-struct CToolDay {
-    CDayTotals::Meals meals{};
-    CNutrients day;
-};
 
 enum class ToolTaker {
     kFrame,        // the main frame, enabled with or without a day

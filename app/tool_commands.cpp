@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view/tool_commands.h"
+#include "app/tool_commands.h"
 
 #include <algorithm>
 #include <array>
 
-#include "data/caloric_analysis_handover.h"
 #include "plan/weight_plan_dlg.h"
 #include "prefs/caloric_analysis_dlg.h"
 #include "prefs/fat_warning_dlg.h"
@@ -40,14 +39,9 @@ std::unique_ptr<CDialog> MakeNutrientGraph(QWidget* owner, const CToolDay& day)
     return std::make_unique<CNutrientGraphDlg>(day.meals, owner);
 }
 
-// The dialog reads what it charts while it opens, so the day is handed over
-// for no longer than that.
 std::unique_ptr<CDialog> MakeCaloricAnalysis(QWidget* owner, const CToolDay& day)
 {
-    const auto subject = CCaloricAnalysisSubject::Day(day.day);
-    auto dialog = std::make_unique<CCaloricAnalysisDlg>(owner);
-    dialog->InitDialog();
-    return dialog;
+    return std::make_unique<CCaloricAnalysisDlg>(CCaloricAnalysisSubject::Day(day.day), owner);
 }
 
 constexpr std::array kToolCommands = {
