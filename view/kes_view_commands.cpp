@@ -2,6 +2,7 @@
 // The day view's commands and the dialogs it opens.
 #include <QColorDialog>
 
+#include "controls/dialog_builder.h"
 #include "data/caloric_analysis_handover.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
@@ -160,6 +161,9 @@ void CKesView::OnScreenColor()
     CProfileFile profile = ProgramProfile();
     WriteWindowColour(profile, ColourRef(dialog.selectedColor()));
     // Every day window paints with the stored colour.
-    for (CKesView* view : DayViewShared().openViews)
+    const QColor stored = ColourFromRef(ReadWindowColour(profile));
+    for (CKesView* view : DayViewShared().openViews) {
+        view->m_background = stored;
         view->update();
+    }
 }
