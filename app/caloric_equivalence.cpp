@@ -10,8 +10,9 @@ std::string CaloricEquivalenceText(std::int32_t energy, const CProfileFile& prof
 {
     const int favorite = ReadSetting(profile, ActivitySetting::FavoriteActivity, kActivityCount);
     const int weight = ReadSetting(profile, Setting::CalExpStoredWeight);
-    // -1 is "not entered"; a weight of 0 or below, typed into the file by
-    // hand, would divide by zero or give negative minutes, so it counts the same.
+    // A weight of 0 or below, typed into the file by hand, would divide by
+    // zero or give negative minutes, so it counts as not entered.
+    static_assert(kNoCurrentWeight <= 0);
     if (energy == -1 || weight <= 0)
         return {};
     if (favorite == -1)

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kNoCurrentWeight = -1;
-
 // When a write fails while the question is open, the settings file cannot
 // hold the answer, and asking again would never end.
 void AskUntilStored(const std::function<bool()>& stored, const std::function<void()>& ask)

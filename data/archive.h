@@ -38,7 +38,6 @@ public:
     CArchive& operator=(const CArchive&) = delete;
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
 
     CArchive& operator<<(std::uint16_t word);
     CArchive& operator>>(std::uint16_t& word)

@@ -55,7 +55,6 @@ enum class Bits { kUnsigned, kSigned };
 enum class Range {
     kNone,
     kClamp,              // below low -> low, above high -> high
-    kNonZeroIsOne,       // a selection of two: 0, or anything else as 1
     kOutsideIsFallback,  // outside low..high -> fallback
 };
 
@@ -78,7 +77,6 @@ struct IntEntry {
 constexpr IntEntry kIntKeys[] = {
     {Setting::RecommendedHeight, {kRecommendedWeight, kHeight, 66, Bits::kUnsigned, Range::kClamp, 57, 75}},
     {Setting::RecommendedFrame, {kRecommendedWeight, kFrame, 1, Bits::kUnsigned, Range::kClamp, 0, 2}},
-    {Setting::RecommendedSex, {kRecommendedWeight, kSex, 0, Bits::kUnsigned, Range::kNonZeroIsOne}},
     {Setting::CaloricNeedAge, {kCaloricNeed, kAge, 40, Bits::kUnsigned, Range::kClamp, 20, 65}},
     {Setting::CaloricNeedIdealWeight, {kCaloricNeed, kIdealWeight, 180, Bits::kUnsigned, Range::kClamp, 100, 300}},
     {Setting::CaloricNeedActivity, {kCaloricNeed, kActivity, 5, Bits::kUnsigned, Range::kClamp, 1, 10}},
@@ -89,10 +87,9 @@ constexpr IntEntry kIntKeys[] = {
     {Setting::PlanActivityLevel, {kWeightControlPlan, kActivityLevel, 5, Bits::kUnsigned, Range::kClamp, 1, 10}},
     {Setting::PlanDays, {kWeightControlPlan, kDays, 60, Bits::kUnsigned, Range::kClamp, 7, 365}},
     {Setting::CalExpCurrentWeight, {kCalExp, kCurrentWeight, 200, Bits::kUnsigned, Range::kClamp, 100, 300}},
-    {Setting::CalExpStoredWeight, {kCalExp, kCurrentWeight, -1, Bits::kSigned}},
+    {Setting::CalExpStoredWeight, {kCalExp, kCurrentWeight, kNoCurrentWeight, Bits::kSigned}},
     {Setting::CalExpDuration, {kCalExp, kDuration, 45, Bits::kUnsigned, Range::kClamp, 10, 180}},
     {Setting::BmiHeight, {kBmi, kHeight, 66, Bits::kUnsigned, Range::kClamp, 48, 85}},
-    {Setting::BmiSex, {kBmi, kSex, 1, Bits::kSigned}},
     {Setting::BmiWeight, {kBmi, kWeight, 225, Bits::kUnsigned, Range::kClamp, 50, 400}},
     {Setting::FatWarningPercent, {kFatWarning, Fixed("Percent"), 30, Bits::kUnsigned, Range::kClamp, 0, 99}},
     {Setting::FatWarningLevel, {kFatWarning, Fixed("Percent"), 30, Bits::kSigned}},
@@ -112,6 +109,18 @@ struct ActivityEntry {
 constexpr ActivityEntry kActivityKeys[] = {
     {ActivitySetting::CalExpActivity, {kCalExp, kActivity, 0, Bits::kUnsigned, Range::kClamp}},
     {ActivitySetting::FavoriteActivity, {kCalExp, kFavoriteActivity, -1, Bits::kSigned, Range::kOutsideIsFallback, 0, 0, -1}},
+};
+
+// The sex a key stores as 0; the other is stored as 1.
+struct SexEntry {
+    SexSetting setting;
+    IntKey key;
+    Sex zero;
+};
+
+constexpr SexEntry kSexKeys[] = {
+    {SexSetting::Recommended, {kRecommendedWeight, kSex, 0, Bits::kUnsigned}, Sex::male},
+    {SexSetting::Bmi, {kBmi, kSex, 1, Bits::kSigned}, Sex::female},
 };
 
 struct TextEntry {
@@ -143,6 +152,7 @@ constexpr bool InEnumOrder(const Entry (&table)[Size])
 static_assert(InEnumOrder(kIntKeys) && std::size(kIntKeys) == static_cast<std::size_t>(Setting::PreviewPages) + 1);
 static_assert(InEnumOrder(kActivityKeys) &&
               std::size(kActivityKeys) == static_cast<std::size_t>(ActivitySetting::FavoriteActivity) + 1);
+static_assert(InEnumOrder(kSexKeys) && std::size(kSexKeys) == static_cast<std::size_t>(SexSetting::Bmi) + 1);
 static_assert(InEnumOrder(kTextKeys) && std::size(kTextKeys) == static_cast<std::size_t>(NumberedSetting::RecentFile) + 1);
 
 }  // namespace
@@ -170,8 +180,6 @@ int ApplyRange(const IntKey& key, int value)
         return value;
     case Range::kClamp:
         return value < key.low ? key.low : value > key.high ? key.high : value;
-    case Range::kNonZeroIsOne:
-        return value != 0 ? 1 : 0;
     case Range::kOutsideIsFallback:
         return value < key.low || value > key.high ? key.fallback : value;
     }
@@ -206,6 +214,14 @@ int ReadSetting(const CProfileFile& profile, ActivitySetting setting, int activi
     return Read(profile, key);
 }
 
+Sex ReadSetting(const CProfileFile& profile, SexSetting setting)
+{
+    const SexEntry& entry = EntryOf(kSexKeys, setting);
+    if (Read(profile, entry.key) == 0)
+        return entry.zero;
+    return entry.zero == Sex::male ? Sex::female : Sex::male;
+}
+
 std::string ReadSetting(const CProfileFile& profile, NumberedSetting setting, int number)
 {
     const TextEntry& entry = EntryOf(kTextKeys, setting);
@@ -220,6 +236,12 @@ bool WriteSetting(CProfileFile& profile, Setting setting, int value)
 bool WriteSetting(CProfileFile& profile, ActivitySetting setting, int value)
 {
     return Write(profile, EntryOf(kActivityKeys, setting).key, value);
+}
+
+bool WriteSetting(CProfileFile& profile, SexSetting setting, Sex sex)
+{
+    const SexEntry& entry = EntryOf(kSexKeys, setting);
+    return Write(profile, entry.key, sex == entry.zero ? 0 : 1);
 }
 
 bool WriteSetting(CProfileFile& profile, NumberedSetting setting, int number, std::string_view text)

@@ -7,14 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "data/sex.h"
+
 class CProfileFile;
+
+// The stored current weight before the user has entered one.
+inline constexpr int kNoCurrentWeight = -1;
 
 // Integer keys with a fixed range. A key that is read with two different
 // defaults has one entry for each use.
 enum class Setting {
     RecommendedHeight,
     RecommendedFrame,
-    RecommendedSex,
     // "Caloric Need" as its dialog shows it.
     CaloricNeedAge,
     CaloricNeedIdealWeight,
@@ -28,11 +32,11 @@ enum class Setting {
     PlanDays,
     // "CalExp" "Current Weight" as its dialog shows it.
     CalExpCurrentWeight,
-    // The same key for the status line and the day view: -1 when not stored.
+    // The same key for the status line and the day view: kNoCurrentWeight
+    // when not stored.
     CalExpStoredWeight,
     CalExpDuration,
     BmiHeight,
-    BmiSex,
     BmiWeight,
     // The fat warning dialog's value, at most 99.
     FatWarningPercent,
@@ -50,6 +54,15 @@ enum class ActivitySetting {
     CalExpActivity,
     // Outside the list reads as -1, no favourite.
     FavoriteActivity,
+};
+
+// Keys that hold a sex. Each stores one sex as 0 and the other as 1, and
+// reads any number but 0 as the sex stored as 1.
+enum class SexSetting {
+    // 0 male, 1 female.
+    Recommended,
+    // 0 female, 1 male; male when not stored.
+    Bmi,
 };
 
 // Text keys numbered 1 to 4: "F1".."F4", "T1".."T4" (the number is the
@@ -79,11 +92,13 @@ SettingBounds SettingRange(Setting setting);
 // key's readers hold them, before the range is applied.
 int ReadSetting(const CProfileFile& profile, Setting setting);
 int ReadSetting(const CProfileFile& profile, ActivitySetting setting, int activityCount);
+Sex ReadSetting(const CProfileFile& profile, SexSetting setting);
 std::string ReadSetting(const CProfileFile& profile, NumberedSetting setting, int number);
 
 // Integers are stored as the signed decimal text of their low 16 bits.
 bool WriteSetting(CProfileFile& profile, Setting setting, int value);
 bool WriteSetting(CProfileFile& profile, ActivitySetting setting, int value);
+bool WriteSetting(CProfileFile& profile, SexSetting setting, Sex sex);
 bool WriteSetting(CProfileFile& profile, NumberedSetting setting, int number, std::string_view text);
 
 // The window background colour, 0x00BBGGRR, is kept as two 16-bit halves:

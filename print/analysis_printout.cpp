@@ -5,6 +5,7 @@
 
 #include "data/day.h"
 #include "data/document.h"
+#include "data/fat_warning.h"
 #include "data/food.h"
 #include "data/food_table.h"
 #include "data/format.h"
@@ -173,7 +174,7 @@ bool CAnalysisPrintout::DrawFood(CPrintCanvas& canvas, Page& page, const CFood& 
         canvas.TextOut(page.nameLeft, page.y + static_cast<int>(i) * lineHeight, lines[i]);
     const CNutrients values = CFood::GetValues(food.GetNumber(), food.GetAmount());
     DrawValues(canvas, page, values);
-    const bool marked = values.PercentFromFat() > GetFatWarningLevel();
+    const bool marked = PrintsFatMark(values, GetFatWarningLevel());
     canvas.TextOut(page.mx + 2 * m_charWidth, page.y, marked ? "*" : "-");
     m_fatMarkUsed = m_fatMarkUsed || marked;
     page.y += h + m_gap;

@@ -22,8 +22,6 @@ using namespace figurel::ids::body_mass_index;
 namespace {
 
 constexpr int kWeightStep = 5;
-// How "Sex" is stored.
-constexpr int kMale = 1, kFemale = 0;
 
 // The one graph property with no numbered string to name it.
 constexpr std::string_view kColorData = "ColorData";
@@ -45,10 +43,8 @@ bool CBodyMassIndexDlg::OnInitDialog()
     const CProfileFile profile = ProgramProfile();
     m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiWeight));
     m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiHeight));
-    // Only 0 is female; any other stored value counts as male, the default,
-    // so the chart never looks up a sex it has no values for.
-    m_sex = ReadSetting(profile, Setting::BmiSex) == kFemale ? kFemale : kMale;
-    Item<QRadioButton>(m_sex == kMale ? IDC_MALE : IDC_FEMALE)->setChecked(true);
+    m_sex = ReadSetting(profile, SexSetting::Bmi);
+    Item<QRadioButton>(m_sex == Sex::male ? IDC_MALE : IDC_FEMALE)->setChecked(true);
     ShowMeasurements();
 
     auto* weightSpin = Item<CSpinButton>(IDC_SPINWEIGHT);
@@ -64,8 +60,8 @@ bool CBodyMassIndexDlg::OnInitDialog()
     const SettingBounds heights = SettingRange(Setting::BmiHeight);
     BindSpinToValue(*weightSpin, m_weight, weights.low, weights.high, show, kWeightStep);
     BindSpinToValue(*heightSpin, m_height, heights.low, heights.high, show);
-    connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kMale); });
-    connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(kFemale); });
+    connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(Sex::male); });
+    connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(Sex::female); });
     connect(Item<QAbstractButton>(IDC_PRINT), &QAbstractButton::clicked, this, &CBodyMassIndexDlg::OnPrint);
     return true;
 }
@@ -82,7 +78,7 @@ void CBodyMassIndexDlg::SetUpChart()
     SetGraph(IDC_GRAPHBMI, GraphProperty::drawMode, kGraphRedraw);
 }
 
-void CBodyMassIndexDlg::OnSexChosen(std::int16_t sex)
+void CBodyMassIndexDlg::OnSexChosen(Sex sex)
 {
     m_sex = sex;
     RefreshChart();  // the index itself does not depend on sex
@@ -105,7 +101,7 @@ void CBodyMassIndexDlg::ShowMeasurements()
 
 void CBodyMassIndexDlg::RefreshChart()
 {
-    const ReferenceIndexes reference = ReferenceIndexesOf(m_sex == kMale ? Sex::male : Sex::female);
+    const ReferenceIndexes reference = ReferenceIndexesOf(m_sex);
     SetGraph(IDC_GRAPHBMI, GraphProperty::dataReset, 1);
     SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference.average);
     SetGraph(IDC_GRAPHBMI, GraphProperty::data, reference.obese);

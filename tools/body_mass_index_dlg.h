@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "controls/graph_dialog.h"
+#include "data/sex.h"
 
 class CBodyMassIndexDlg : public CGraphDialog {
     Q_OBJECT
@@ -18,7 +19,7 @@ protected:
 
 private:
     void SetUpChart();
-    void OnSexChosen(std::int16_t sex);
+    void OnSexChosen(Sex sex);
     void OnPrint();
     // Shows weight, height and index, and charts the index.
     void ShowMeasurements();
@@ -27,5 +28,5 @@ private:
     std::uint16_t m_weight = 0;  // pounds
     std::uint16_t m_height = 0;  // inches
     float m_bmi = 0.0f;
-    std::int16_t m_sex = 1;      // 1 male, 0 female
+    Sex m_sex = Sex::male;
 };

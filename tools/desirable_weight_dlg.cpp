@@ -37,8 +37,8 @@ bool CDesirableWeightDlg::OnInitDialog()
     const CProfileFile profile = ProgramProfile();
     m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::RecommendedHeight));
     ShowHeight();
-    m_sex = static_cast<std::int16_t>(ReadSetting(profile, Setting::RecommendedSex));
-    Item<QRadioButton>(m_sex != 0 ? IDC_FEMALE : IDC_MALE)->setChecked(true);
+    m_sex = ReadSetting(profile, SexSetting::Recommended);
+    Item<QRadioButton>(m_sex == Sex::female ? IDC_FEMALE : IDC_MALE)->setChecked(true);
     m_frame = static_cast<std::uint16_t>(ReadSetting(profile, Setting::RecommendedFrame));
     ShowFrame();
 
@@ -56,12 +56,12 @@ bool CDesirableWeightDlg::OnInitDialog()
         ShowFrame();
         ShowRecommendedWeight();
     });
-    const auto chooseSex = [this](std::int16_t sex) {
+    const auto chooseSex = [this](Sex sex) {
         m_sex = sex;
         ShowRecommendedWeight();
     };
-    connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [chooseSex] { chooseSex(0); });
-    connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [chooseSex] { chooseSex(1); });
+    connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [chooseSex] { chooseSex(Sex::male); });
+    connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [chooseSex] { chooseSex(Sex::female); });
 
     ShowRecommendedWeight();
     return true;
@@ -79,7 +79,7 @@ void CDesirableWeightDlg::ShowFrame()
 
 void CDesirableWeightDlg::ShowRecommendedWeight()
 {
-    SetDlgItemText(IDC_RECOMMENDED, QString::number(RecommendedWeight(m_height, m_sex != 0 ? Sex::female : Sex::male, m_frame)));
+    SetDlgItemText(IDC_RECOMMENDED, QString::number(RecommendedWeight(m_height, m_sex, m_frame)));
 }
 
 void CDesirableWeightDlg::OnOK()
@@ -87,6 +87,6 @@ void CDesirableWeightDlg::OnOK()
     CProfileFile profile = ProgramProfile();
     WriteSetting(profile, Setting::RecommendedHeight, m_height);
     WriteSetting(profile, Setting::RecommendedFrame, m_frame);
-    WriteSetting(profile, Setting::RecommendedSex, m_sex);
+    WriteSetting(profile, SexSetting::Recommended, m_sex);
     CDialog::OnOK();
 }

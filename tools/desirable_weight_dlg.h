@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controls/dialog.h"
+#include "data/sex.h"
 
 class CDesirableWeightDlg : public CDialog {
     Q_OBJECT
@@ -22,5 +23,5 @@ private:
 
     std::uint16_t m_height = 0;  // inches
     std::uint16_t m_frame = 0;   // 0 small, 1 medium, 2 large
-    std::int16_t m_sex = 0;      // 0 male, 1 female
+    Sex m_sex = Sex::male;
 };

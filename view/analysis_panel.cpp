@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <limits>
 
 #include "controls/ui_text.h"
 #include "data/food_table.h"
@@ -112,7 +111,7 @@ void PaintRdaBar(QPainter& painter, const CViewLayout& layout, int nutrient, con
 {
     const auto i = static_cast<std::size_t>(nutrient);
     const std::int32_t percent = RdaPercent(state.day[nutrient], state.reference[nutrient]);
-    const QColor colour = RdaBarColour(state.day[nutrient], state.lower[i], state.upper[i]);
+    const QColor colour = RdaBarColour(IntakeBandOf(state.day[nutrient], state.lower[i], state.upper[i]));
     const CEdges cell = layout.BarCell(nutrient);
 
     DrawBox(painter, cell, kLightGray, kLightGrayBrush);
@@ -199,26 +198,18 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
     painter.restore();
 }
 
-std::int32_t RdaPercent(std::int32_t day, std::int32_t reference)
+QColor RdaBarColour(IntakeBand band)
 {
-    if (reference == 0)
-        return 0;
-    // In 64 bits: a day of a few million kcal must not wrap into a small bar.
-    const std::int64_t percent = std::int64_t{day} * 100 / reference;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(percent, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-QColor RdaBarColour(std::int32_t day, std::int32_t lower, std::int32_t upper)
-{
-    if (day < lower)
+    switch (band) {
+    case IntakeBand::kUnder:
         return QColor(255, 255, 0);
-    if (day < upper)
+    case IntakeBand::kWithin:
         return QColor(0, 255, 0);
-    // Half the preferred range again above it is "a little over".
-    const std::int64_t over = std::int64_t{upper} + (std::int64_t{upper} - lower) / 2;
-    if (day < over)
+    case IntakeBand::kALittleOver:
         return QColor(255, 0, 255);
+    case IntakeBand::kOver:
+        break;
+    }
     return QColor(255, 0, 0);
 }
 
@@ -228,9 +219,4 @@ int RdaBarRight(int left, int right, std::int32_t percent)
     // rather than one reaching out of the cell to the left.
     const std::int32_t shown = std::clamp(percent, 0, kBarCap);
     return left + static_cast<int>(std::int64_t{right - left} * shown / kBarCap);
-}
-
-bool ShowsFatAlert(const CNutrients& values, std::int16_t level)
-{
-    return values.PercentFromFat() >= level;
 }

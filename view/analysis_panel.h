@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "data/nutrients.h"
+#include "data/rda_bands.h"
 #include "view/view_layout.h"
 
 struct CPanelState {
@@ -38,10 +39,6 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
 // The font, no larger than the given one, in which the text fits the width.
 QFont FontToFit(const QFont& font, const QString& text, int width);
 
-// The % RDA bars.
-std::int32_t RdaPercent(std::int32_t day, std::int32_t reference);
-QColor RdaBarColour(std::int32_t day, std::int32_t lower, std::int32_t upper);
+// The % RDA bars: coloured by the day's band, long by its percent.
+QColor RdaBarColour(IntakeBand band);
 int RdaBarRight(int left, int right, std::int32_t percent);
-
-// Whether a food draws at least the warning level's share of its energy from fat.
-bool ShowsFatAlert(const CNutrients& values, std::int16_t level);

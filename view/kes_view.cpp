@@ -62,7 +62,8 @@ void MaximiseFrame(QWidget& view)
 }  // namespace
 
 CKesView::CKesView(CKesDoc& document, CDayViewShell& shell, QWidget* parent)
-    : QWidget(parent), m_document(document), m_shell(shell), m_controls(CDayViewControls::Create(*this))
+    : QWidget(parent), m_document(document), m_shell(shell), m_controls(CDayViewControls::Create(*this)),
+      m_background(ColourFromRef(ReadWindowColour(ProgramProfile())))
 {
     // A click on the view's own area leaves the focus where it is; focus
     // given to the view itself goes on to "I Eat".
@@ -177,9 +178,7 @@ void CKesView::ShowMessage(const QString& text)
 void CKesView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // The colour is read each time, so every day window shows a new choice
-    // the next time it paints.
-    painter.fillRect(event->rect(), ColourFromRef(ReadWindowColour(ProgramProfile())));
+    painter.fillRect(event->rect(), m_background);
     const CDayViewShared& shared = DayViewShared();
     if (!m_initialised || !shared.layout)
         return;

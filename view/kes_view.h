@@ -2,6 +2,7 @@
 // The day view: the window in which one day is shown and edited.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <cstdint>
@@ -146,6 +147,9 @@ private:
     bool m_bFindHighest = false;
     std::int16_t m_nLastFoundMeal = -1;
     CPanelState m_panel;
+    // The stored window colour, read when the view opens and when the user
+    // chooses another, so that a paint never reads the settings file.
+    QColor m_background;
     bool m_initialised = false;
     QMetaObject::Connection m_focusWatch;
 };

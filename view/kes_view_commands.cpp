@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day view's commands and the dialogs it asks the shell for.
+#include "controls/dialog_builder.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
 #include "res/menus/commands.h"
 #include "view/day_view_shell.h"
 #include "view/kes_view.h"
@@ -91,6 +94,9 @@ void CKesView::OnScreenColor()
     if (!m_shell.ChooseScreenColour(*window()))
         return;
     // Every day window paints with the stored colour.
-    for (CKesView* view : DayViewShared().openViews)
+    const QColor stored = ColourFromRef(ReadWindowColour(ProgramProfile()));
+    for (CKesView* view : DayViewShared().openViews) {
+        view->m_background = stored;
         view->update();
+    }
 }

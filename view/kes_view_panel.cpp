@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "controls/display_tests.h"
+#include "data/fat_warning.h"
 #include "data/format.h"
 #include "data/intake_bounds.h"
 #include "view/analysis_panel_accessible.h"

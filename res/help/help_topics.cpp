@@ -13,6 +13,7 @@
 #include "res/dialogs/ids/startup_banner.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/menus/commands.h"
+#include "res/menus/popup_ranges.h"
 
 namespace figurel::res {
 namespace {
@@ -45,6 +46,11 @@ struct CommandTopic {
     int last;  // the same as first but for a range of numbered commands
     const char* topic;
 };
+
+constexpr CommandTopic Popup(CommandRange range, const char* topic)
+{
+    return {range.first, range.Last(), topic};
+}
 
 constexpr CommandTopic kCommandTopics[] = {
     {ID_FILE_NEW, ID_FILE_NEW, "files.html#new"},
@@ -92,11 +98,11 @@ constexpr CommandTopic kCommandTopics[] = {
     {ID_HELP, ID_HELP, "using-help.html#f1"},
     {ID_FIND_LOWEST, ID_FIND_HIGHEST, kFind},
     {ID_CALORIC_EQUIVALENCE, ID_CALORIC_EQUIVALENCE, "analysis.html#caloric-equivalence"},
-    {ID_PORTION_FIRST, ID_PORTION_FIRST + 11, "recording-a-day.html#portions"},
-    {ID_OUNCES_FIRST, ID_OUNCES_FIRST + 7, kQuickInput},
-    {ID_GRAMS_FIRST, ID_GRAMS_FIRST + 9, kQuickInput},
-    {ID_SORT_FIRST, ID_SORT_FIRST + 5, kSort},
-    {ID_FIND_FIRST, ID_FIND_FIRST + 5, kFind},
+    Popup(kPortionCommands, "recording-a-day.html#portions"),
+    Popup(kOunceCommands, kQuickInput),
+    Popup(kGramCommands, kQuickInput),
+    Popup(kSortCommands, kSort),
+    Popup(kFindCommands, kFind),
 };
 
 struct DialogTopic {

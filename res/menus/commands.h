@@ -59,14 +59,15 @@ enum Command : int {
     // Toolbar only
     ID_FIND_LOWEST = 32936,
     ID_FIND_HIGHEST = 32937,
-    // Sent by a day view to the main frame when the selected food changes.
+    // The caloric equivalence's help topic; the find popup's energy item.
     ID_CALORIC_EQUIVALENCE = 32939,
-    // Popup menus of the day view: first command of each range.
-    ID_PORTION_FIRST = 32795,  // 12 portion multipliers, to 32806
-    ID_OUNCES_FIRST = 32815,   // 1 to 8 ounces, to 32822
-    ID_GRAMS_FIRST = 32825,    // 10 serving sizes, to 32834
-    ID_SORT_FIRST = 32835,     // sort popup, to 32840
-    ID_FIND_FIRST = 32938,     // find popup, to 32943
+    // Popup menus of the day view: first command of each range, whose
+    // sizes res/menus/popup_ranges.h gives.
+    ID_PORTION_FIRST = 32795,  // portion multipliers
+    ID_OUNCES_FIRST = 32815,   // ounces
+    ID_GRAMS_FIRST = 32825,    // serving sizes
+    ID_SORT_FIRST = 32835,     // sort popup
+    ID_FIND_FIRST = 32938,     // find popup
 };
 
 }  // namespace figurel::res

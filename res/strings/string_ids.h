@@ -67,6 +67,7 @@ inline constexpr unsigned kTdThickness = 20040;
 inline constexpr unsigned kKeyCurrentWeight = 20041;
 inline constexpr unsigned kKeyActivityLevel = 20042;
 inline constexpr unsigned kKeyDays = 20043;
+inline constexpr unsigned kNotEnoughMemory = 20044;
 inline constexpr unsigned kNameMissing = 20045;
 inline constexpr unsigned kDeletedFood = 20046;
 inline constexpr unsigned kPer100g = 20047;
@@ -124,6 +125,7 @@ inline constexpr unsigned kParseInt = 61712;
 inline constexpr unsigned kParseIntRange = 61713;
 
 // Day file errors; %1 is the file's path where the text has one.
+inline constexpr unsigned kInvalidFilename = 61696;
 inline constexpr unsigned kFailedToOpen = 61697;
 inline constexpr unsigned kFailedToSave = 61698;
 inline constexpr unsigned kUnexpectedFormat = 61728;

@@ -49,10 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{Setting::RecommendedFrame, nullptr, 1},
                     ReadCase{Setting::RecommendedFrame, "[Recommended Weight]\nFrame=0\n", 0},
                     ReadCase{Setting::RecommendedFrame, "[Recommended Weight]\nFrame=5\n", 2},
-                    ReadCase{Setting::RecommendedFrame, "[Recommended Weight]\nFrame=-1\n", 2},
-                    ReadCase{Setting::RecommendedSex, nullptr, 0},
-                    ReadCase{Setting::RecommendedSex, "[Recommended Weight]\nSex=7\n", 1},
-                    ReadCase{Setting::RecommendedSex, "[Recommended Weight]\nSex=0\n", 0}));
+                    ReadCase{Setting::RecommendedFrame, "[Recommended Weight]\nFrame=-1\n", 2}));
 
 INSTANTIATE_TEST_SUITE_P(
     SettingsCaloricNeed, SettingsRead,
@@ -99,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     SettingsBmi, SettingsRead,
     testing::Values(ReadCase{Setting::BmiHeight, nullptr, 66}, ReadCase{Setting::BmiHeight, "[BMI]\nHeight=47\n", 48},
-                    ReadCase{Setting::BmiHeight, "[BMI]\nHeight=86\n", 85}, ReadCase{Setting::BmiSex, nullptr, 1},
-                    ReadCase{Setting::BmiSex, "[BMI]\nSex=0\n", 0}, ReadCase{Setting::BmiWeight, nullptr, 225},
+                    ReadCase{Setting::BmiHeight, "[BMI]\nHeight=86\n", 85},
+                    ReadCase{Setting::BmiWeight, nullptr, 225},
                     ReadCase{Setting::BmiWeight, "[BMI]\nWeight=49\n", 50},
                     ReadCase{Setting::BmiWeight, "[BMI]\nWeight=401\n", 400}));
 
@@ -124,6 +121,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{Setting::ColorViewHW, "[Color]\nView HW=255\n", 255},
                     ReadCase{Setting::PreviewPages, nullptr, 0},
                     ReadCase{Setting::PreviewPages, "[Settings]\nPreviewPages=2\n", 2}));
+
+struct SexCase {
+    SexSetting setting;
+    const char* file;  // nullptr: no settings file
+    Sex expected;
+};
+
+class SettingsReadSex : public ProfileFixture, public testing::WithParamInterface<SexCase> {};
+
+TEST_P(SettingsReadSex, AnyNumberButZeroIsTheSexStoredAsOne)
+{
+    const SexCase& c = GetParam();
+    if (c.file)
+        Store(c.file);
+    EXPECT_EQ(ReadSetting(CProfileFile(m_path), c.setting), c.expected) << (c.file ? c.file : "(no file)");
+    if (c.file) {
+        EXPECT_EQ(Stored(), c.file);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsReadSex,
+    testing::Values(SexCase{SexSetting::Recommended, nullptr, Sex::male},
+                    SexCase{SexSetting::Recommended, "[Recommended Weight]\nSex=7\n", Sex::female},
+                    SexCase{SexSetting::Recommended, "[Recommended Weight]\nSex=0\n", Sex::male},
+                    // Only the low 16 bits count.
+                    SexCase{SexSetting::Recommended, "[Recommended Weight]\nSex=65536\n", Sex::male},
+                    SexCase{SexSetting::Bmi, nullptr, Sex::male},
+                    SexCase{SexSetting::Bmi, "[BMI]\nSex=0\n", Sex::female},
+                    SexCase{SexSetting::Bmi, "[BMI]\nSex=7\n", Sex::male},
+                    SexCase{SexSetting::Bmi, "[BMI]\nSex=65536\n", Sex::female}));
 
 struct ActivityCase {
     ActivitySetting setting;
@@ -199,6 +227,28 @@ TEST_F(Settings, WritesUnderTheNamesItReads)
               "[NIP]\nF2=120\n\n"
               "[Recent File List]\nFile1=/home/u/monday.fg3\n");
     EXPECT_EQ(ReadSetting(profile, Setting::CalExpStoredWeight), -1);
+}
+
+TEST_F(Settings, WritesEachSexAsItsKeyStoresIt)
+{
+    struct Case {
+        SexSetting setting;
+        Sex sex;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {SexSetting::Recommended, Sex::male, "[Recommended Weight]\nSex=0\n"},
+        {SexSetting::Recommended, Sex::female, "[Recommended Weight]\nSex=1\n"},
+        {SexSetting::Bmi, Sex::male, "[BMI]\nSex=1\n"},
+        {SexSetting::Bmi, Sex::female, "[BMI]\nSex=0\n"},
+    };
+    for (const Case& c : cases) {
+        Store("");
+        CProfileFile profile(m_path);
+        ASSERT_TRUE(WriteSetting(profile, c.setting, c.sex));
+        EXPECT_EQ(Stored(), c.stored);
+        EXPECT_EQ(ReadSetting(profile, c.setting), c.sex) << c.stored;
+    }
 }
 
 TEST_F(Settings, WindowColourDefaultsToYellow)

@@ -17,7 +17,7 @@
 #include "data/day_file.h"
 #include "data/document.h"
 #include "data/personal_food_db.h"
-#include "print/recording_canvas.h"
+#include "tests/print/recording_canvas.h"
 #include "print/weight_plan_printout.h"
 
 // 300 dots per inch, 2400 dots across; the device's own font is 50 high and

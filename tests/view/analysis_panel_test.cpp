@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The analysis panel: the % RDA arithmetic and colours, the fat alert rule,
-// and what a painted panel shows where.
+// The analysis panel: the colours and lengths of the % RDA bars, and what a
+// painted panel shows where.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +12,8 @@
 
 #include "tests/view/scratch_folder.h"
 #include "view/analysis_panel.h"
+
+Q_DECLARE_METATYPE(IntakeBand)
 
 namespace {
 const QColor kYellow(255, 255, 0), kGreen(0, 255, 0), kMagenta(255, 0, 255), kRed(255, 0, 0);
@@ -42,14 +44,10 @@ int CountInk(const QImage& image, const CEdges& cell)
 class AnalysisPanelTest : public QObject {
     Q_OBJECT
 private slots:
-    void rdaPercent_data();
-    void rdaPercent();
     void barColour_data();
     void barColour();
     void barLength_data();
     void barLength();
-    void fatAlert_data();
-    void fatAlert();
 
     void headsBackgroundAndBarsWhereTheyBelong();
     void valuesInTheirRowColours();
@@ -69,51 +67,21 @@ private:
     ScratchFolder m_folder;
 };
 
-void AnalysisPanelTest::rdaPercent_data()
-{
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("reference");
-    QTest::addColumn<int>("percent");
-    QTest::newRow("empty day") << 0 << 2000 << 0;
-    QTest::newRow("truncated") << 1999 << 2000 << 99;
-    QTest::newRow("250 %") << 5000 << 2000 << 250;
-    QTest::newRow("reference 0") << 1500 << 0 << 0;
-    QTest::newRow("huge day does not wrap") << 50'000'000 << 2000 << 2'500'000;
-    QTest::newRow("beyond 32 bits stays the largest") << kMax << 1 << kMax;
-}
-
-void AnalysisPanelTest::rdaPercent()
-{
-    QFETCH(int, day);
-    QFETCH(int, reference);
-    QFETCH(int, percent);
-    QCOMPARE(RdaPercent(day, reference), percent);
-}
-
 void AnalysisPanelTest::barColour_data()
 {
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("lower");
-    QTest::addColumn<int>("upper");
+    QTest::addColumn<IntakeBand>("band");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("empty day, default bounds") << 0 << 1 << 9999 << kYellow;
-    QTest::newRow("1799 under") << 1799 << 1800 << 2200 << kYellow;
-    QTest::newRow("1800 within") << 1800 << 1800 << 2200 << kGreen;
-    QTest::newRow("2199 within") << 2199 << 1800 << 2200 << kGreen;
-    QTest::newRow("2200 a little over") << 2200 << 1800 << 2200 << kMagenta;
-    QTest::newRow("2399 a little over") << 2399 << 1800 << 2200 << kMagenta;
-    QTest::newRow("2400 over") << 2400 << 1800 << 2200 << kRed;
-    QTest::newRow("half of an odd range truncates") << 5 << 1 << 4 << kRed;
-    QTest::newRow("wide range does not wrap") << kMax - 1 << 0 << kMax - 10 << kMagenta;
+    QTest::newRow("under") << IntakeBand::kUnder << kYellow;
+    QTest::newRow("within") << IntakeBand::kWithin << kGreen;
+    QTest::newRow("a little over") << IntakeBand::kALittleOver << kMagenta;
+    QTest::newRow("over") << IntakeBand::kOver << kRed;
 }
 
 void AnalysisPanelTest::barColour()
 {
-    QFETCH(int, day);
-    QFETCH(int, lower);
-    QFETCH(int, upper);
+    QFETCH(IntakeBand, band);
     QFETCH(QColor, colour);
-    QCOMPARE(RdaBarColour(day, lower, upper), colour);
+    QCOMPARE(RdaBarColour(band), colour);
 }
 
 void AnalysisPanelTest::barLength_data()
@@ -137,33 +105,6 @@ void AnalysisPanelTest::barLength()
     QFETCH(int, percent);
     QFETCH(int, barRight);
     QCOMPARE(RdaBarRight(left, right, percent), barRight);
-}
-
-void AnalysisPanelTest::fatAlert_data()
-{
-    QTest::addColumn<CNutrients>("food");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<bool>("alert");
-    const CNutrients noFat(100, 100, 5, 20, 0);
-    QTest::newRow("no fat, level 30") << noFat << 30 << false;
-    QTest::newRow("no fat, level 1") << noFat << 1 << false;
-    QTest::newRow("no fat, level 0") << noFat << 0 << true;
-    const CNutrients onlyFat(10, 90, 0, 0, 10);
-    QTest::newRow("only fat, level 30") << onlyFat << 30 << true;
-    QTest::newRow("only fat, level 100") << onlyFat << 100 << true;
-    QTest::newRow("only fat, level 101") << onlyFat << 101 << false;
-    QTest::newRow("4 g in 100 kcal is 36 %") << CNutrients(30, 100, 2, 10, 4) << 30 << true;
-    QTest::newRow("3 g in 100 kcal is 27 %") << CNutrients(30, 100, 2, 10, 3) << 30 << false;
-    QTest::newRow("exactly the level") << CNutrients(30, 90, 2, 10, 3) << 30 << true;
-    QTest::newRow("fat without energy counts 99") << CNutrients(10, 0, 1, 0, 1) << 99 << true;
-}
-
-void AnalysisPanelTest::fatAlert()
-{
-    QFETCH(CNutrients, food);
-    QFETCH(int, level);
-    QFETCH(bool, alert);
-    QCOMPARE(ShowsFatAlert(food, static_cast<std::int16_t>(level)), alert);
 }
 
 CViewLayout AnalysisPanelTest::Layout()

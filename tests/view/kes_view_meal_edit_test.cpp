@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "data/archive.h"
+#include "data/fat_warning.h"
 #include "data/format.h"
 #include "res/menus/commands.h"
 #include "tests/view/kes_view_fixture.h"

@@ -65,6 +65,7 @@ private slots:
     void placesEveryControlWhereTheLayoutSays();
     void laterViewsKeepTheFirstViewsLayout();
     void backgroundIsYellowUntilTheUserChoosesAColour();
+    void backgroundIsReadWhenTheViewOpens();
     void focusGoesToIEatAndMakesTheDayCurrent();
     void tabAndArrowsGoRoundTheControls();
     void commandStates_data();
@@ -252,6 +253,21 @@ void KesViewTest::backgroundIsYellowUntilTheUserChoosesAColour()
     QCOMPARE(settings.GetProfileInt("Color", "View HW", 0), 30);
     QCOMPARE(PixelAt(*day.view, day.Background()), QColor(10, 20, 30));
     QCOMPARE(PixelAt(*other.view, other.Background()), QColor(10, 20, 30));
+}
+
+// A paint takes the colour from memory: a colour written into the file
+// behind the program's back shows only in a view opened after it.
+void KesViewTest::backgroundIsReadWhenTheViewOpens()
+{
+    Folder().StoreSettings(kAnsweredSettings + "[Color]\nView LW=" + QByteArray::number(20 * 256 + 10) + "\nView HW=30\n");
+    const OpenDayView day;
+    QCOMPARE(PixelAt(*day.view, day.Background()), QColor(10, 20, 30));
+
+    Folder().StoreSettings(kAnsweredSettings + "[Color]\nView LW=" + QByteArray::number(50 * 256 + 40) + "\nView HW=60\n");
+    day.view->repaint();
+    QCOMPARE(PixelAt(*day.view, day.Background()), QColor(10, 20, 30));
+    const OpenDayView later;
+    QCOMPARE(PixelAt(*later.view, later.Background()), QColor(40, 50, 60));
 }
 
 void KesViewTest::focusGoesToIEatAndMakesTheDayCurrent()

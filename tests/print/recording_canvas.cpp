@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print/recording_canvas.h"
+#include "tests/print/recording_canvas.h"
 
 #include <cstdlib>
 #include <utility>
