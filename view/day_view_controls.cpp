@@ -11,11 +11,14 @@
 #include "controls/display_tests.h"
 #include "controls/pictures/view_bitmaps.h"
 #include "controls/ui_text.h"
+#include "res/dialogs/ids/day_view.h"
 #include "res/strings/string_ids.h"
 #include "view/bitmap_button.h"
 #include "view/food_row_text.h"
 #include "view/row_list_box.h"
 #include "view/view_layout.h"
+
+namespace ids = figurel::ids::day_view;
 
 namespace {
 
@@ -80,29 +83,30 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
     const bool high = IsHighResolutionDisplay();
 
     CDayViewControls c;
-    c.mealCombo = Named(new QComboBox(&view), "IDC_MEAL_COMBO", true);
-    c.groupCombo = Named(new QComboBox(&view), "IDC_GROUP_COMBO", true);
-    c.mealList = Named(new CRowListBox(MealListRowText, &view), "IDC_MEAL_LIST", true);
-    c.foodList = Named(new CRowListBox(FoodListRowText, &view), "IDC_FOOD_LIST", true);
-    c.iEat = PushButton(view, "I &Eat", "IDC_I_EAT");
-    c.deleteButton = PushButton(view, "&Delete", "IDC_DELETE");
-    c.amountOk = PushButton(view, "Amt. O&K", "IDC_AMOUNT_OK");
-    c.amount = Named(new QLineEdit(&view), "IDC_AMOUNT", true);
+    c.mealCombo = Named(new QComboBox(&view), ids::kMealCombo.name, true);
+    c.groupCombo = Named(new QComboBox(&view), ids::kGroupCombo.name, true);
+    c.mealList = Named(new CRowListBox(MealListRowText, &view), ids::kMealList.name, true);
+    c.foodList = Named(new CRowListBox(FoodListRowText, &view), ids::kFoodList.name, true);
+    c.iEat = PushButton(view, "I &Eat", ids::kIEat.name);
+    c.deleteButton = PushButton(view, "&Delete", ids::kDelete.name);
+    c.amountOk = PushButton(view, "Amt. O&K", ids::kAmountOk.name);
+    c.amount = Named(new QLineEdit(&view), ids::kAmount.name, true);
     c.amount->setAlignment(Qt::AlignLeft);
-    c.searchText = Named(new QLineEdit(&view), "IDC_SEARCH_TEXT", false);
-    c.fatWarningNormal = PictureButton(view, mono ? kFatWarningNormalMono : kFatWarningNormal, "", "IDC_FAT_WARNING", false);
+    c.searchText = Named(new QLineEdit(&view), ids::kSearchText.name, false);
+    c.fatWarningNormal =
+        PictureButton(view, mono ? kFatWarningNormalMono : kFatWarningNormal, "", ids::kFatWarning.name, false);
     c.fatWarningAlert =
-        PictureButton(view, mono ? kFatWarningAlertMono : kFatWarningAlert, "", "IDC_FAT_WARNING_ALERT", false);
-    c.foodGraph = PictureButton(view, kFoodGraphPicture, "", "IDC_FOOD_GRAPH", false);
+        PictureButton(view, mono ? kFatWarningAlertMono : kFatWarningAlert, "", ids::kFatWarningAlert.name, false);
+    c.foodGraph = PictureButton(view, kFoodGraphPicture, "", ids::kFoodGraph.name, false);
     c.sortAscending =
-        PictureButton(view, high ? kSortAscendingIdleHigh : kSortAscendingIdle, "", "IDC_SORT_ASCENDING", true);
+        PictureButton(view, high ? kSortAscendingIdleHigh : kSortAscendingIdle, "", ids::kSortAscending.name, true);
     c.sortDescending =
-        PictureButton(view, high ? kSortDescendingIdleHigh : kSortDescendingIdle, "", "IDC_SORT_DESCENDING", true);
-    c.normalOrder = PictureButton(view, 0, "&Normal", "IDC_NORMAL_ORDER", true);
-    c.reverseOrder = PictureButton(view, 0, "&Reverse", "IDC_REVERSE_ORDER", true);
+        PictureButton(view, high ? kSortDescendingIdleHigh : kSortDescendingIdle, "", ids::kSortDescending.name, true);
+    c.normalOrder = PictureButton(view, 0, "&Normal", ids::kNormalOrder.name, true);
+    c.reverseOrder = PictureButton(view, 0, "&Reverse", ids::kReverseOrder.name, true);
     c.ShowGroupOrder(GroupOrder::kNormal);
-    c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", "IDC_GLOBAL_SEARCH", false);
-    c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", "IDC_LOCAL_SEARCH", false);
+    c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", ids::kGlobalSearch.name, false);
+    c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", ids::kLocalSearch.name, false);
     NameForAssistiveTools(c);
     return c;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The child controls of a day view, created in the order of their ids' table,
-// which is also the order Tab visits them in.
+// The child controls of a day view, created in the order of their ids' table
+// (res/dialogs/ids/day_view.h), which is also the order Tab visits them in.
 #pragma once
 
 #include "view/day_view_shared.h"
@@ -17,25 +17,25 @@ class QWidget;
 enum class FoodChoice { kGroups, kSearch };
 
 struct CDayViewControls {
-    QComboBox* mealCombo = nullptr;        // 2
-    QComboBox* groupCombo = nullptr;       // 3
-    CRowListBox* mealList = nullptr;       // 4
-    CRowListBox* foodList = nullptr;       // 5
-    QPushButton* iEat = nullptr;           // 56
-    QPushButton* deleteButton = nullptr;   // 57
-    QPushButton* amountOk = nullptr;       // 58
-    QLineEdit* amount = nullptr;           // 110
-    QLineEdit* searchText = nullptr;       // 60
-    // The two fat warning buttons share id 112 and one place; at most one shows.
+    QComboBox* mealCombo = nullptr;
+    QComboBox* groupCombo = nullptr;
+    CRowListBox* mealList = nullptr;
+    CRowListBox* foodList = nullptr;
+    QPushButton* iEat = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* amountOk = nullptr;
+    QLineEdit* amount = nullptr;
+    QLineEdit* searchText = nullptr;
+    // The two fat warning buttons share one place; at most one shows.
     CBitmapButton* fatWarningNormal = nullptr;
     CBitmapButton* fatWarningAlert = nullptr;
-    CBitmapButton* foodGraph = nullptr;       // 113
-    CBitmapButton* sortAscending = nullptr;   // 114
-    CBitmapButton* sortDescending = nullptr;  // 115
-    CBitmapButton* normalOrder = nullptr;     // 116
-    CBitmapButton* reverseOrder = nullptr;    // 117
-    CBitmapButton* globalSearch = nullptr;    // 118
-    CBitmapButton* localSearch = nullptr;     // 119
+    CBitmapButton* foodGraph = nullptr;
+    CBitmapButton* sortAscending = nullptr;
+    CBitmapButton* sortDescending = nullptr;
+    CBitmapButton* normalOrder = nullptr;
+    CBitmapButton* reverseOrder = nullptr;
+    CBitmapButton* globalSearch = nullptr;
+    CBitmapButton* localSearch = nullptr;
 
     // Each control carries its id's name as its object name. Those the food
     // groups mode does not use start hidden.

@@ -4,6 +4,7 @@
 #include "res/dialogs/ids/about.h"
 #include "res/dialogs/ids/body_mass_index.h"
 #include "res/dialogs/ids/caloric_analysis.h"
+#include "res/dialogs/ids/day_view.h"
 #include "res/dialogs/ids/caloric_expenditure.h"
 #include "res/dialogs/ids/caloric_need.h"
 #include "res/dialogs/ids/desirable_weight.h"
@@ -130,24 +131,24 @@ struct ControlTopic {
 };
 
 constexpr ControlTopic kDayViewControlTopics[] = {
-    {"IDC_MEAL_COMBO", "recording-a-day.html#meals"},
-    {"IDC_GROUP_COMBO", kGroups},
-    {"IDC_MEAL_LIST", "recording-a-day.html#meal-list"},
-    {"IDC_FOOD_LIST", "recording-a-day.html#food-list"},
-    {"IDC_I_EAT", "recording-a-day.html#i-eat"},
-    {"IDC_DELETE", "recording-a-day.html#delete"},
-    {"IDC_AMOUNT", kAmounts},
-    {"IDC_AMOUNT_OK", kAmounts},
-    {"IDC_SEARCH_TEXT", kSearch},
-    {"IDC_GLOBAL_SEARCH", kSearch},
-    {"IDC_LOCAL_SEARCH", kSearch},
-    {"IDC_FAT_WARNING", "analysis.html#fat-warning-picture"},
-    {"IDC_FAT_WARNING_ALERT", "analysis.html#fat-warning-picture"},
-    {"IDC_FOOD_GRAPH", kCaloricAnalysis},
-    {"IDC_SORT_ASCENDING", kSort},
-    {"IDC_SORT_DESCENDING", kSort},
-    {"IDC_NORMAL_ORDER", "recording-a-day.html#group-order"},
-    {"IDC_REVERSE_ORDER", "recording-a-day.html#group-order"},
+    {ids::day_view::kMealCombo.name, "recording-a-day.html#meals"},
+    {ids::day_view::kGroupCombo.name, kGroups},
+    {ids::day_view::kMealList.name, "recording-a-day.html#meal-list"},
+    {ids::day_view::kFoodList.name, "recording-a-day.html#food-list"},
+    {ids::day_view::kIEat.name, "recording-a-day.html#i-eat"},
+    {ids::day_view::kDelete.name, "recording-a-day.html#delete"},
+    {ids::day_view::kAmount.name, kAmounts},
+    {ids::day_view::kAmountOk.name, kAmounts},
+    {ids::day_view::kSearchText.name, kSearch},
+    {ids::day_view::kGlobalSearch.name, kSearch},
+    {ids::day_view::kLocalSearch.name, kSearch},
+    {ids::day_view::kFatWarning.name, "analysis.html#fat-warning-picture"},
+    {ids::day_view::kFatWarningAlert.name, "analysis.html#fat-warning-picture"},
+    {ids::day_view::kFoodGraph.name, kCaloricAnalysis},
+    {ids::day_view::kSortAscending.name, kSort},
+    {ids::day_view::kSortDescending.name, kSort},
+    {ids::day_view::kNormalOrder.name, "recording-a-day.html#group-order"},
+    {ids::day_view::kReverseOrder.name, "recording-a-day.html#group-order"},
 };
 
 constexpr const char* kPages[] = {
