@@ -14,6 +14,7 @@
 
 #include "app/doc_template_strings.h"
 #include "app/recent_file_list.h"
+#include "controls/ui_text.h"
 #include "data/document.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
@@ -168,6 +169,8 @@ bool CDocManager::DoSave(Day& day, QString path)
             return false;
     }
     const QString full = FullPath(path);
+    if (Local(full) == document.GetPathName() && document.IsChangedOnDisk() && !AskToOverwriteChanged())
+        return false;
     const DayFileStatus status = document.OnSaveDocument(Local(full));
     if (!status.Ok()) {
         Warn(FromLocal(status.Message(Local(full))));
@@ -366,6 +369,17 @@ bool CDocManager::SaveModified(Day& day)
     default:
         return false;
     }
+}
+
+bool CDocManager::AskToOverwriteChanged() const
+{
+    QMessageBox box(QMessageBox::Warning, AppTitle(), UiText(figurel::strings::kAskToOverwriteChanged),
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    // Answering without reading keeps both: the other program's file and
+    // this unsaved day.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void CDocManager::Warn(const QString& text) const

@@ -83,6 +83,8 @@ private:
     void UpdateTitle(Day& day);
     bool SaveModified(Day& day);
     bool DoSave(Day& day, QString path);
+    // Yes when the user agrees to save over a file another program changed.
+    bool AskToOverwriteChanged() const;
     void Warn(const QString& text) const;
     QWidget* Owner() const;
 

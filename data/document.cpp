@@ -12,8 +12,17 @@ bool CDocument::OnNewDocument()
 {
     DeleteContents();
     m_path.clear();
+    m_file.reset();
     SetModifiedFlag(false);
     return true;
+}
+
+bool CDocument::IsChangedOnDisk() const
+{
+    if (!m_file || m_path.empty())
+        return false;
+    const std::optional<FileIdentity> now = IdentityOf(m_path);
+    return now && *now != *m_file;
 }
 
 DayFileStatus CKesDoc::OnOpenDocument(const std::string& path)
@@ -21,9 +30,13 @@ DayFileStatus CKesDoc::OnOpenDocument(const std::string& path)
     DeleteContents();
     // Modified while it is being read, so a half-read day is never taken as saved.
     SetModifiedFlag(true);
+    // Looked at before the read: a write that comes in between makes the
+    // file look changed at the next save, never unchanged.
+    const std::optional<FileIdentity> identity = IdentityOf(path);
     const DayFileStatus status = ReadDayFile(path, m_day);
     if (status.Ok()) {
         SetPathName(path);
+        RememberFile(identity);
         SetModifiedFlag(false);
     }
     return status;
@@ -34,6 +47,7 @@ DayFileStatus CKesDoc::OnSaveDocument(const std::string& path)
     const DayFileStatus status = WriteDayFile(path, m_day);
     if (status.Ok()) {
         SetPathName(path);
+        RememberFile(IdentityOf(path));
         SetModifiedFlag(false);
     }
     return status;

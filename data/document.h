@@ -2,9 +2,11 @@
 // A document: what a window shows and the file it came from or goes to.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/day_file.h"
+#include "data/file_identity.h"
 
 class CDocument {
 public:
@@ -27,10 +29,20 @@ public:
     virtual DayFileStatus OnSaveDocument(const std::string& path) = 0;
     virtual void DeleteContents() = 0;
 
+    // Whether the file at the document's path is no longer the one it was
+    // read from or last saved to: another program wrote it since. False for
+    // a document never read or saved, and for a file that is gone.
+    bool IsChangedOnDisk() const;
+
+protected:
+    // How the file stood when the document was read from it or saved to it.
+    void RememberFile(std::optional<FileIdentity> identity) { m_file = identity; }
+
 private:
     std::string m_title;
     std::string m_path;
     bool m_modified = false;
+    std::optional<FileIdentity> m_file;
 };
 
 // The day document: six meals, saved as a day file.

@@ -117,6 +117,9 @@ inline constexpr unsigned kNameCaloricAnalysis = 20136;
 inline constexpr unsigned kNameNutrientChoice = 20137;
 inline constexpr unsigned kNamePlanDays = 20138;
 
+// Saving over a day file that another program wrote since it was read.
+inline constexpr unsigned kAskToOverwriteChanged = 20190;
+
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;
 inline constexpr unsigned kFirstLockIndicator = 59137;  // + CAP, NUM, SCRL

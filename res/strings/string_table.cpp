@@ -401,6 +401,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kNameCaloricAnalysis, "Caloric analysis"},
     {strings::kNameNutrientChoice, "Nutrient to chart"},
     {strings::kNamePlanDays, "Days of the plan"},
+    {strings::kAskToOverwriteChanged, "This day was changed by another program. Overwrite it?"},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

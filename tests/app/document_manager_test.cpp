@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/document_manager.h"
+#include "data/day_file.h"
 #include "data/document.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
@@ -37,6 +38,9 @@ private slots:
     void saveWritesTheDayAndNamesIt();
     void saveAsAsksEvenWithAFile();
     void aCancelledOrFailedSaveKeepsTheDayChanged();
+    void savingOverAnotherProgramsWriteAsks_data();
+    void savingOverAnotherProgramsWriteAsks();
+    void closingOverAnotherProgramsWriteKeepsBoth();
     void closeAsks_data();
     void closeAsks();
     void openingAnOpenDayBringsItForward();
@@ -158,6 +162,75 @@ void DocumentManagerTest::aCancelledOrFailedSaveKeepsTheDayChanged()
     QVERIFY(day.IsModified());
     QCOMPARE(day.GetTitle(), std::string("CV1"));
     QCOMPARE(m_app->RecentFiles().GetSize(), 0);
+}
+
+// What figurel-cli add does to the open day's file: reads it, adds dinner's
+// skim milk, and saves it anew.
+void AddDinnerBehindTheProgram(const QString& path)
+{
+    CDay day;
+    QVERIFY(ReadDayFile(path.toStdString(), day).Ok());
+    day.Add(4, CFood(5, 245));
+    QVERIFY(WriteDayFile(path.toStdString(), day).Ok());
+}
+
+void DocumentManagerTest::savingOverAnotherProgramsWriteAsks_data()
+{
+    QTest::addColumn<bool>("otherWrite");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<bool>("ours");  // the file holds this day, not the other program's
+    QTest::addRow("untouched, no question") << false << QList<QMessageBox::StandardButton>{} << true;
+    QTest::addRow("changed, no keeps the other's") << true << QList{QMessageBox::No} << false;
+    QTest::addRow("changed, yes overwrites") << true << QList{QMessageBox::Yes} << true;
+}
+
+void DocumentManagerTest::savingOverAnotherProgramsWriteAsks()
+{
+    QFETCH(bool, otherWrite);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(bool, ours);
+    const QString path = m_folder->Write("monday.fg3", kExampleDay);
+    CKesDoc& day = *Documents().OpenDocumentFile(path);
+    day.Day().Add(4, CFood(688, 150));
+    day.SetModifiedFlag();
+    if (otherWrite)
+        AddDinnerBehindTheProgram(path);
+    const QByteArray theirs = m_folder->Read("monday.fg3");
+
+    {
+        MessageBoxAnswers boxes(answers);
+        QVERIFY(Dispatch(ID_FILE_SAVE));
+        QCOMPARE(boxes.Texts(), QStringList(answers.size(), "This day was changed by another program. Overwrite it?"));
+    }
+    QCOMPARE(m_suggestions, QStringList());
+    const QByteArray onDisk = m_folder->Read("monday.fg3");
+    QCOMPARE(onDisk, ours ? QByteArray::fromStdString(DayFileBytes(day.Day())) : theirs);
+    QCOMPARE(day.IsModified(), !ours);
+
+    // Once written, or declined, the next save asks only if the file is
+    // still not the day's own.
+    MessageBoxAnswers again({QMessageBox::No});
+    QVERIFY(Dispatch(ID_FILE_SAVE));
+    QCOMPARE(again.Texts().size(), ours ? 0 : 1);
+}
+
+// Closing a changed day saves it when asked; over another program's write a
+// No to the overwrite keeps the window open with the day unsaved.
+void DocumentManagerTest::closingOverAnotherProgramsWriteKeepsBoth()
+{
+    const QString path = m_folder->Write("monday.fg3", kExampleDay);
+    CKesDoc& day = *Documents().OpenDocumentFile(path);
+    EatBreakfast(day);
+    AddDinnerBehindTheProgram(path);
+    const QByteArray theirs = m_folder->Read("monday.fg3");
+
+    MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::No});
+    QVERIFY(Dispatch(ID_FILE_CLOSE));
+    QCOMPARE(boxes.Texts(), QStringList({"Save changes to monday.fg3?",
+                                          "This day was changed by another program. Overwrite it?"}));
+    QCOMPARE(Documents().GetCount(), 1);
+    QVERIFY(day.IsModified());
+    QCOMPARE(m_folder->Read("monday.fg3"), theirs);
 }
 
 void DocumentManagerTest::closeAsks_data()

@@ -3,7 +3,8 @@
 # Drives the real program with the keyboard alone, on a display of its own:
 # eats two foods, saves the day through the file dialog, opens and closes
 # the dialogs of the menus by their mnemonics, then exits, once with the
-# day saved and once with an unsaved change it declines to save.
+# day saved and once with an unsaved change it declines to save; last, saves
+# over a food figurel-cli added to the open day, asked first.
 # keyboard_drive.sh FIGUREL FIGUREL-CLI
 set -euo pipefail
 figurel=$(realpath "$1")
@@ -96,4 +97,26 @@ window_named '^Calvane Figurel$' >/dev/null  # the question
 press n
 ended || fail "declining to save did not end cleanly"
 [ "$(od -An -tx1 monday.fg3)" == "$before" ] || fail "declining to save changed the file"
+
+# figurel-cli adds to the open day; Save asks before it overwrites that food:
+# No keeps the file as figurel-cli left it, Yes writes the program's day.
+start "$work/monday.fg3"
+press space
+"$cli" add monday.fg3 dinner 5 245
+theirs=$(od -An -tx1 monday.fg3)
+press ctrl+s
+window_named '^Calvane Figurel$' >/dev/null  # "changed by another program"
+press n
+gone '^Calvane Figurel$'
+[ "$(od -An -tx1 monday.fg3)" == "$theirs" ] || fail "declining to overwrite changed the file"
+press ctrl+s
+window_named '^Calvane Figurel$' >/dev/null
+press y
+gone '^Calvane Figurel$'
+shown=$("$cli" show monday.fg3)
+[ "$(grep -c '^BREAKFAST' <<<"$shown")" -eq 3 ] && ! grep -q '^DINNER' <<<"$shown" ||
+  fail "Yes to overwrite did not save the program's day:"$'\n'"$shown"
+press alt+f
+press x
+ended || fail "Exit after the overwrite did not end cleanly: $(cat "$work/out.txt")"
 echo "keyboard drive: ok"

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A day notices when another program wrote its file since it was read or
+// saved, so the next save can ask before it overwrites that work.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+#include "data/document.h"
+#include "scratch_folder_test.h"
+
+namespace {
+
+// The file's modification time put a second later, as any later write has it.
+void MakeLater(const std::string& path)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    timespec times[2] = {info.st_atim, info.st_mtim};
+    times[1].tv_sec += 1;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::string DayOf(std::uint16_t food, std::uint16_t grams)
+{
+    CDay day;
+    day.Add(0, CFood(food, grams));
+    return DayFileBytes(day);
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(const std::string& path)> change;
+    bool changed;
+};
+
+class DocumentOnDisk : public ScratchFolderTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(DocumentOnDisk, NoticesAnotherProgramsWrite)
+{
+    const std::string path = Write("day.fg3", DayOf(0, 100));
+    CKesDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(path).Ok());
+    EXPECT_FALSE(document.IsChangedOnDisk());
+
+    GetParam().change(path);
+    EXPECT_EQ(document.IsChangedOnDisk(), GetParam().changed);
+
+    // Its own save makes the file its own again.
+    document.Day().Add(1, CFood(5, 50));
+    ASSERT_TRUE(document.OnSaveDocument(path).Ok());
+    EXPECT_FALSE(document.IsChangedOnDisk());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DocumentOnDisk,
+    testing::Values(
+        ChangeCase{"untouched", [](const std::string&) {}, false},
+        ChangeCase{"savedByAnotherDay",
+                   [](const std::string& path) {
+                       CKesDoc other;
+                       other.Day().Add(0, CFood(27, 204));
+                       ASSERT_TRUE(other.OnSaveDocument(path).Ok());
+                   },
+                   true},
+        ChangeCase{"rewrittenInPlaceLonger",
+                   [](const std::string& path) {
+                       CDay day;
+                       day.Add(0, CFood(0, 100));
+                       day.Add(0, CFood(1, 100));
+                       std::ofstream(path, std::ios::binary | std::ios::in) << DayFileBytes(day);
+                   },
+                   true},
+        ChangeCase{"rewrittenInPlaceSameSize",
+                   [](const std::string& path) {
+                       std::ofstream(path, std::ios::binary | std::ios::in) << DayOf(0, 200);
+                       MakeLater(path);
+                   },
+                   true},
+        ChangeCase{"removed", [](const std::string& path) { std::filesystem::remove(path); }, false}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
+TEST_F(ScratchFolderTest, ADayNeverReadOrSavedHasNoFileToMiss)
+{
+    CKesDoc document;
+    EXPECT_FALSE(document.IsChangedOnDisk());
+    const std::string path = Write("day.fg3", DayOf(0, 100));
+    // A failed open remembers nothing either.
+    ASSERT_FALSE(document.OnOpenDocument(PathOf("missing.fg3")).Ok());
+    EXPECT_FALSE(document.IsChangedOnDisk());
+    ASSERT_TRUE(document.OnOpenDocument(path).Ok());
+    document.OnNewDocument();
+    Write("day.fg3", DayOf(5, 50));
+    EXPECT_FALSE(document.IsChangedOnDisk());
+}
+
+}  // namespace
