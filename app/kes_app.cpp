@@ -102,7 +102,9 @@ void WarnAboutPersonalFoods(QWidget* owner)
 
 }  // namespace
 
-CKesApp::CKesApp() : m_help(std::make_unique<CProgramHelp>([this]() -> QWidget* { return m_mainFrame.get(); }))
+CKesApp::CKesApp()
+    : m_help(std::make_unique<CProgramHelp>([this]() -> QWidget* { return m_mainFrame.get(); })),
+      m_settingsWatch([this]() -> QWidget* { return m_mainFrame.get(); })
 {
     m_bannerTimer.setSingleShot(true);
     // Never before its time: a coarse timer may fire a little early.

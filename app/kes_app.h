@@ -11,6 +11,7 @@
 #include <span>
 
 #include "app/recent_file_list.h"
+#include "app/settings_write_watch.h"
 #include "controls/command_target.h"
 
 class CMainFrame;
@@ -68,4 +69,5 @@ private:
     QTimer m_bannerTimer;
     bool m_started = false;
     std::unique_ptr<CProgramHelp> m_help;
+    CSettingsWriteWatch m_settingsWatch;
 };

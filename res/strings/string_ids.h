@@ -119,6 +119,8 @@ inline constexpr unsigned kNamePlanDays = 20138;
 
 // Saving over a day file that another program wrote since it was read.
 inline constexpr unsigned kAskToOverwriteChanged = 20190;
+// A settings file that could not be written; %1 its path.
+inline constexpr unsigned kSettingsNotWritten = 20191;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

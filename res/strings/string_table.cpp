@@ -402,6 +402,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kNameNutrientChoice, "Nutrient to chart"},
     {strings::kNamePlanDays, "Days of the plan"},
     {strings::kAskToOverwriteChanged, "This day was changed by another program. Overwrite it?"},
+    {strings::kSettingsNotWritten, "%1 could not be written!\nChanged settings are not kept until it can be written again."},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

@@ -13,6 +13,8 @@
 #include "controls/icon_button.h"
 #include "data/document.h"
 #include "data/personal_food_db.h"
+#include "data/profile_file.h"
+#include "data/settings.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "shell_fixture.h"
@@ -43,6 +45,7 @@ private slots:
     void aDayHandedOverOpensInFront();
     void personalFoodTroubleIsToldOnceAtStart_data();
     void personalFoodTroubleIsToldOnceAtStart();
+    void settingsThatCannotBeWrittenAreToldOnce();
 
 private:
     std::unique_ptr<ShellFolder> m_folder;
@@ -278,6 +281,26 @@ void KesAppTest::personalFoodTroubleIsToldOnceAtStart()
         QCOMPARE(answers.Texts(), messages);
     }
     PersonalFoods().Open(std::string());
+}
+
+// A settings file holding a NUL byte is not the program's to rewrite, so
+// every write of it fails; the user hears of it once, when the program is
+// free again, not inside the code that wrote.
+void KesAppTest::settingsThatCannotBeWrittenAreToldOnce()
+{
+    m_folder->StoreSettings(kAnsweredSettings + QByteArray("[Other]\nBinary=\0\n", 18));
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    const auto app = StartProgram(QStringLiteral("-e"));
+    CProfileFile profile = ProgramProfile();
+    QVERIFY(!WriteSetting(profile, Setting::PreviewPages, 2));
+    QCOMPARE(answers.Texts(), QStringList());
+    QTRY_COMPARE(answers.Texts().size(), 1);
+    QCOMPARE(answers.Texts()[0], m_folder->FilePath("figurel.INI") +
+                                     " could not be written!\nChanged settings are not kept until it can be written "
+                                     "again.");
+    QVERIFY(!WriteSetting(profile, Setting::PreviewPages, 3));
+    QTest::qWait(50);
+    QCOMPARE(answers.Texts().size(), 1);
 }
 
 QTEST_MAIN(KesAppTest)
