@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QtTest>
 
 #include "controls/command_3d.h"
@@ -149,6 +150,7 @@ private slots:
     void buildingThePlanProjects_data();
     void buildingThePlanProjects();
     void addAndRemoveNeedASelection();
+    void largeFiguresShowWhole();
     void spinsStepWithinBounds_data();
     void spinsStepWithinBounds();
     void doneWritesTheThreeSettings();
@@ -283,6 +285,24 @@ void WeightPlanDlgTest::buildingThePlanProjects()
     QCOMPARE(dialog->Item<QPushButton>(IDC_PRINTPLAN)->isEnabled(), !plan.isEmpty());
     QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList(message));
     QCOMPARE(Status(*dialog), Words("180 5 2520 60"));
+}
+
+// A day of fourteen times 65535 g of lard: each figure as wide as it gets.
+void WeightPlanDlgTest::largeFiguresShowWhole()
+{
+    CDay day;
+    for (int i = 0; i < 14; ++i)
+        day.Add(0, CFood(573, 65535));
+    QVERIFY(WriteDayFile("lard.fg3", day).Ok());
+    const auto dialog = OpenDialog<CWeightPlanDlg>();
+    Act(*dialog, QStringLiteral("+lard.fg3"));
+    QCOMPARE(Projection(*dialog), Texts("1 8275750 100 GAIN 18097 77561 232684 155303"));
+    for (int id : {IDC_DAYCOUNT, IDC_AVERAGEENERGY, IDC_AVERAGEFAT, IDC_DIRECTION, IDC_PERWEEK, IDC_PERMONTH,
+                   IDC_PERQUARTER, IDC_TARGET, IDC_MAINTENANCE}) {
+        const auto* label = dialog->Item<QLabel>(id);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(QString::number(id) + ": " + label->text()));
+    }
 }
 
 void WeightPlanDlgTest::addAndRemoveNeedASelection()
