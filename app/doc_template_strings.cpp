@@ -12,8 +12,3 @@ QString GetDocString(DocString field)
     const auto index = static_cast<qsizetype>(field);
     return index < fields.size() ? fields[index] : QString();
 }
-
-QString AppTitle()
-{
-    return UiText(figurel::strings::kAppTitle);
-}

@@ -17,6 +17,3 @@ enum class DocString {
 };
 
 QString GetDocString(DocString field);
-
-// The main frame's title, string 2.
-QString AppTitle();

@@ -15,7 +15,7 @@
 #include <QWindow>
 
 #include "app/about_dlg.h"
-#include "app/doc_template_strings.h"
+#include "controls/ui_text.h"
 #include "app/document_manager.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/doc_template_strings.h"
+#include "controls/ui_text.h"
 #include "data/profile_file.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"

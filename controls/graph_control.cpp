@@ -145,7 +145,7 @@ void CGraphControl::Print()
     // The job is named after the chart, or the window it is in.
     printer.setDocName(m_title.isEmpty() ? window()->windowTitle() : m_title);
     if (!PrintTo(printer))
-        QMessageBox::warning(this, QString(), UiText(figurel::strings::kNoPrinterContext));
+        QMessageBox::warning(this, AppTitle(), UiText(figurel::strings::kNoPrinterContext));
 }
 
 void CGraphControl::paintEvent(QPaintEvent*)

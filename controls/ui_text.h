@@ -6,3 +6,6 @@
 
 // The text with this number, or "" when there is none.
 QString UiText(unsigned id);
+
+// The program's title, string 2: the main frame's and every message box's.
+QString AppTitle();

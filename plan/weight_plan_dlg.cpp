@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/weight_plan_dlg.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -155,7 +154,7 @@ void CWeightPlanDlg::OnAdd()
     // count it as a day with nothing eaten.
     const DayFileStatus status = m_plan.Add(file);
     if (!status.Ok()) {
-        QMessageBox(QMessageBox::Warning, QApplication::applicationName(), Text(status.Message(file)),
+        QMessageBox(QMessageBox::Warning, AppTitle(), Text(status.Message(file)),
                     QMessageBox::Ok, this)
             .exec();
         return;
@@ -186,7 +185,7 @@ void CWeightPlanDlg::OnShowGraphs()
     const QListWidget& plan = *Item<QListWidget>(IDC_LISTPLAN);
     const QListWidgetItem* selected = SelectedItem(plan);
     if (!selected) {
-        QMessageBox(QMessageBox::NoIcon, QString(), QStringLiteral("Please select an item in your plan first."),
+        QMessageBox(QMessageBox::NoIcon, AppTitle(), QStringLiteral("Please select an item in your plan first."),
                     QMessageBox::Ok, this)
             .exec();
         return;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/intake_preference_dlg.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -120,7 +119,7 @@ bool CIntakePreferenceDlg::ReadField(int id, std::int32_t& value)
     else if (*number < kMinIntake || *number > kMaxIntake)
         message = UiText(figurel::strings::kParseIntRange).arg(kMinIntake).arg(kMaxIntake);
     if (!message.isEmpty()) {
-        QMessageBox(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok, this).exec();
+        QMessageBox(QMessageBox::Warning, AppTitle(), message, QMessageBox::Ok, this).exec();
         // After the message, so that its closing does not take the focus back.
         field->setFocus();
         field->selectAll();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_helpers.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "controls/ui_text.h"
 
 void ShowPrintMessage(QWidget* parent, unsigned stringId)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(),
                     UiText(stringId), QMessageBox::Ok, parent);
     box.exec();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/weight_plan_printout.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -143,7 +142,7 @@ void PrintWeightPlan(const CWeightPlanPrintout& plan, QWidget* parent)
     // Many systems have no default printer; printing nothing without a word
     // would look like success.
     const QString question = UiText(figurel::strings::kNoDefaultPrinterQuestion);
-    if (QMessageBox::question(parent, QApplication::applicationName(), question) != QMessageBox::Yes)
+    if (QMessageBox::question(parent, AppTitle(), question) != QMessageBox::Yes)
         return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);

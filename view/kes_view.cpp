@@ -172,7 +172,7 @@ void CKesView::ShowMessage(unsigned stringId)
 
 void CKesView::ShowMessage(const QString& text)
 {
-    QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, this).exec();
+    QMessageBox(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, this).exec();
 }
 
 void CKesView::paintEvent(QPaintEvent* event)
