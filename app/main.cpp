@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/dialog_launcher.h"
 #include "app/kes_app.h"
@@ -26,15 +27,24 @@
 namespace {
 
 // Shows the dialog, saves a picture of it once it has been painted, and ends.
+// A dialog that first asks a question (the intake preference before the
+// caloric need is answered) is pictured with that question open, and the
+// run still ends: closing the question would only bring it back.
 int SaveDialogScreenshot(CDialog& dialog, const QString& path)
 {
-    dialog.InitDialog();
-    dialog.show();
     QTimer::singleShot(500, &dialog, [&dialog, path] {
-        const bool saved = dialog.grab().save(path);
+        QWidget* question = QApplication::activeModalWidget();
+        const bool saved = (question ? question : &dialog)->grab().save(path);
         std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "Saved" : "Could not save", qPrintable(path));
+        if (question) {
+            // Inside the question's own loop, which asks again when left.
+            std::fflush(nullptr);
+            std::_Exit(saved ? 0 : 1);
+        }
         QApplication::exit(saved ? 0 : 1);
     });
+    dialog.InitDialog();
+    dialog.show();
     return QApplication::exec();
 }
 
