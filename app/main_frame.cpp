@@ -84,6 +84,11 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
         ScheduleCommandUIUpdate();
     });
     connect(&m_documents, &CDocManager::TitlesChanged, this, &CMainFrame::UpdateTitle);
+    // With the last day gone, so is the food its line was about.
+    connect(&m_documents, &CDocManager::TitlesChanged, this, [this] {
+        if (m_documents.GetCount() == 0)
+            m_statusBar->ShowPrompt({});
+    });
     connect(&m_documents, &CDocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
     connect(&m_documents, &CDocManager::ViewCreated, this, &CMainFrame::OnViewCreated);
 }
@@ -233,7 +238,8 @@ void CMainFrame::OnViewCreated(CKesView* view)
 
 void CMainFrame::ShowCaloricEquivalence(std::int32_t energy)
 {
-    m_statusBar->SetMessageText(QString::fromStdString(CaloricEquivalenceText(energy, ProgramProfile())));
+    // Without a food to speak of, the pane is idle, as between any two prompts.
+    m_statusBar->ShowPrompt(QString::fromStdString(CaloricEquivalenceText(energy, ProgramProfile())));
 }
 
 std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()

@@ -277,8 +277,17 @@ void MainFrameTest::caloricEquivalenceFollowsTheSelectedFood()
     Dispatch(ID_FILE_NEW);
     emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
     QCOMPARE(Frame().StatusBar().MessageText(), QString("Caloric equivalence: 32 minutes of Aerobic dance, intense"));
+    // No food selected: the pane is idle, never blank.
     emit Frame().Documents().ActiveView()->SelectedItemChanged(-1);
-    QCOMPARE(Frame().StatusBar().MessageText(), QString());
+    QCOMPARE(Frame().StatusBar().MessageText(), QString("For Help, press F1"));
+    emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
+    Dispatch(ID_FILE_NEW);
+    QCOMPARE(Frame().StatusBar().MessageText(), QString("For Help, press F1"));
+
+    // Nor does the line outlive the last day.
+    emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
+    Frame().Documents().CloseAllDocuments();
+    QCOMPARE(Frame().StatusBar().MessageText(), QString("For Help, press F1"));
 }
 
 // The day view's find popup numbers its energy item as the caloric
