@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/help_book.h"
 #include "print/print_helpers.h"
 #include "res/help/help_topics.h"
@@ -24,6 +26,17 @@
 namespace {
 
 constexpr int kTopicRole = Qt::UserRole;
+// The contents, index and search pane, at its narrowest.
+constexpr int kSideWidth = 250;
+
+// A row longer than the pane is wide wraps onto a second line.
+void WrapRows(QListWidget& list)
+{
+    list.setWordWrap(true);
+    list.setTextElideMode(Qt::ElideNone);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setResizeMode(QListView::Adjust);
+}
 
 QListWidgetItem* TopicItem(const QString& text, const QString& topic)
 {
@@ -81,7 +94,8 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 610});
+    const int side = SideWidth();
+    splitter->setSizes({side, width() - side});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,6 +103,21 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     layout->addWidget(tools);
     layout->addWidget(splitter);
     ShowTopic(QString::fromLatin1(figurel::res::kHelpHomeTopic));
+}
+
+// Wide enough for the longest index entry, up to nearly half the window;
+// beyond that the entries wrap, never cut and never scrolled sideways.
+int CHelpWindow::SideWidth() const
+{
+    int widest = 0;
+    for (int row = 0; row < m_indexList->count(); ++row)
+        widest = std::max(widest, m_indexList->fontMetrics().horizontalAdvance(m_indexList->item(row)->text()));
+    // The tab's frame and margins, the list's frame, scroll bar and padding.
+    const int chrome = 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                       2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    return std::clamp(widest + chrome, kSideWidth, width() * 9 / 20);
 }
 
 QWidget* CHelpWindow::MakeIndexTab()
@@ -100,6 +129,7 @@ QWidget* CHelpWindow::MakeIndexTab()
     layout->addWidget(label);
     layout->addWidget(m_indexField);
     layout->addWidget(m_indexList);
+    WrapRows(*m_indexList);
     for (const CHelpIndexEntry& entry : CHelpBook::Manual().Index())
         m_indexList->addItem(TopicItem(entry.keyword, entry.topic));
     connect(m_indexField, &QLineEdit::textEdited, this, &CHelpWindow::FollowIndexTyping);
@@ -123,6 +153,7 @@ QWidget* CHelpWindow::MakeSearchTab()
     layout->addWidget(label);
     layout->addLayout(row);
     layout->addWidget(m_searchResults);
+    WrapRows(*m_searchResults);
     connect(m_searchField, &QLineEdit::returnPressed, this, &CHelpWindow::RunSearch);
     connect(button, &QPushButton::clicked, this, &CHelpWindow::RunSearch);
     connect(m_searchResults, &QListWidget::itemActivated, this, &CHelpWindow::OpenItemTopic);

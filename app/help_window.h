@@ -35,6 +35,7 @@ public:
     void PrintTopic();
 
 private:
+    int SideWidth() const;
     QWidget* MakeIndexTab();
     QWidget* MakeSearchTab();
     void FillContents();

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QtTest>
 
 #include "app/command_actions.h"
@@ -81,6 +83,7 @@ private slots:
     void contextHelpOnTheAnalysisPanel();
     void escapeLeavesContextHelp();
     void indexFollowsTyping();
+    void indexEntriesShowWhole();
     void searchFindsPagesHoldingEveryWord();
     void oneWindowKeepsItsSize();
     void aDialogOverTheWindowTakesItAndGivesItBack();
@@ -418,6 +421,28 @@ void HelpTest::indexFollowsTyping()
     QCOMPARE(Window().IndexList().currentItem()->text(), QStringLiteral("Body Mass Index"));
     QTest::keyClick(&field, Qt::Key_Return);
     QCOMPARE(Window().Topic(), QStringLiteral("body-mass-index.html"));
+}
+
+// Every entry reads whole: the pane is as wide as the longest one, and a
+// narrower pane wraps it rather than cutting it or scrolling sideways.
+void HelpTest::indexEntriesShowWhole()
+{
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    QListWidget& list = Window().IndexList();
+    for (const int paneWidth : {0, 180}) {
+        if (paneWidth)
+            qobject_cast<QSplitter*>(Window().findChild<QSplitter*>())->setSizes({paneWidth, 600});
+        QTRY_VERIFY(list.isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect rect = list.visualRect(list.model()->index(row, 0));
+            const QRect needed = list.fontMetrics().boundingRect(QRect(0, 0, rect.width() - 6, 10000),
+                                                                 Qt::TextWordWrap, list.item(row)->text());
+            QVERIFY2(needed.height() <= rect.height() && rect.right() <= list.viewport()->width(),
+                     qPrintable(QString("%1 wide: %2").arg(paneWidth).arg(list.item(row)->text())));
+        }
+    }
 }
 
 void HelpTest::searchFindsPagesHoldingEveryWord()
