@@ -57,6 +57,8 @@ int RunDialog(const CLaunchOptions& options)
     }
     if (!options.screenshot.isEmpty())
         return SaveDialogScreenshot(*dialog, options.screenshot);
+    // F1 and Shift+F1 work as they do when the program opens the dialog.
+    const CProgramHelp help([&dialog]() -> QWidget* { return dialog.get(); });
     dialog->DoModal();
     return 0;
 }

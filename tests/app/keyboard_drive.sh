@@ -119,4 +119,12 @@ shown=$("$cli" show monday.fg3)
 press alt+f
 press x
 ended || fail "Exit after the overwrite did not end cleanly: $(cat "$work/out.txt")"
+
+# A dialog opened on its own has its help too.
+"$figurel" --dialog caloric-need >"$work/out.txt" 2>&1 &
+pid=$!
+xdotool windowfocus --sync "$(window_named 'CALORIC NEED')"
+press F1
+window_named '^Figurel Help' >/dev/null
+kill "$pid"
 echo "keyboard drive: ok"
