@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/help_book.h"
+#include "controls/program_printer.h"
 #include "print/print_helpers.h"
 #include "res/help/help_topics.h"
 
@@ -250,7 +251,8 @@ QString CHelpWindow::Topic() const
 
 void CHelpWindow::PrintTopic()
 {
-    QPrinter& printer = ProgramPrinter();
+    const CPrintJob job(m_browser->documentTitle());
+    QPrinter& printer = job.Printer();
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         m_browser->print(&printer);

@@ -141,10 +141,9 @@ bool CGraphControl::PrintTo(QPrinter& printer) const
 
 void CGraphControl::Print()
 {
-    QPrinter& printer = ProgramPrinter();
     // The job is named after the chart, or the window it is in.
-    printer.setDocName(m_title.isEmpty() ? window()->windowTitle() : m_title);
-    if (!PrintTo(printer))
+    const CPrintJob job(m_title.isEmpty() ? window()->windowTitle() : m_title);
+    if (!PrintTo(job.Printer()))
         QMessageBox::warning(this, AppTitle(), UiText(figurel::strings::kNoPrinterContext));
 }
 

@@ -21,3 +21,21 @@ QPrinter& ProgramPrinter()
         holder = new CPrinterHolder(QCoreApplication::instance());
     return holder->printer;
 }
+
+CPrintJob::CPrintJob(const QString& name)
+    : m_printer(ProgramPrinter()), m_format(m_printer.outputFormat()), m_printerName(m_printer.printerName()),
+      m_fileName(m_printer.outputFileName())
+{
+    // Before any dialog shows, so a file it suggests is named after this job.
+    m_printer.setDocName(name);
+}
+
+CPrintJob::~CPrintJob()
+{
+    if (m_printer.outputFormat() == m_format && m_printer.outputFileName() == m_fileName)
+        return;
+    m_printer.setOutputFileName(m_fileName);
+    m_printer.setOutputFormat(m_format);
+    if (m_format == QPrinter::NativeFormat)
+        m_printer.setPrinterName(m_printerName);
+}

@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "controls/program_printer.h"
 #include "data/document.h"
 #include "print/analysis_printout.h"
 #include "print/painter_canvas.h"
@@ -22,7 +23,8 @@ bool PrintAnalysisOn(QPrinter& printer, const CKesDoc& document)
 
 void PrintDay(const CKesDoc& document, QWidget* parent)
 {
-    QPrinter& printer = ProgramPrinter();
+    const CPrintJob job(QString::fromStdString(document.GetTitle()));
+    QPrinter& printer = job.Printer();
     QPrintDialog dialog(&printer, parent);
     // The number of pages is known only once they are drawn.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
