@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "data/descriptor.h"
+#include "data/text_encoding.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -57,6 +58,13 @@ void ParseEntryNumbers(std::string_view text, CNutrients& values)
             return;
         pos = end;
     }
+}
+
+// An entry of the most characters without a line feed at its end: the
+// line's rest is the next entry.
+bool EndsInsideItsLine(std::string_view entry)
+{
+    return entry.size() == kMaxPersonalFoodEntryLength && entry.back() != '\n';
 }
 
 std::string_view WithoutLineEnd(std::string_view text)
@@ -142,8 +150,11 @@ template <typename Bytes>
 std::size_t ReadEntries(Bytes& bytes, std::vector<PersonalFoodEntry>& entries)
 {
     std::string entry;
-    while (entries.size() < kMaxPersonalFoods && ReadEntry(bytes, entry))
-        entries.push_back(ParsePersonalFoodEntry(entry));
+    bool continuesLine = false;
+    while (entries.size() < kMaxPersonalFoods && ReadEntry(bytes, entry)) {
+        entries.push_back(ParsePersonalFoodEntry(entry, continuesLine));
+        continuesLine = EndsInsideItsLine(entry);
+    }
     std::size_t unread = 0;
     while (ReadEntry(bytes, entry))
         ++unread;
@@ -171,18 +182,21 @@ int OpenRegularFile(const std::string& path, bool& notAFile)
 
 }  // namespace
 
-PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry)
+PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry, bool continuesLine)
 {
+    const bool cutAtEnd = EndsInsideItsLine(entry);
     // Entries were C strings: a NUL byte ends the text.
-    entry = entry.substr(0, entry.find('\0'));
+    const std::size_t nul = entry.find('\0');
+    entry = entry.substr(0, nul);
     PersonalFoodEntry parsed;
     if (!entry.empty()) {
         const std::string_view rest = entry.substr(1);
         const std::size_t quote = rest.find('"');
         if (quote == std::string_view::npos) {
-            parsed.name = WithoutLineEnd(rest);
+            const bool nameRunsToTheCut = cutAtEnd && nul == std::string_view::npos;
+            parsed.name = WithoutSplitCharacters(WithoutLineEnd(rest), continuesLine, nameRunsToTheCut);
         } else {
-            parsed.name = rest.substr(0, quote);
+            parsed.name = WithoutSplitCharacters(rest.substr(0, quote), continuesLine, false);
             ParseEntryNumbers(rest.substr(quote + 1), parsed.values);
         }
     }

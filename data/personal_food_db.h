@@ -34,8 +34,10 @@ struct PersonalFoodEntry {
 // Reads one entry: a skipped first character, the name up to the next double
 // quote, then up to five comma-separated whole numbers (serving weight,
 // energy, protein, carbohydrate, fat). Never fails: what cannot be read is 0,
-// and a serving weight of 0 is 100.
-PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry);
+// and a serving weight of 0 is 100. A line too long for one entry goes on in
+// the next (continuesLine); a UTF-8 character split where it was cut is left
+// out of the name.
+PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry, bool continuesLine = false);
 
 class CPersonalFoodDb {
 public:

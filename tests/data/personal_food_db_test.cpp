@@ -105,6 +105,14 @@ TEST(PersonalFoodDbNames, AlwaysGiveValidUtf8)
     }
 }
 
+std::string Repeat(std::string_view text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct FileCase {
     const char* label;
     std::string bytes;
@@ -133,6 +141,14 @@ TEST(PersonalFoodDb, CountsEntriesAsBoundedLineReads)
         {"blank lines are entries", "\n\n\"Fig\"\n", {"", "", "Fig"}},
         {"NUL ends the name, not the line", "\"Ab\0cd\",30\n\"Fig\"\n"s, {"Ab", "Fig"}},
         {"NUL does not stop a long read", "\0"s + std::string(200, 'z').append(1, '\n'), {"", std::string(82, 'z')}},
+        // 58 two-byte characters and the first byte of the 59th fill the
+        // first entry; the second skips that character's second byte.
+        {"a long UTF-8 line is cut between characters", "\"" + Repeat("\xC3\xA9", 100) + "\",30\n",
+         {Repeat("\xC3\xA9", 58), Repeat("\xC3\xA9", 41)}},
+        {"a three-byte character split one and two", "\"" + x116 + "\xE2\x82\xAC" + "ab\"\n", {x116, "ab"}},
+        {"a Latin-1 line is cut byte for byte", "\"" + Repeat("\xE9", 120) + "\"\n",
+         {Repeat("\xE9", 117), Repeat("\xE9", 2)}},
+        {"a name ended by its quote keeps its last byte", "\"Caf\xC3\",30\n", {"Caf\xC3"}},
     };
     for (const auto& c : cases) {
         const CScratchFile file(c.bytes);
