@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tables on standard output: a header row, then one row per record, as
-// tab-separated text or as CSV for spreadsheets.
+// tab-separated text for a terminal (control characters in a cell escaped) or
+// as CSV for spreadsheets.
 #pragma once
 
 #include <ostream>

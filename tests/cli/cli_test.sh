@@ -188,4 +188,20 @@ for option in --bogus -x; do
   [ -s out ] && fail "an unknown option $option still ran the command"
 done
 
+# Names from a food file written by hand: escape sequences reach the
+# terminal as text, and a line too long for one entry is cut between
+# characters, never into Latin-1. A '[' is the name's own: only a built-in
+# food has a serving.
+e_times() { printf '\xc3\xa9%.0s' $(seq "$1"); }
+e58=$(e_times 58) e41=$(e_times 41)
+printf '"\033[31mRed\033[0m soup [hot]",100,50\n"%s",30\n' "$(e_times 100)" > odd.txt
+expect "foods escapes control characters and cuts names whole" "$(printf '%s\n' \
+  $'691\t\\x1b[31mRed\\x1b[0m soup [hot]\t\t100\t50\t0\t0\t0' \
+  $'692\t'"$e58"$'\t\t100\t0\t0\t0\t0' \
+  $'693\t'"$e41"$'\t\t30\t0\t0\t0\t0')" "$("$cli" --userfood odd.txt foods | tail -n 3)"
+"$cli" new odd.fg3
+"$cli" --userfood odd.txt add odd.fg3 lunch 691 100
+expect "and so does show" $'LUNCH\t691\t\\x1b[31mRed\\x1b[0m soup [hot]\t100\t100\t50\t0\t0\t0' \
+  "$("$cli" --userfood odd.txt show odd.fg3 | sed -n 2p)"
+
 echo "figurel-cli: all checks passed"

@@ -15,7 +15,7 @@ struct CellCase {
     std::string tabs;
 };
 
-TEST(TableWriter, QuotesCsvFieldsThatNeedIt)
+TEST(TableWriter, QuotesCsvFieldsAndKeepsControlsFromTheTerminal)
 {
     const CellCase cases[] = {
         {"plain", "monday.fg3", "1,monday.fg3\r\n", "1\tmonday.fg3\n"},
@@ -26,6 +26,12 @@ TEST(TableWriter, QuotesCsvFieldsThatNeedIt)
         {"carriage return", "a\rb", "1,\"a\rb\"\r\n", "1\ta b\n"},
         {"tab needs no quotes in CSV", "a\tb", "1,a\tb\r\n", "1\ta b\n"},
         {"blanks kept", " x ", "1, x \r\n", "1\t x \n"},
+        {"an escape sequence", "\x1b[31mred\x1b[0m", "1,\x1b[31mred\x1b[0m\r\n", "1\t\\x1b[31mred\\x1b[0m\n"},
+        {"bell, backspace and delete", "a\a\bz\x7f", "1,a\a\bz\x7f\r\n", "1\ta\\x07\\x08z\\x7f\n"},
+        {"C1 controls in UTF-8", "\xC2\x9b" "2J\xC2\x80", "1,\xC2\x9b" "2J\xC2\x80\r\n", "1\t\\u009b2J\\u0080\n"},
+        {"other characters kept", "Cr\xC3\xA8me\xC2\xA0" "br\xC3\xBBl\xC3\xA9" "e \xE2\x82\xAC",
+         "1,Cr\xC3\xA8me\xC2\xA0" "br\xC3\xBBl\xC3\xA9" "e \xE2\x82\xAC\r\n",
+         "1\tCr\xC3\xA8me\xC2\xA0" "br\xC3\xBBl\xC3\xA9" "e \xE2\x82\xAC\n"},
     };
     for (const CellCase& c : cases) {
         for (const TableFormat format : {TableFormat::csv, TableFormat::tabs}) {
