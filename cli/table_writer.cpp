@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "data/food_table.h"
@@ -68,13 +69,18 @@ CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& he
 
 CTableWriter& CTableWriter::Cell(const std::string& text)
 {
-    m_row.push_back(text);
+    // A file named =HYPERLINK(...).fg3 would otherwise run in the spreadsheet.
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    const bool formula = m_format == TableFormat::csv && !text.empty() &&
+                         kFormulaStarts.find(text.front()) != std::string_view::npos;
+    m_row.push_back(formula ? '\'' + text : text);
     return *this;
 }
 
 CTableWriter& CTableWriter::Cell(long long number)
 {
-    return Cell(std::to_string(number));
+    m_row.push_back(std::to_string(number));
+    return *this;
 }
 
 CTableWriter& CTableWriter::Cells(const CNutrients& values)

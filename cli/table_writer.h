@@ -16,7 +16,11 @@ class CTableWriter {
 public:
     CTableWriter(std::ostream& out, const std::vector<std::string>& header, TableFormat format = TableFormat::tabs);
 
+    // In CSV a text a spreadsheet would run as a formula (one beginning with
+    // =, +, -, @, a tab or a carriage return) gets a leading apostrophe, which
+    // spreadsheets take for "this is text".
     CTableWriter& Cell(const std::string& text);
+    // A number is written as it is, a minus sign and all.
     CTableWriter& Cell(long long number);
     // The five values, weight first.
     CTableWriter& Cells(const CNutrients& values);
