@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A personal food file of 100,000 lines: counting it at start-up, and
-// looking up its first and its last reachable food.
+// looking up its first and its last reachable food; and start-up with a
+// sparse file of 2 GiB.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -28,6 +29,21 @@ void BM_OpenPersonalFoodDb(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * database.Count()));
 }
 BENCHMARK(BM_OpenPersonalFoodDb)->Unit(benchmark::kMillisecond);
+
+// Start-up with a file of 2 GiB of holes: its entries are read only as far
+// as food numbers reach, and what lies past them is not counted.
+void BM_OpenSparsePersonalFoodFile(benchmark::State& state)
+{
+    const std::string& path = SparsePersonalFoodFile();
+    CPersonalFoodDb database;
+    for (auto _ : state) {
+        if (!database.Open(path))
+            state.SkipWithError("Open failed");
+    }
+    state.counters["entries"] = database.Count();
+    state.counters["counted"] = database.UnreadEntries().has_value();
+}
+BENCHMARK(BM_OpenSparsePersonalFoodFile)->Unit(benchmark::kMillisecond);
 
 void BM_PersonalFoodValues(benchmark::State& state)
 {

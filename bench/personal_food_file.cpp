@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/personal_food_file.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+#include <unistd.h>
 
 #include "bench/bench_folder.h"
 #include "data/personal_food_db.h"
@@ -15,6 +20,18 @@ struct PersonalFoodFile {
     std::string path = folder.PathOf(kPersonalFoodFileName);
 
     PersonalFoodFile() { WriteWholeFile(path, PersonalFoodLines(kLinesInPersonalFoodFile)); }
+};
+
+struct SparseFile {
+    CBenchFolder folder{"sparse-userfood"};
+    std::string path = folder.PathOf(kPersonalFoodFileName);
+
+    SparseFile()
+    {
+        WriteWholeFile(path, {});
+        if (::truncate(path.c_str(), kSparsePersonalFoodFileSize) != 0)
+            throw std::runtime_error("cannot make " + path + " sparse: " + std::strerror(errno));
+    }
 };
 
 }  // namespace
@@ -43,4 +60,10 @@ bool OpenLargePersonalFoods()
     static const bool opened =
         PersonalFoods().Open(LargePersonalFoodFile()) && PersonalFoods().Count() == kMaxPersonalFoods;
     return opened;
+}
+
+const std::string& SparsePersonalFoodFile()
+{
+    static const SparseFile file;
+    return file.path;
 }

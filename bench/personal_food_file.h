@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A personal food file of 100,000 lines, more than there are food numbers,
 // made once per run; the benchmarks of the personal foods and of the
-// search share it.
+// search share it. And one of 2 GiB of holes, as a copy gone wrong leaves.
 #pragma once
 
 #include <cstddef>
@@ -18,3 +18,8 @@ const std::string& LargePersonalFoodFile();
 // Opens the file as the program's personal food database, once; false when
 // it did not open in full.
 bool OpenLargePersonalFoods();
+
+inline constexpr long long kSparsePersonalFoodFileSize = 2LL << 30;
+
+// The path of the sparse file, made on the first call.
+const std::string& SparsePersonalFoodFile();

@@ -32,14 +32,19 @@ std::uint16_t ParseFood(const std::string& text)
     return number;
 }
 
+// Only a built-in food's text has a serving part; a '[' in a personal
+// food's name is the name's own.
 std::string NameOf(std::uint16_t number)
 {
-    return std::string(SplitFoodDisplayString(CFood::GetName(number)).name);
+    const std::string text = CFood::GetName(number);
+    if (IsBuiltInFood(number))
+        return std::string(SplitFoodDisplayString(text).name);
+    return text.substr(text.find(';') + 1);
 }
 
 std::string ServingOf(std::uint16_t number)
 {
-    return std::string(SplitFoodDisplayString(CFood::GetName(number)).serving);
+    return IsBuiltInFood(number) ? std::string(SplitFoodDisplayString(CFood::GetName(number)).serving) : std::string();
 }
 
 int ParseMeal(const std::string& text)

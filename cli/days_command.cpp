@@ -17,6 +17,14 @@ std::string OneDecimal(std::int64_t numerator, std::int64_t denominator)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
+// Some messages name the file themselves; the others are told which it is,
+// since one run reads many.
+std::string MessageNamingFile(const DayFileStatus& status, const std::string& file)
+{
+    const std::string message = status.Message(file);
+    return message == status.Message({}) ? file + ": " + message : message;
+}
+
 void PercentCells(CTableWriter& table, const CNutrients& totals)
 {
     table.Cell(totals.PercentFromFat()).Cell(totals.PercentFromProtein()).Cell(totals.PercentFromCarbohydrate());
@@ -38,7 +46,7 @@ void ShowDays(const Arguments& arguments, std::ostream& out)
         CDay day;
         const DayFileStatus status = ReadDayFile(file, day);
         if (!status.Ok()) {
-            std::cerr << "figurel-cli: " << status.Message(file) << '\n';
+            std::cerr << "figurel-cli: " << MessageNamingFile(status, file) << '\n';
             table.Cell(file).Cell("unreadable").EndRow();
             ++unreadable;
             continue;

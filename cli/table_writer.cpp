@@ -2,6 +2,8 @@
 #include "cli/table_writer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "data/food_table.h"
@@ -13,6 +15,36 @@ std::vector<std::string> WithColumnsFrom(std::vector<std::string> columns, int f
     for (int i = first; i < kNutrientCount; ++i)
         columns.push_back(NutrientColumnName(i));
     return columns;
+}
+
+bool IsC1Control(const std::string& text, std::size_t i)
+{
+    return i + 1 < text.size() && text[i] == '\xC2' && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+}
+
+// A tab or line end inside a name would break the columns: a blank. Any other
+// control character would reach the terminal (ESC [ 31 m in a food's name
+// recolours it), so it is written as a C escape: \x1b, and the C1 controls,
+// which terminals obey as well, \u009b.
+std::string Printable(const std::string& text)
+{
+    std::string printable;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        char escape[8];
+        if (c == '\t' || c == '\n' || c == '\r') {
+            printable += ' ';
+        } else if (c < ' ' || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            printable += escape;
+        } else if (IsC1Control(text, i)) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(text[++i]));
+            printable += escape;
+        } else {
+            printable += text[i];
+        }
+    }
+    return printable;
 }
 
 }  // namespace
@@ -37,13 +69,18 @@ CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& he
 
 CTableWriter& CTableWriter::Cell(const std::string& text)
 {
-    m_row.push_back(text);
+    // A file named =HYPERLINK(...).fg3 would otherwise run in the spreadsheet.
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    const bool formula = m_format == TableFormat::csv && !text.empty() &&
+                         kFormulaStarts.find(text.front()) != std::string_view::npos;
+    m_row.push_back(formula ? '\'' + text : text);
     return *this;
 }
 
 CTableWriter& CTableWriter::Cell(long long number)
 {
-    return Cell(std::to_string(number));
+    m_row.push_back(std::to_string(number));
+    return *this;
 }
 
 CTableWriter& CTableWriter::Cells(const CNutrients& values)
@@ -69,12 +106,7 @@ std::string CTableWriter::Field(const std::string& text) const
             quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
         return quoted + '"';
     }
-    // A tab or line end inside a name would break the columns.
-    std::string clean = text;
-    for (char& c : clean)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return clean;
+    return Printable(text);
 }
 
 void CTableWriter::EndRow()

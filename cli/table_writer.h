@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tables on standard output: a header row, then one row per record, as
-// tab-separated text or as CSV for spreadsheets.
+// tab-separated text for a terminal (control characters in a cell escaped) or
+// as CSV for spreadsheets.
 #pragma once
 
 #include <ostream>
@@ -15,7 +16,11 @@ class CTableWriter {
 public:
     CTableWriter(std::ostream& out, const std::vector<std::string>& header, TableFormat format = TableFormat::tabs);
 
+    // In CSV a text a spreadsheet would run as a formula (one beginning with
+    // =, +, -, @, a tab or a carriage return) gets a leading apostrophe, which
+    // spreadsheets take for "this is text".
     CTableWriter& Cell(const std::string& text);
+    // A number is written as it is, a minus sign and all.
     CTableWriter& Cell(long long number);
     // The five values, weight first.
     CTableWriter& Cells(const CNutrients& values);

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "data/descriptor.h"
+#include "data/text_encoding.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -59,6 +61,13 @@ void ParseEntryNumbers(std::string_view text, CNutrients& values)
     }
 }
 
+// An entry of the most characters without a line feed at its end: the
+// line's rest is the next entry.
+bool EndsInsideItsLine(std::string_view entry)
+{
+    return entry.size() == kMaxPersonalFoodEntryLength && entry.back() != '\n';
+}
+
 std::string_view WithoutLineEnd(std::string_view text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
@@ -79,7 +88,10 @@ public:
         return m_buffer[m_next++];
     }
     void PutBack(int) { --m_next; }
-    bool Failed() const { return m_failed; }
+    // How many bytes Get has given.
+    std::uint64_t Position() const { return m_bufferStart + m_next; }
+    // The error number of a failed read, else 0.
+    int Error() const { return m_error; }
 
 private:
     bool Fill()
@@ -88,7 +100,9 @@ private:
         do
             n = ::read(m_fd, m_buffer, sizeof m_buffer);
         while (n < 0 && errno == EINTR);
-        m_failed = m_failed || n < 0;
+        if (n < 0 && m_error == 0)
+            m_error = errno;
+        m_bufferStart += m_filled;
         m_next = 0;
         m_filled = n > 0 ? static_cast<std::size_t>(n) : 0;
         return m_filled > 0;
@@ -96,9 +110,10 @@ private:
 
     int m_fd;
     unsigned char m_buffer[64 * 1024];
+    std::uint64_t m_bufferStart = 0;
     std::size_t m_next = 0;
     std::size_t m_filled = 0;
-    bool m_failed = false;
+    int m_error = 0;
 };
 
 class CTextBytes {
@@ -106,6 +121,7 @@ public:
     explicit CTextBytes(std::string_view text) : m_text(text) {}
     int Get() { return m_next < m_text.size() ? static_cast<unsigned char>(m_text[m_next++]) : EOF; }
     void PutBack(int) { --m_next; }
+    std::uint64_t Position() const { return m_next; }
 
 private:
     std::string_view m_text;
@@ -137,52 +153,84 @@ bool ReadEntry(Bytes& bytes, std::string& entry)
     return !entry.empty();
 }
 
-// Every reachable entry; returns how many entries followed them unread.
+// Past the last reachable entry, the entries left are counted only within
+// this many more bytes: the count is only for a message, and reading a file
+// of gigabytes to its end would cost start-up seconds.
+constexpr std::uint64_t kMostBytesCountedUnread = 4 << 20;
+
+// Every reachable entry of size bytes (or more: a file may grow while it is
+// read); returns how many entries followed them unread, or nothing when they
+// were too many to count.
 template <typename Bytes>
-std::size_t ReadEntries(Bytes& bytes, std::vector<PersonalFoodEntry>& entries)
+std::optional<std::size_t> ReadEntries(Bytes& bytes, std::uint64_t size, std::vector<PersonalFoodEntry>& entries)
 {
     std::string entry;
-    while (entries.size() < kMaxPersonalFoods && ReadEntry(bytes, entry))
-        entries.push_back(ParsePersonalFoodEntry(entry));
+    bool continuesLine = false;
+    while (entries.size() < kMaxPersonalFoods && ReadEntry(bytes, entry)) {
+        entries.push_back(ParsePersonalFoodEntry(entry, continuesLine));
+        continuesLine = EndsInsideItsLine(entry);
+    }
+    const std::uint64_t countedUpTo = bytes.Position() + kMostBytesCountedUnread;
+    if (size > countedUpTo)
+        return std::nullopt;
     std::size_t unread = 0;
-    while (ReadEntry(bytes, entry))
+    while (ReadEntry(bytes, entry)) {
+        if (bytes.Position() > countedUpTo)
+            return std::nullopt;
         ++unread;
+    }
     return unread;
 }
 
-// The file opened for reading without waiting on it: a FIFO, a terminal or a
-// device must not hold up start-up. -1 with notAFile set for anything but a
-// regular file; a socket cannot even be opened.
-int OpenRegularFile(const std::string& path, bool& notAFile)
+// A path that names nothing, as opposed to one that cannot be read.
+bool IsMissing(int error)
 {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+// The file opened for reading without waiting on it: a FIFO, a terminal or a
+// device must not hold up start-up. -1 with the outcome set for anything but
+// a regular file (a socket cannot even be opened); else its size too.
+int OpenRegularFile(const std::string& path, CPersonalFoodDb::Outcome& outcome, int& error, std::uint64_t& size)
+{
+    using Outcome = CPersonalFoodDb::Outcome;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        notAFile = errno == ENXIO;
+        error = errno;
+        outcome = IsMissing(error) ? Outcome::missing : error == ENXIO ? Outcome::notAFile : Outcome::unreadable;
         return -1;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        notAFile = true;
-        ::close(fd);
-        return -1;
+    if (::fstat(fd, &status) != 0) {
+        error = errno;
+        outcome = Outcome::unreadable;
+    } else if (!S_ISREG(status.st_mode)) {
+        outcome = Outcome::notAFile;
+    } else {
+        size = static_cast<std::uint64_t>(status.st_size);
+        return fd;
     }
-    return fd;
+    ::close(fd);
+    return -1;
 }
 
 }  // namespace
 
-PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry)
+PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry, bool continuesLine)
 {
+    const bool cutAtEnd = EndsInsideItsLine(entry);
     // Entries were C strings: a NUL byte ends the text.
-    entry = entry.substr(0, entry.find('\0'));
+    const std::size_t nul = entry.find('\0');
+    entry = entry.substr(0, nul);
     PersonalFoodEntry parsed;
     if (!entry.empty()) {
         const std::string_view rest = entry.substr(1);
         const std::size_t quote = rest.find('"');
         if (quote == std::string_view::npos) {
-            parsed.name = WithoutLineEnd(rest);
+            const bool nameRunsToTheCut = cutAtEnd && nul == std::string_view::npos;
+            parsed.name = WithoutSplitCharacters(WithoutLineEnd(rest), continuesLine, nameRunsToTheCut);
         } else {
-            parsed.name = rest.substr(0, quote);
+            parsed.name = WithoutSplitCharacters(rest.substr(0, quote), continuesLine, false);
             ParseEntryNumbers(rest.substr(quote + 1), parsed.values);
         }
     }
@@ -194,23 +242,26 @@ PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry)
 bool CPersonalFoodDb::Open(const std::string& path)
 {
     m_entries.clear();
-    m_open = false;
-    m_notAFile = false;
+    m_error = 0;
     m_unread = 0;
     m_path = path;
 
-    const CDescriptor file(OpenRegularFile(path, m_notAFile));
+    std::uint64_t size = 0;
+    const CDescriptor file(OpenRegularFile(path, m_outcome, m_error, size));
     if (file.Get() < 0)
         return false;
     std::vector<PersonalFoodEntry> entries;
     CFileBytes bytes(file.Get());
-    const std::size_t unread = ReadEntries(bytes, entries);
+    const std::optional<std::size_t> unread = ReadEntries(bytes, size, entries);
     // A failing disk is no database, not a short one.
-    if (bytes.Failed())
+    if (bytes.Error() != 0) {
+        m_outcome = Outcome::unreadable;
+        m_error = bytes.Error();
         return false;
+    }
 
     m_entries = std::move(entries);
-    m_open = true;
+    m_outcome = Outcome::read;
     m_unread = unread;
     return true;
 }
@@ -219,19 +270,29 @@ void CPersonalFoodDb::Load(std::string_view text)
 {
     m_entries.clear();
     m_path.clear();
-    m_notAFile = false;
+    m_error = 0;
     CTextBytes bytes(text);
-    m_unread = ReadEntries(bytes, m_entries);
-    m_open = true;
+    m_unread = ReadEntries(bytes, text.size(), m_entries);
+    m_outcome = Outcome::read;
 }
 
 std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::string& path)
 {
     using namespace figurel::strings;
-    if (database.WasNotAFile())
+    switch (database.LastOutcome()) {
+    case CPersonalFoodDb::Outcome::missing:
+        return {};
+    case CPersonalFoodDb::Outcome::notAFile:
         return FormatMessage(LoadString(kPersonalFoodsNotAFile), {path});
-    if (database.WasTruncated())
+    case CPersonalFoodDb::Outcome::unreadable:
+        return FormatMessage(LoadString(kPersonalFoodsUnreadable), {path, std::strerror(database.ReadError())});
+    case CPersonalFoodDb::Outcome::read:
+        break;
+    }
+    if (const std::optional<std::size_t> unread = database.UnreadEntries(); !unread)
+        return FormatMessage(LoadString(kPersonalFoodsUncounted), {path, std::to_string(kMaxPersonalFoods)});
+    else if (*unread > 0)
         return FormatMessage(LoadString(kPersonalFoodsTruncated),
-                             {path, std::to_string(database.UnreadEntries()), std::to_string(kMaxPersonalFoods)});
+                             {path, std::to_string(*unread), std::to_string(kMaxPersonalFoods)});
     return {};
 }

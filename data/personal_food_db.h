@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,31 +35,42 @@ struct PersonalFoodEntry {
 // Reads one entry: a skipped first character, the name up to the next double
 // quote, then up to five comma-separated whole numbers (serving weight,
 // energy, protein, carbohydrate, fat). Never fails: what cannot be read is 0,
-// and a serving weight of 0 is 100.
-PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry);
+// and a serving weight of 0 is 100. A line too long for one entry goes on in
+// the next (continuesLine); a UTF-8 character split where it was cut is left
+// out of the name.
+PersonalFoodEntry ParsePersonalFoodEntry(std::string_view entry, bool continuesLine = false);
 
 class CPersonalFoodDb {
 public:
-    // Reads every entry of the file, replacing what was read before. False
-    // when the file cannot be opened or read, or is no regular file (a FIFO,
-    // device, folder or socket, which is never waited for); the database is
-    // then empty.
+    // What the last Open found at its path.
+    enum class Outcome {
+        read,        // a regular file, read as far as food numbers reach
+        missing,     // nothing there: no personal foods, and nothing to say
+        notAFile,    // a FIFO, device, folder or socket, never waited for
+        unreadable,  // it could not be opened or read; ReadError() says why
+    };
+
+    // Reads the entries of the file, replacing what was read before, up to
+    // the last one a food number reaches. False, with the database empty,
+    // unless the outcome is read.
     bool Open(const std::string& path);
     // Reads the entries of a file's bytes as Open reads the file, to see what
     // the program will make of them before they are written.
     void Load(std::string_view text);
 
-    bool IsOpen() const { return m_open; }
+    bool IsOpen() const { return m_outcome == Outcome::read; }
+    Outcome LastOutcome() const { return m_outcome; }
+    // The system's error number when the file was unreadable.
+    int ReadError() const { return m_error; }
     // The path last given to Open, whether or not it opened.
     const std::string& Path() const { return m_path; }
     // The number of entries; fixed until the next Open.
     std::uint16_t Count() const { return static_cast<std::uint16_t>(m_entries.size()); }
     // True when the file held more entries than food numbers can reach.
-    bool WasTruncated() const { return m_unread > 0; }
-    // How many entries past the last reachable food number were left unread.
-    std::size_t UnreadEntries() const { return m_unread; }
-    // True when the last Open found something other than a regular file.
-    bool WasNotAFile() const { return m_notAFile; }
+    bool WasTruncated() const { return !m_unread || *m_unread > 0; }
+    // How many entries past the last reachable food number were left unread;
+    // nothing when counting them would have meant reading on far past it.
+    std::optional<std::size_t> UnreadEntries() const { return m_unread; }
 
     // The entry's name as the file's bytes; k must be below Count().
     const std::string& Name(std::uint16_t k) const { return m_entries.at(k).name; }
@@ -68,14 +80,14 @@ public:
 private:
     std::vector<PersonalFoodEntry> m_entries;
     std::string m_path;
-    bool m_open = false;
-    bool m_notAFile = false;
-    std::size_t m_unread = 0;
+    Outcome m_outcome = Outcome::missing;
+    int m_error = 0;
+    std::optional<std::size_t> m_unread = 0;
 };
 
 // What the user should be told about the last Open of database from path, or
-// "" when it read as it should: a path that is no regular file, or entries
-// left unread.
+// "" when it read as it should or there was no file: a path that is no
+// regular file or cannot be read, or entries left unread.
 std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::string& path);
 
 // The program's one personal food database, kept in data/program_state.h.

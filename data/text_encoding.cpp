@@ -11,6 +11,19 @@ bool IsContinuation(unsigned char c)
     return (c & 0xC0) == 0x80;
 }
 
+// How many bytes a sequence starting with this byte has; 1 for a byte that
+// starts none.
+std::size_t AnnouncedLength(unsigned char lead)
+{
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
 // Length of the well-formed sequence starting at bytes[i], or 0 when there is
 // none there: overlong forms, surrogates and code points above U+10FFFF are
 // rejected as the Unicode standard requires.
@@ -83,4 +96,23 @@ void AppendAsUtf8(std::string& text, std::string_view bytes)
         text += bytes;
     else
         AppendLatin1AsUtf8(text, bytes);
+}
+
+std::string_view WithoutSplitCharacters(std::string_view piece, bool cutAtStart, bool cutAtEnd)
+{
+    constexpr std::size_t kMostContinuations = 3;
+    std::string_view whole = piece;
+    for (std::size_t i = 0; cutAtStart && i < kMostContinuations && !whole.empty() &&
+                            IsContinuation(static_cast<unsigned char>(whole.front()));
+         ++i)
+        whole.remove_prefix(1);
+    if (cutAtEnd) {
+        std::size_t lead = whole.size();
+        while (lead > 0 && whole.size() - lead < kMostContinuations &&
+               IsContinuation(static_cast<unsigned char>(whole[lead - 1])))
+            --lead;
+        if (lead > 0 && AnnouncedLength(static_cast<unsigned char>(whole[lead - 1])) > whole.size() - lead + 1)
+            whole = whole.substr(0, lead - 1);
+    }
+    return IsValidUtf8(whole) ? whole : piece;
 }

@@ -91,9 +91,11 @@ inline constexpr unsigned kSectionBmi = 20066;
 inline constexpr unsigned kKeyIdealWeight = 20067;
 inline constexpr unsigned kPickFavorite = 20068;
 inline constexpr unsigned kNoDefaultPrinterQuestion = 20100;
-inline constexpr unsigned kPersonalFoodsNotAFile = 20110;   // %1 the file
-inline constexpr unsigned kPersonalFoodsTruncated = 20111;  // %1 the file, %2 entries unread, %3 the most read
-inline constexpr unsigned kDayFull = 20112;                 // %1 the most foods a day holds
+inline constexpr unsigned kPersonalFoodsNotAFile = 20110;    // %1 the file
+inline constexpr unsigned kPersonalFoodsTruncated = 20111;   // %1 the file, %2 entries unread, %3 the most read
+inline constexpr unsigned kDayFull = 20112;                  // %1 the most foods a day holds
+inline constexpr unsigned kPersonalFoodsUnreadable = 20113;  // %1 the file, %2 the system's reason
+inline constexpr unsigned kPersonalFoodsUncounted = 20114;   // %1 the file, %2 the most read
 
 // Names that assistive tools read for controls that show a picture or whose
 // label is drawn elsewhere.

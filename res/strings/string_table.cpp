@@ -381,6 +381,8 @@ constexpr NumberedString kStrings[] = {
     {strings::kPersonalFoodsNotAFile, "%1 is not a plain text file!\nThe personal food database is not used."},
     {strings::kPersonalFoodsTruncated, "%1 holds more foods than there are food numbers!\nThe last %2 were not read; a personal food database holds at most %3 foods."},
     {strings::kDayFull, "A day holds at most %1 foods!\nNothing was added."},
+    {strings::kPersonalFoodsUnreadable, "%1 cannot be read: %2!\nThe personal food database is not used; its foods in your days show as deleted."},
+    {strings::kPersonalFoodsUncounted, "%1 holds more lines than food numbers reach!\nThe rest was not read; a personal food database holds at most %2 foods."},
     // Names assistive tools read
     {strings::kNameFatWarning, "Fat warning"},
     {strings::kNameFoodGraph, "Food graph"},

@@ -20,6 +20,7 @@
 #include "shell_fixture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace figurel::res;
 
@@ -258,6 +259,11 @@ void KesAppTest::personalFoodTroubleIsToldOnceAtStart_data()
     QTest::newRow("a FIFO") << "fifo"
                             << QStringList("userfood.txt is not a plain text file!\n"
                                            "The personal food database is not used.");
+    // A link to itself, which root cannot read either.
+    QTest::newRow("an unreadable file")
+        << "unreadable"
+        << QStringList("userfood.txt cannot be read: Too many levels of symbolic links!\n"
+                       "The personal food database is not used; its foods in your days show as deleted.");
     QTest::newRow("more lines than food numbers")
         << "long"
         << QStringList("userfood.txt holds more foods than there are food numbers!\nThe last 3 were not read; "
@@ -270,6 +276,8 @@ void KesAppTest::personalFoodTroubleIsToldOnceAtStart()
     QFETCH(QStringList, messages);
     if (kind == "fifo")
         QCOMPARE(::mkfifo(kPersonalFoodFileName, 0600), 0);
+    else if (kind == "unreadable")
+        QCOMPARE(::symlink(kPersonalFoodFileName, kPersonalFoodFileName), 0);
     else
         m_folder->Write(kPersonalFoodFileName, QByteArray("\"Food\",100,50\n").repeated(kind == "long" ? 64848 : 2));
     PersonalFoods().Open(kPersonalFoodFileName);

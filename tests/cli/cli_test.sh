@@ -188,4 +188,42 @@ for option in --bogus -x; do
   [ -s out ] && fail "an unknown option $option still ran the command"
 done
 
+# Names from a food file written by hand: escape sequences reach the
+# terminal as text, and a line too long for one entry is cut between
+# characters, never into Latin-1. A '[' is the name's own: only a built-in
+# food has a serving.
+e_times() { printf '\xc3\xa9%.0s' $(seq "$1"); }
+e58=$(e_times 58) e41=$(e_times 41)
+printf '"\033[31mRed\033[0m soup [hot]",100,50\n"%s",30\n' "$(e_times 100)" > odd.txt
+expect "foods escapes control characters and cuts names whole" "$(printf '%s\n' \
+  $'691\t\\x1b[31mRed\\x1b[0m soup [hot]\t\t100\t50\t0\t0\t0' \
+  $'692\t'"$e58"$'\t\t100\t0\t0\t0\t0' \
+  $'693\t'"$e41"$'\t\t30\t0\t0\t0\t0')" "$("$cli" --userfood odd.txt foods | tail -n 3)"
+"$cli" new odd.fg3
+"$cli" --userfood odd.txt add odd.fg3 lunch 691 100
+expect "and so does show" $'LUNCH\t691\t\\x1b[31mRed\\x1b[0m soup [hot]\t100\t100\t50\t0\t0\t0' \
+  "$("$cli" --userfood odd.txt show odd.fg3 | sed -n 2p)"
+
+# A personal food file that cannot be read: every command names it and says
+# why on stderr, then goes on without it. Root reads any file, so the locked
+# one is tried as nobody.
+as_a_user() {
+  if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi
+}
+chmod 755 "$work"
+printf '"Apple",100,50\n' > locked.txt
+chmod 000 locked.txt
+ln -s loop.txt loop.txt
+unused=$'!\nThe personal food database is not used; its foods in your days show as deleted.'
+for file in locked.txt loop.txt; do
+  case $file in
+    locked.txt) why="Permission denied" ;;
+    loop.txt) why="Too many levels of symbolic links" ;;
+  esac
+  status=0; as_a_user "$cli" --userfood "$work/$file" show odd.fg3 >out 2>err || status=$?
+  expect "an unreadable $file is named, with why" "0 figurel-cli: $work/$file cannot be read: $why$unused" \
+    "$status $(cat err)"
+  expect "and its foods show as deleted" "Food has been deleted from personal database!" "$(sed -n 2p out | cut -f3)"
+done
+
 echo "figurel-cli: all checks passed"

@@ -47,8 +47,8 @@ expect "each unreadable day has its row; the average is over the others" "$(prin
 expect "and its message" "figurel-cli: missing.fg3
 Cannot find this file.
 Please verify that the correct path and file name are given.
-figurel-cli: Unexpected file format.
-figurel-cli: Unexpected file format.
+figurel-cli: bad.fg3: Unexpected file format.
+figurel-cli: zero.fg3: Unexpected file format.
 figurel-cli: 3 of 6 day files could not be read" "$(cat err)"
 
 status=0
@@ -70,6 +70,19 @@ import csv, sys
 rows = list(csv.reader(open(sys.argv[1], newline="")))
 assert rows[1][0] == 'week 1, "best".fg3' and all(len(r) == 10 for r in rows), rows
 PY
+# A file name a spreadsheet would run as a formula is text to it.
+cp empty.fg3 '=HYPERLINK("x").fg3'
+cp empty.fg3 '@SUM(1).fg3'
+"$cli" days --csv '=HYPERLINK("x").fg3' '@SUM(1).fg3' >out
+expect "CSV file names that look like formulas" "$(printf '%s\r\n' \
+  '"'"'"'=HYPERLINK(""x"").fg3",0,0,0,0,0,0,0,0,100' \
+  "'@SUM(1).fg3,0,0,0,0,0,0,0,0,100")" "$(sed -n 2,3p out)"
+python3 - out <<'PY' || fail "Python's csv module reads the formula names differently"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline="")))
+assert rows[1][0] == "'=HYPERLINK(\"x\").fg3" and rows[2][0] == "'@SUM(1).fg3", rows
+PY
+expect "tab-separated rows name it as it is" '=HYPERLINK("x").fg3' "$("$cli" days '=HYPERLINK("x").fg3' | sed -n 2p | cut -f1)"
 
 status=0; "$cli" days 2>err || status=$?
 expect "days needs a file" "2 figurel-cli: days needs at least one day FILE" "$status $(head -1 err)"

@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,6 +109,14 @@ TEST(PersonalFoodDbNames, AlwaysGiveValidUtf8)
     }
 }
 
+std::string Repeat(std::string_view text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct FileCase {
     const char* label;
     std::string bytes;
@@ -133,6 +145,14 @@ TEST(PersonalFoodDb, CountsEntriesAsBoundedLineReads)
         {"blank lines are entries", "\n\n\"Fig\"\n", {"", "", "Fig"}},
         {"NUL ends the name, not the line", "\"Ab\0cd\",30\n\"Fig\"\n"s, {"Ab", "Fig"}},
         {"NUL does not stop a long read", "\0"s + std::string(200, 'z').append(1, '\n'), {"", std::string(82, 'z')}},
+        // 58 two-byte characters and the first byte of the 59th fill the
+        // first entry; the second skips that character's second byte.
+        {"a long UTF-8 line is cut between characters", "\"" + Repeat("\xC3\xA9", 100) + "\",30\n",
+         {Repeat("\xC3\xA9", 58), Repeat("\xC3\xA9", 41)}},
+        {"a three-byte character split one and two", "\"" + x116 + "\xE2\x82\xAC" + "ab\"\n", {x116, "ab"}},
+        {"a Latin-1 line is cut byte for byte", "\"" + Repeat("\xE9", 120) + "\"\n",
+         {Repeat("\xE9", 117), Repeat("\xE9", 2)}},
+        {"a name ended by its quote keeps its last byte", "\"Caf\xC3\",30\n", {"Caf\xC3"}},
     };
     for (const auto& c : cases) {
         const CScratchFile file(c.bytes);
@@ -161,17 +181,6 @@ TEST(PersonalFoodDb, FileEntriesReadLikeSingleEntries)
     EXPECT_EQ(ValuesOf(db.Values(2)), (Values{50, 230, 7, 22, 14}));
 }
 
-TEST(PersonalFoodDb, WithoutAReadableFileIsClosedAndEmpty)
-{
-    const CScratchFile folder("");
-    for (const std::string& path : {folder.Folder() + "/missing.txt", folder.Folder()}) {
-        CPersonalFoodDb db;
-        EXPECT_FALSE(db.Open(path)) << path;
-        EXPECT_FALSE(db.IsOpen()) << path;
-        EXPECT_EQ(db.Count(), 0) << path;
-    }
-}
-
 // A socket file at path, which stays there after its descriptor is closed.
 bool MakeSocketFile(const std::string& path)
 {
@@ -184,27 +193,76 @@ bool MakeSocketFile(const std::string& path)
     return bound;
 }
 
-TEST(PersonalFoodDb, SpecialFilesAreNoDatabaseAndNeverWaitedFor)
+// Root may read any file: a permission is tried as nobody.
+class CUnprivileged {
+public:
+    CUnprivileged() : m_wasRoot(::geteuid() == 0)
+    {
+        if (m_wasRoot) {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~CUnprivileged()
+    {
+        if (m_wasRoot) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    CUnprivileged(const CUnprivileged&) = delete;
+    CUnprivileged& operator=(const CUnprivileged&) = delete;
+
+private:
+    bool m_wasRoot;
+};
+
+TEST(PersonalFoodDb, SaysWhyAFileIsNotUsedAndNeverWaitsForOne)
 {
-    // A FIFO with no writer would hold up an ordinary open for ever.
-    const CScratchFile folder("");
+    using Outcome = CPersonalFoodDb::Outcome;
+    const CScratchFile folder("\"Apple\"\n");
     const std::string fifo = folder.Folder() + "/fifo", socket = folder.Folder() + "/socket";
+    const std::string loop = folder.Folder() + "/loop", locked = folder.Folder() + "/locked.txt";
+    // A FIFO with no writer would hold up an ordinary open for ever.
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_TRUE(MakeSocketFile(socket));
-    for (const std::string& path : {fifo, socket, folder.Folder(), std::string("/dev/null")}) {
+    ASSERT_EQ(::symlink("loop", loop.c_str()), 0);
+    { std::ofstream(locked) << "\"Pear\"\n"; }
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const std::string notAFile = " is not a plain text file!\nThe personal food database is not used.";
+    const std::string notRead = "!\nThe personal food database is not used; its foods in your days show as deleted.";
+    struct OutcomeCase {
+        const char* label;
+        std::string path;
+        Outcome outcome;
+        std::string warning;
+        bool asNobody = false;
+    };
+    const OutcomeCase cases[] = {
+        {"a file", folder.Path(), Outcome::read, ""},
+        {"nothing there", folder.Folder() + "/missing.txt", Outcome::missing, ""},
+        {"a path through a file", folder.Path() + "/userfood.txt", Outcome::missing, ""},
+        {"a FIFO", fifo, Outcome::notAFile, fifo + notAFile},
+        {"a socket", socket, Outcome::notAFile, socket + notAFile},
+        {"a folder", folder.Folder(), Outcome::notAFile, folder.Folder() + notAFile},
+        {"a device", "/dev/null", Outcome::notAFile, "/dev/null" + notAFile},
+        {"no permission", locked, Outcome::unreadable, locked + " cannot be read: Permission denied" + notRead, true},
+        {"a link to itself", loop, Outcome::unreadable, loop + " cannot be read: Too many levels of symbolic links" + notRead},
+        // A regular file, as the system says, whose first read fails.
+        {"a failing read", "/proc/self/mem", Outcome::unreadable,
+         "/proc/self/mem cannot be read: Input/output error" + notRead},
+    };
+    for (const OutcomeCase& c : cases) {
         CPersonalFoodDb db;
-        EXPECT_FALSE(db.Open(path)) << path;
-        EXPECT_FALSE(db.IsOpen()) << path;
-        EXPECT_TRUE(db.WasNotAFile()) << path;
-        EXPECT_EQ(PersonalFoodWarning(db, path),
-                  path + " is not a plain text file!\nThe personal food database is not used.");
+        if (c.asNobody) {
+            const CUnprivileged asNobody;
+            EXPECT_FALSE(db.Open(c.path)) << c.label;
+        } else {
+            EXPECT_EQ(db.Open(c.path), c.outcome == Outcome::read) << c.label;
+        }
+        EXPECT_EQ(db.LastOutcome(), c.outcome) << c.label;
+        EXPECT_EQ(db.IsOpen(), c.outcome == Outcome::read) << c.label;
+        EXPECT_EQ(db.Count(), c.outcome == Outcome::read ? 1 : 0) << c.label;
+        EXPECT_EQ(PersonalFoodWarning(db, c.path), c.warning) << c.label;
     }
-    CPersonalFoodDb db;
-    EXPECT_FALSE(db.Open(folder.Folder() + "/missing.txt"));
-    EXPECT_FALSE(db.WasNotAFile());
-    EXPECT_EQ(PersonalFoodWarning(db, "missing.txt"), "");
-    ASSERT_TRUE(db.Open(folder.Path()));
-    EXPECT_EQ(PersonalFoodWarning(db, "userfood.txt"), "");
 }
 
 TEST(PersonalFoodDb, OpeningAgainReplacesTheEntries)
@@ -230,39 +288,65 @@ std::string NumberedLines(int count)
     return text;
 }
 
+std::string WarningOfTooManyLines(std::optional<std::size_t> unread)
+{
+    if (!unread)
+        return "foods.txt holds more lines than food numbers reach!\n"
+               "The rest was not read; a personal food database holds at most 64845 foods.";
+    if (*unread == 0)
+        return "";
+    return "foods.txt holds more foods than there are food numbers!\nThe last " + std::to_string(*unread) +
+           " were not read; a personal food database holds at most 64845 foods.";
+}
+
+void ExpectTheLastReachableFood(const CPersonalFoodDb& db, const std::string& label)
+{
+    ASSERT_EQ(db.Count(), 64845) << label;
+    EXPECT_EQ(db.Name(64844), "Food 64844") << label;
+    EXPECT_EQ(ValuesOf(db.Values(64844)), (Values{100, 50, 0, 0, 0})) << label;
+}
+
 TEST(PersonalFoodDb, StopsAtTheLastReachableFoodNumber)
 {
     struct LimitCase {
         const char* label;
         std::string bytes;
-        std::size_t unread;
+        std::optional<std::size_t> unread;  // nothing: too many to count cheaply
     };
     const LimitCase cases[] = {
         {"exactly as many lines as numbers", NumberedLines(64845), 0},
         {"one character more", NumberedLines(64845) + "\"", 1},
-        {"a million lines", NumberedLines(1000000), 1000000 - 64845},
+        {"a hundred thousand lines", NumberedLines(100000), 100000 - 64845},
+        {"a million lines", NumberedLines(1000000), std::nullopt},
     };
     for (const auto& c : cases) {
         const CScratchFile file(c.bytes);
         CPersonalFoodDb db;
         ASSERT_TRUE(db.Open(file.Path())) << c.label;
-        EXPECT_EQ(db.Count(), 64845) << c.label;
-        EXPECT_EQ(db.WasTruncated(), c.unread > 0) << c.label;
+        ExpectTheLastReachableFood(db, c.label);
+        EXPECT_EQ(db.WasTruncated(), c.unread != 0) << c.label;
         EXPECT_EQ(db.UnreadEntries(), c.unread) << c.label;
-        EXPECT_EQ(PersonalFoodWarning(db, "foods.txt"),
-                  c.unread == 0 ? std::string()
-                                : "foods.txt holds more foods than there are food numbers!\nThe last " +
-                                      std::to_string(c.unread) +
-                                      " were not read; a personal food database holds at most 64845 foods.")
-            << c.label;
-        EXPECT_EQ(db.Name(64844), "Food 64844") << c.label;
-        EXPECT_EQ(ValuesOf(db.Values(64844)), (Values{100, 50, 0, 0, 0})) << c.label;
+        EXPECT_EQ(PersonalFoodWarning(db, "foods.txt"), WarningOfTooManyLines(c.unread)) << c.label;
 
         CPersonalFoodDb loaded;
         loaded.Load(c.bytes);
         EXPECT_EQ(loaded.Count(), 64845) << c.label << ", from the bytes";
         EXPECT_EQ(loaded.UnreadEntries(), c.unread) << c.label << ", from the bytes";
     }
+}
+
+TEST(PersonalFoodDb, NeverReadsAHugeFileToItsEnd)
+{
+    // A terabyte of holes after the lines: read to its end, it would take
+    // the better part of an hour.
+    const CScratchFile file(NumberedLines(70000));
+    ASSERT_EQ(::truncate(file.Path().c_str(), off_t{1} << 40), 0) << std::strerror(errno);
+    CPersonalFoodDb db;
+    ASSERT_TRUE(db.Open(file.Path()));
+    ExpectTheLastReachableFood(db, "a sparse tail");
+    EXPECT_TRUE(db.WasTruncated());
+    EXPECT_EQ(db.UnreadEntries(), std::nullopt);
+    EXPECT_EQ(PersonalFoodWarning(db, "foods.txt"), WarningOfTooManyLines(std::nullopt));
 }
 
 TEST(PersonalFoodDb, SurvivesBinaryData)
