@@ -167,7 +167,13 @@ bool CProgramHelp::eventFilter(QObject* watched, QEvent* event)
         return OnKey(*widget, static_cast<QKeyEvent&>(*event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return m_contextMode && OnContextClick(*widget, static_cast<QMouseEvent&>(*event).globalPosition().toPoint());
+        if (!m_contextMode) {
+            // A release the closing popup never passed on belongs to no
+            // later click.
+            m_swallowRelease = false;
+            return false;
+        }
+        return OnContextClick(*widget, static_cast<QMouseEvent&>(*event).globalPosition().toPoint());
     case QEvent::MouseButtonRelease:
         if (m_swallowRelease) {
             m_swallowRelease = false;
@@ -187,7 +193,16 @@ bool CProgramHelp::OnKey(QWidget& widget, const QKeyEvent& key)
         return true;
     }
     if (IsF1(key, Qt::ShiftModifier)) {
-        EnterContextMode();
+        // On a highlighted menu item the item is what is pointed at: its
+        // topic now, rather than a mode the closing menu would leave behind
+        // to take the next click in the window.
+        if (const auto* menu = qobject_cast<QMenu*>(&widget);
+            menu && menu->activeAction() && !menu->activeAction()->menu()) {
+            LeaveContextMode();
+            ShowContextHelp();
+        } else {
+            EnterContextMode();
+        }
         return true;
     }
     if (!m_contextMode)

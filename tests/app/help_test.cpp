@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -352,6 +353,22 @@ void HelpTest::f1InAnOpenMenuOpensTheHighlightedCommandsTopic()
     QTest::keyClick(tools, Qt::Key_F1);
     QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(ID_BODY_MASS_INDEX)));
     QVERIFY(!tools->isVisible());
+
+    // Shift+F1 there too, leaving no mode behind: the next click in the
+    // window acts at once.
+    tools->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(tools));
+    QAction* weight = Frame().Actions().Action(ID_DESIRABLE_WEIGHT);
+    tools->setActiveAction(weight);
+    QTest::keyClick(tools, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(CommandHelpTopic(ID_DESIRABLE_WEIGHT)));
+    QVERIFY(!tools->isVisible());
+    QVERIFY(!m_app->Help().InContextMode());
+    CKesView* view = Frame().Documents().ActiveView();
+    auto* iEat = view->findChild<QPushButton*>(QStringLiteral("IDC_I_EAT"));
+    const std::size_t foods = view->GetDocument().Day().FoodCount();
+    QTest::mouseClick(iEat, Qt::LeftButton);
+    QCOMPARE(view->GetDocument().Day().FoodCount(), foods + 1);
 }
 
 void HelpTest::contextHelpAsksInsteadOfActing()
