@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +30,7 @@ CFileException::Cause CFileException::CauseFromErrno(int error)
         return tooManyOpenFiles;
     case EACCES:
     case EPERM:
+    case EWOULDBLOCK:
     case EROFS:
     case ETXTBSY:
     case EBUSY:
@@ -43,6 +47,28 @@ CFileException::Cause CFileException::CauseFromErrno(int error)
         return diskFull;
     default:
         return generic;
+    }
+}
+
+bool LockDescriptor(int fd, FileLock kind, std::chrono::steady_clock::time_point deadline)
+{
+    // Tried again and again rather than waited for, so that the wait has an
+    // end; often enough that a lock given up is taken at once.
+    constexpr std::chrono::milliseconds kRetry{1};
+    const int operation = (kind == FileLock::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    for (;;) {
+        if (::flock(fd, operation) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kRetry, deadline - now));
     }
 }
 
@@ -74,6 +100,11 @@ void CFile::OpenForReading(const std::string& path)
         const int error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
         ::close(fd);
         throw CFileException(CFileException::invalidFile, error);
+    }
+    if (!LockDescriptor(fd, FileLock::shared)) {
+        const int error = errno;
+        ::close(fd);
+        throw CFileException(CFileException::CauseFromErrno(error), error);
     }
     m_fd = fd;
 }
