@@ -72,6 +72,19 @@ bool LockDescriptor(int fd, FileLock kind, std::chrono::steady_clock::time_point
     }
 }
 
+std::string ReadBytes(CByteStream& stream, std::size_t limit)
+{
+    std::string bytes;
+    char buffer[16 * 1024];
+    while (bytes.size() < limit) {
+        const std::size_t n = stream.Read(buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    return bytes;
+}
+
 std::size_t CMemoryFile::Read(void* buffer, std::size_t size)
 {
     const std::size_t n = std::min(size, m_bytes.size() - m_position);

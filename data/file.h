@@ -58,6 +58,9 @@ public:
     virtual void Write(const void* buffer, std::size_t size) = 0;
 };
 
+// What stream holds from where it is to its end, or its first limit bytes.
+std::string ReadBytes(CByteStream& stream, std::size_t limit = std::string::npos);
+
 // Bytes in memory, for days that are not on disk.
 class CMemoryFile : public CByteStream {
 public:

@@ -44,15 +44,6 @@ std::string LineOf(int writer, int line)
     return "writer " + std::to_string(writer) + " line " + std::to_string(line) + "\n";
 }
 
-std::string ReadStream(CByteStream& stream)
-{
-    std::string bytes;
-    char buffer[4096];
-    while (const std::size_t n = stream.Read(buffer, sizeof buffer))
-        bytes.append(buffer, n);
-    return bytes;
-}
-
 // Appends its lines one update at a time, giving the others every chance to
 // come between the read and the write; exits 0 when every update succeeded.
 [[noreturn]] void Writer(const std::string& path, int writer)
@@ -61,7 +52,7 @@ std::string ReadStream(CByteStream& stream)
     for (int line = 0; line < kLinesEach; ++line) {
         try {
             UpdateFileAtomically(path, [&](CByteStream* old, CByteStream& out) {
-                const std::string bytes = old ? ReadStream(*old) : std::string();
+                const std::string bytes = old ? ReadBytes(*old) : std::string();
                 const std::string lines = bytes.substr(std::min(bytes.size(), kHeadSize + 1)) + LineOf(writer, line);
                 std::this_thread::yield();
                 const std::string head = std::string(kHeadSize, static_cast<char>('a' + line % 26)) + "\n";
@@ -86,7 +77,7 @@ std::string ReadStream(CByteStream& stream)
         try {
             CFile file;
             file.OpenForReading(path);
-            const std::string bytes = ReadStream(file);
+            const std::string bytes = ReadBytes(file);
             const bool oneHead = bytes.size() <= kHeadSize ||
                                  bytes.find_first_not_of(bytes[0]) == kHeadSize;
             whole = whole && oneHead && (bytes.empty() || bytes.back() == '\n') &&
