@@ -105,7 +105,7 @@ CFile::~CFile()
 
 void CFile::OpenForReading(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw CFileException(CFileException::CauseFromErrno(errno), errno);
     struct stat info {};
