@@ -455,11 +455,6 @@ void UpdateFileAtomically(const std::string& path, const FileUpdate& update)
     }
 }
 
-void ReplaceFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write)
-{
-    UpdateFileAtomically(path, [&write](CByteStream*, CByteStream& out) { write(out); });
-}
-
 void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs)
 {
     SweepTemporaries(

@@ -35,9 +35,6 @@ using FileUpdate = std::function<void(CByteStream* old, CByteStream& out)>;
 // whatever update throws; the old file is then as it was.
 void UpdateFileAtomically(const std::string& path, const FileUpdate& update);
 
-// The same, for new bytes that do not depend on the old ones.
-void ReplaceFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write);
-
 // Removes from folder what saves killed part-way left there: regular files
 // named like a save's temporary file (".NAME.XXXXXX", the X six ASCII
 // letters or digits) whose NAME isOurs takes for a file of ours, untouched
