@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -50,12 +53,47 @@ CFileException::Cause CFileException::CauseFromErrno(int error)
     }
 }
 
+namespace {
+
+// The files whose lock another held past a whole wait in this run. Each is
+// waited for only once: a program that reads its settings many times must
+// not stall each time a stranger holds their lock.
+class CLocksHeldElsewhere {
+public:
+    bool Contains(const struct stat& file)
+    {
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        return m_files.count({file.st_dev, file.st_ino}) > 0;
+    }
+    void Add(const struct stat& file)
+    {
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        m_files.insert({file.st_dev, file.st_ino});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::pair<dev_t, ino_t>> m_files;
+};
+
+CLocksHeldElsewhere& LocksHeldElsewhere()
+{
+    static CLocksHeldElsewhere files;
+    return files;
+}
+
+}  // namespace
+
 bool LockDescriptor(int fd, FileLock kind, std::chrono::steady_clock::time_point deadline)
 {
     // Tried again and again rather than waited for, so that the wait has an
     // end; often enough that a lock given up is taken at once.
     constexpr std::chrono::milliseconds kRetry{1};
     const int operation = (kind == FileLock::shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    struct stat file {};
+    const bool known = ::fstat(fd, &file) == 0;
+    if (known && LocksHeldElsewhere().Contains(file))
+        deadline = std::chrono::steady_clock::now();
     for (;;) {
         if (::flock(fd, operation) == 0)
             return true;
@@ -65,6 +103,8 @@ bool LockDescriptor(int fd, FileLock kind, std::chrono::steady_clock::time_point
             return false;
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
+            if (known)
+                LocksHeldElsewhere().Add(file);
             errno = EWOULDBLOCK;
             return false;
         }

@@ -44,7 +44,9 @@ enum class FileLock { shared, exclusive };
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
 // Takes the lock on fd, waiting until the deadline; false with errno set
-// (EWOULDBLOCK when another held it all that time).
+// (EWOULDBLOCK when another held it all that time). A file whose lock was
+// held elsewhere past a deadline once in this run is not waited for again:
+// its lock is taken if it is free, else this fails at once.
 bool LockDescriptor(int fd, FileLock kind,
                     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + kLockWait);
 

@@ -201,22 +201,31 @@ TEST_F(Locking, WritersAtOnceLoseNothingAndReadersSeeWholeFiles)
 }
 
 // Another program, or another user who may read the file, holding its lock:
-// after kLockWait the file is reported opened by someone else, and kept.
+// after kLockWait the file is reported opened by someone else, and kept; from
+// then on it is not waited for, but used again once the lock is free.
 TEST_F(Locking, ALockHeldElsewhereIsReportedAndTheFileKept)
 {
     const std::string old(12, '\0');
     const std::string path = Write("day.fg3", old);
-    const CDescriptor holder(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    CDescriptor holder(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(holder.Get(), LOCK_EX), 0);
-    auto saved = std::async(std::launch::async, [&] { return WriteDayFile(path, CDay{}).messageId; });
-    auto read = std::async(std::launch::async, [&] {
+    const auto read = [&path] {
         CDay day;
         return ReadDayFile(path, day).messageId;
-    });
+    };
+    auto saved = std::async(std::launch::async, [&] { return WriteDayFile(path, CDay{}).messageId; });
+    auto readAtOnce = std::async(std::launch::async, read);
     EXPECT_EQ(saved.get(), figurel::strings::kWriteAccessDenied);
-    EXPECT_EQ(read.get(), figurel::strings::kReadAccessDenied);
+    EXPECT_EQ(readAtOnce.get(), figurel::strings::kReadAccessDenied);
+    EXPECT_EQ(read(), figurel::strings::kReadAccessDenied);
     EXPECT_EQ(Read(path), old);
     EXPECT_EQ(Names(), std::set<std::string>{"day.fg3"});
+
+    ASSERT_TRUE(holder.Close());
+    CDay day;
+    day.Add(0, CFood(0, 100));
+    EXPECT_TRUE(WriteDayFile(path, day).Ok());
+    EXPECT_EQ(read(), 0u);
 }
 
 }  // namespace
