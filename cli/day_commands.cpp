@@ -158,12 +158,17 @@ void AddFood(const Arguments& arguments, std::ostream&)
     const CFood food = args.size() > 3
                            ? CFood(number, static_cast<std::uint16_t>(ParseNumber(args[3], "GRAMS", 0, kMaxFoodAmount)))
                            : CFood::Serving(number);
-    CDay day;
-    ReadDay(args[0], day);
-    if (!DayHasRoomFor(day, 1))
-        throw CliError(DayFullMessage());
-    day.Add(meal, food);
-    WriteDay(args[0], day);
+    // Read, added to and saved under one lock: another program adding to
+    // the same day at the same time loses nothing.
+    const std::string& path = args[0];
+    RemoveStaleDayTemporaries(std::filesystem::path(path).parent_path().string());
+    const DayFileStatus status = UpdateDayFile(path, [meal, &food](CDay& day) {
+        if (!DayHasRoomFor(day, 1))
+            throw CliError(DayFullMessage());
+        day.Add(meal, food);
+    });
+    if (!status.Ok())
+        throw CliError(status.Message(path));
 }
 
 void ShowPlan(const Arguments& arguments, std::ostream& out)

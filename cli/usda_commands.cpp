@@ -2,13 +2,10 @@
 #include "cli/usda_commands.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "cli/commands.h"
 #include "cli/table_writer.h"
-#include "data/day_file.h"
 #include "data/food_search.h"
 #include "data/food_table.h"
 #include "data/personal_food_db.h"
@@ -129,19 +126,15 @@ Hundredths ServingGrams(const UsdaFood& food, const Arguments& options)
     return food.measures.empty() ? *food.per100g[kWeight] : food.measures.front().grams;
 }
 
-std::string ReadWholeFile(const std::string& path)
+// Says so when the path names something other than a file, which the append
+// would refuse too, but told as a failed write.
+void RequirePlainFileOrNone(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return {};
-    if (error || status.type() != std::filesystem::file_type::regular)
+    if (status.type() != std::filesystem::file_type::not_found &&
+        (error || status.type() != std::filesystem::file_type::regular))
         throw CliError(path + " is not a regular file; nothing was written");
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad())
-        throw CliError(path + " cannot be read; nothing was written");
-    return bytes;
 }
 
 }  // namespace
@@ -169,29 +162,26 @@ void AddUsdaFood(const Arguments& arguments, std::ostream& out)
     }
 
     const std::string& path = PersonalFoods().Path();
-    const std::string old = ReadWholeFile(path);
-    CPersonalFoodDb database;
-    database.Load(old);
-    if (database.Count() == kMaxPersonalFoods)
+    RequirePlainFileOrNone(path);
+    const PersonalFoodEntry expected{line.name, CNutrients((*values)[kWeight], (*values)[kEnergy], (*values)[kProtein],
+                                                           (*values)[kCarbohydrate], (*values)[kFat])};
+    const PersonalFoodAppend added = AppendPersonalFood(path, line.text, expected);
+    switch (added.outcome) {
+    case PersonalFoodAppend::kAdded:
+        break;
+    case PersonalFoodAppend::kFull:
         throw CliError(path + " already holds " + std::to_string(kMaxPersonalFoods) +
                        " foods, as many as food numbers reach; nothing was written");
-    const std::string text = old + (old.empty() || old.back() == '\n' ? "" : "\n") + line.text;
-    // What the program will read is what counts, not what was meant.
-    database.Load(text);
-    const auto k = static_cast<std::uint16_t>(database.Count() - 1);
-    const CNutrients written((*values)[kWeight], (*values)[kEnergy], (*values)[kProtein], (*values)[kCarbohydrate],
-                             (*values)[kFat]);
-    if (database.WasTruncated() || database.Name(k) != line.name || database.Values(k) != written)
+    case PersonalFoodAppend::kMisread:
         throw CliError("the new line would not read back as written; nothing was written");
-
-    const DayFileStatus status = WriteFileAtomically(path, [&text](CByteStream& stream) {
-        stream.Write(text.data(), text.size());
-    });
-    if (!status.Ok())
-        throw CliError(status.Message(path));
+    case PersonalFoodAppend::kUnreadable:
+        throw CliError(path + " cannot be read; nothing was written");
+    case PersonalFoodAppend::kFileError:
+        throw CliError(added.fileStatus.Message(path));
+    }
     if (line.shortened)
         std::cerr << "figurel-cli: the name is shortened to fit one entry of " << kMaxPersonalFoodEntryLength
                   << " characters: " << line.name << '\n';
-    out << kFirstPersonalFood + k << '\n';
+    out << added.food << '\n';
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/day_file.h"
 
+#include <cerrno>
 #include <new>
+#include <string_view>
 
 #include "data/archive.h"
-#include "data/atomic_file.h"
+#include "data/food_search.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -88,11 +90,11 @@ DayFileStatus ReadDayFile(const std::string& path, CDay& day)
     return status;
 }
 
-DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write)
+DayFileStatus UpdateFile(const std::string& path, const FileUpdate& update)
 {
     DayFileStatus status;
     try {
-        ReplaceFileAtomically(path, write);
+        UpdateFileAtomically(path, update);
     } catch (const CFileException& e) {
         status.messageId = MessageFor(e, Direction::writing);
     } catch (const CArchiveException& e) {
@@ -103,9 +105,47 @@ DayFileStatus WriteFileAtomically(const std::string& path, const std::function<v
     return status;
 }
 
+DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write)
+{
+    return UpdateFile(path, [&write](CByteStream*, CByteStream& out) { write(out); });
+}
+
 DayFileStatus WriteDayFile(const std::string& path, const CDay& day)
 {
     return WriteFileAtomically(path, [&day](CByteStream& stream) { StoreDay(day, stream); });
+}
+
+DayFileStatus UpdateDayFile(const std::string& path, const std::function<void(CDay&)>& change)
+{
+    // A day that does not read is told as a read is, not as a failed save.
+    unsigned readFailure = 0;
+    const DayFileStatus status = UpdateFile(path, [&](CByteStream* old, CByteStream& out) {
+        if (!old)
+            throw CFileException(CFileException::fileNotFound, ENOENT);
+        CDay day;
+        try {
+            readFailure = 0;
+            ReadDay(*old, day);
+        } catch (const CFileException& e) {
+            readFailure = MessageFor(e, Direction::reading);
+            throw;
+        } catch (const CArchiveException& e) {
+            readFailure = MessageFor(e, kFailedToOpen);
+            throw;
+        }
+        change(day);
+        StoreDay(day, out);
+    });
+    return readFailure != 0 ? DayFileStatus{readFailure} : status;
+}
+
+void RemoveStaleDayTemporaries(const std::string& folder)
+{
+    // The pattern of the file dialogs, "*.fg3", gives the days' extension.
+    const std::string extension = LowerCase(LoadString(kDayFilePattern).substr(1));
+    RemoveStaleTemporaries(folder, [&extension](std::string_view name) {
+        return name.size() > extension.size() && LowerCase(name).ends_with(extension);
+    });
 }
 
 std::string DayFileBytes(const CDay& day)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/archive.h"
+#include "data/atomic_file.h"
 #include "data/day.h"
 #include "data/file.h"
 #include "data/nutrients.h"
@@ -27,9 +28,19 @@ DayFileStatus ReadDayFile(const std::string& path, CDay& day);
 // completely on disk, so a failed save never costs the saved day.
 DayFileStatus WriteDayFile(const std::string& path, const CDay& day);
 
+// Reads the day, lets change change it and saves it, all under the file's
+// lock, so that a change another program saves meanwhile is never lost. A
+// day that cannot be read gives the reading message and is not written.
+// change may be called again should another program make the file first;
+// whatever else it throws comes through, with the file as it was.
+DayFileStatus UpdateDayFile(const std::string& path, const std::function<void(CDay&)>& change);
+
 // Replaces path with what write puts out, atomically; write throws
 // CFileException or CArchiveException to fail.
 DayFileStatus WriteFileAtomically(const std::string& path, const std::function<void(CByteStream&)>& write);
+// UpdateFileAtomically, with the messages users see; update throws as write
+// does.
+DayFileStatus UpdateFile(const std::string& path, const FileUpdate& update);
 
 // A day as the bytes of its file, and back. Reading throws CArchiveException
 // for bytes that hold no day; the buffer only decides how often the bytes are
@@ -41,6 +52,12 @@ void ReadDayFileBytes(const std::string& bytes, CDay& day, std::size_t bufferSiz
 bool DayHasRoomFor(const CDay& day, std::size_t more);
 // What the user is told when it cannot.
 std::string DayFullMessage();
+
+// Removes the temporary files that saves of days killed part-way left in
+// folder (see RemoveStaleTemporaries); "" is the current folder. Meant for
+// each folder a day is opened from, so that such files do not wait for the
+// next save of that same day.
+void RemoveStaleDayTemporaries(const std::string& folder);
 
 // The day totals of a file: all zeros when it cannot be opened, nothing
 // when it opens but does not hold a day.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "data/descriptor.h"
+#include "data/file.h"
 #include "data/text_encoding.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
@@ -206,6 +207,10 @@ int OpenRegularFile(const std::string& path, CPersonalFoodDb::Outcome& outcome, 
         outcome = Outcome::unreadable;
     } else if (!S_ISREG(status.st_mode)) {
         outcome = Outcome::notAFile;
+    } else if (!LockDescriptor(fd, FileLock::shared)) {
+        // Read under the writers' lock, so an append is never half seen.
+        error = errno;
+        outcome = Outcome::unreadable;
     } else {
         size = static_cast<std::uint64_t>(status.st_size);
         return fd;
@@ -295,4 +300,51 @@ std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::stri
         return FormatMessage(LoadString(kPersonalFoodsTruncated),
                              {path, std::to_string(*unread), std::to_string(kMaxPersonalFoods)});
     return {};
+}
+
+namespace {
+
+// Leaves the file as it was: the append is refused.
+struct AppendRefused {};
+
+}  // namespace
+
+PersonalFoodAppend AppendPersonalFood(const std::string& path, std::string_view line, const PersonalFoodEntry& expected)
+{
+    PersonalFoodAppend result;
+    try {
+        result.fileStatus = UpdateFile(path, [&](CByteStream* old, CByteStream& out) {
+            result = {};
+            std::string text;
+            try {
+                text = old ? ReadBytes(*old) : std::string();
+            } catch (const CFileException&) {
+                result.outcome = PersonalFoodAppend::kUnreadable;
+                throw;
+            }
+            CPersonalFoodDb database;
+            database.Load(text);
+            if (database.Count() == kMaxPersonalFoods) {
+                result.outcome = PersonalFoodAppend::kFull;
+                throw AppendRefused{};
+            }
+            if (!text.empty() && text.back() != '\n')
+                text += '\n';
+            text += line;
+            // What the program will read is what counts, not what was meant.
+            database.Load(text);
+            const auto k = static_cast<std::uint16_t>(database.Count() - 1);
+            if (database.WasTruncated() || database.Name(k) != expected.name || database.Values(k) != expected.values) {
+                result.outcome = PersonalFoodAppend::kMisread;
+                throw AppendRefused{};
+            }
+            result.food = static_cast<std::uint16_t>(kFirstPersonalFood + k);
+            out.Write(text.data(), text.size());
+        });
+    } catch (const AppendRefused&) {
+        return result;
+    }
+    if (!result.fileStatus.Ok() && result.outcome == PersonalFoodAppend::kAdded)
+        result.outcome = PersonalFoodAppend::kFileError;
+    return result;
 }

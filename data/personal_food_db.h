@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/day_file.h"
 #include "data/nutrients.h"
 #include "res/foods/food_rows.h"
 
@@ -92,3 +93,24 @@ std::string PersonalFoodWarning(const CPersonalFoodDb& database, const std::stri
 
 // The program's one personal food database, kept in data/program_state.h.
 CPersonalFoodDb& PersonalFoods();
+
+// What came of adding a food to the personal food file.
+struct PersonalFoodAppend {
+    enum Outcome {
+        kAdded,
+        kFull,        // the file holds as many foods as food numbers reach
+        kMisread,     // the line would not read back as the food it was meant to be
+        kUnreadable,  // the file's bytes cannot be read, so they could not be kept
+        kFileError,   // the file cannot be written; fileStatus says why
+    };
+    Outcome outcome = kAdded;
+    std::uint16_t food = 0;  // the food number the new line reads as, once added
+    DayFileStatus fileStatus;
+};
+
+// Adds line (one entry, line end included) at the end of the personal food
+// file at path, made where there is none. The file's lock is held from the
+// count of its foods to the new bytes in place, so foods added by programs at
+// once are all kept and each is told its own number. Nothing is written
+// unless the line reads back as expected.
+PersonalFoodAppend AppendPersonalFood(const std::string& path, std::string_view line, const PersonalFoodEntry& expected);

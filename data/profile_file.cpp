@@ -245,16 +245,31 @@ bool CProfileFile::WriteProfileString(std::string_view section, std::string_view
 
 bool CProfileFile::Write(std::string_view section, std::string_view key, std::string_view text)
 {
-    // Only a file read in full, and a text file, may be rewritten: whatever was
-    // not read, or is not ours, would otherwise be lost.
-    const ProfileBytes file = ReadProfileBytes(m_path);
-    const bool complete = file.status == ProfileReadStatus::kComplete || file.status == ProfileReadStatus::kMissing;
-    const bool written = complete && file.bytes.find('\0') == std::string::npos &&
-                         CanBeWritten(section, key, text) &&
-                         ReplaceProfileBytes(m_path, WithKey(file.bytes, section, key, text));
-    if (!written)
-        ++s_failedWrites;
-    return written;
+    const ProfileWriteFailure failure =
+        !CanBeWritten(section, key, text)
+            ? ProfileWriteFailure::kRefusedText
+            : UpdateProfileBytes(m_path, [&](const ProfileBytes& file, std::string& updated) {
+                  // Only a file read in full, and a text file, may be rewritten:
+                  // whatever was not read, or is not ours, would otherwise be lost.
+                  switch (file.status) {
+                  case ProfileReadStatus::kTruncated:
+                      return ProfileWriteFailure::kTooLarge;
+                  case ProfileReadStatus::kUnreadable:
+                      return ProfileWriteFailure::kUnwritable;
+                  case ProfileReadStatus::kComplete:
+                  case ProfileReadStatus::kMissing:
+                      break;
+                  }
+                  if (file.bytes.find('\0') != std::string::npos)
+                      return ProfileWriteFailure::kNotText;
+                  updated = WithKey(file.bytes, section, key, text);
+                  return ProfileWriteFailure::kNone;
+              });
+    if (failure == ProfileWriteFailure::kNone)
+        return true;
+    ++s_failedWrites;
+    s_lastFailure = failure;
+    return false;
 }
 
 std::string DefaultProfilePath()

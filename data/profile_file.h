@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/profile_io.h"
+
 // Every call opens, reads (and for a write, replaces) the file anew, so edits
 // made by hand between two calls are seen at once. Section and key names match
 // without regard to ASCII case; blanks around names and values do not count.
@@ -12,7 +14,9 @@
 // headers nor key=value lines (comments, blank lines) are kept as they are.
 // A missing or unreadable file reads as defaults. A file holding NUL bytes
 // is not taken for a settings file: its lines with NULs are never matched and
-// it is never rewritten. Failed writes return false and change nothing.
+// it is never rewritten. A write reads the file and replaces it under the
+// file's lock, so that two programs writing at once keep both their keys.
+// Failed writes return false and change nothing.
 class CProfileFile {
 public:
     explicit CProfileFile(std::string path) : m_path(std::move(path)) {}
@@ -39,6 +43,9 @@ public:
     // (through a dialog with its own CProfileFile) notice that the answers
     // cannot be stored.
     static unsigned FailedWriteCount() { return s_failedWrites; }
+    // Why the last of those writes failed (kNone while none has), for the
+    // message the program gives that its settings cannot be kept.
+    static ProfileWriteFailure LastWriteFailure() { return s_lastFailure; }
 
     static constexpr std::size_t kMaxProfileString = 259;
 
@@ -47,6 +54,7 @@ private:
 
     std::string m_path;
     static inline unsigned s_failedWrites = 0;
+    static inline ProfileWriteFailure s_lastFailure = ProfileWriteFailure::kNone;
 };
 
 // $FIGUREL_INI when set; otherwise figurel.INI in $XDG_CONFIG_HOME when that

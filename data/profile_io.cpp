@@ -2,39 +2,18 @@
 #include "data/profile_io.h"
 
 #include "data/atomic_file.h"
-#include "data/descriptor.h"
+#include "data/file.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+namespace {
 
-ProfileBytes ReadProfileBytes(const std::string& path)
+// The first kMaxProfileBytes of stream, and whether that was all of it.
+ProfileBytes ReadBounded(CByteStream& stream)
 {
-    // O_NONBLOCK: a FIFO under the settings name must not stall the program.
-    CDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!fd.IsOpen())
-        return {errno == ENOENT || errno == ENOTDIR ? ProfileReadStatus::kMissing : ProfileReadStatus::kUnreadable, {}};
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {ProfileReadStatus::kUnreadable, {}};
-
-    // Read in pieces: a settings file is small, and every read starts afresh.
-    std::string bytes;
-    char chunk[4096];
-    while (bytes.size() <= kMaxProfileBytes) {
-        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {ProfileReadStatus::kUnreadable, {}};
-        if (n == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
+    std::string bytes = ReadBytes(stream, kMaxProfileBytes + 1);
     if (bytes.size() > kMaxProfileBytes) {
         bytes.resize(kMaxProfileBytes);
         return {ProfileReadStatus::kTruncated, std::move(bytes)};
@@ -42,19 +21,56 @@ ProfileBytes ReadProfileBytes(const std::string& path)
     return {ProfileReadStatus::kComplete, std::move(bytes)};
 }
 
-bool ReplaceProfileBytes(const std::string& path, const std::string& bytes)
+// Leaves the file as it was, for the reason change gave.
+struct ChangeRefused {
+    ProfileWriteFailure failure;
+};
+
+}  // namespace
+
+ProfileBytes ReadProfileBytes(const std::string& path)
+{
+    // Only a regular file opens, so a FIFO under the settings name cannot
+    // stall the program.
+    CFile file;
+    try {
+        file.OpenForReading(path);
+        return ReadBounded(file);
+    } catch (const CFileException& e) {
+        const bool missing = e.m_osError == ENOENT || e.m_osError == ENOTDIR;
+        return {missing ? ProfileReadStatus::kMissing : ProfileReadStatus::kUnreadable, {}};
+    }
+}
+
+ProfileWriteFailure UpdateProfileBytes(const std::string& path, const ProfileChange& change)
 {
     std::error_code error;
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) {
         std::filesystem::create_directories(parent, error);
         if (error)
-            return false;
+            return ProfileWriteFailure::kUnwritable;
     }
     try {
-        ReplaceFileAtomically(path, [&bytes](CByteStream& stream) { stream.Write(bytes.data(), bytes.size()); });
-    } catch (const CFileException&) {
-        return false;
+        UpdateFileAtomically(path, [&change](CByteStream* old, CByteStream& out) {
+            ProfileBytes file;
+            if (old) {
+                try {
+                    file = ReadBounded(*old);
+                } catch (const CFileException&) {
+                    file = {ProfileReadStatus::kUnreadable, {}};
+                }
+            }
+            std::string updated;
+            if (const ProfileWriteFailure failure = change(file, updated); failure != ProfileWriteFailure::kNone)
+                throw ChangeRefused{failure};
+            out.Write(updated.data(), updated.size());
+        });
+    } catch (const ChangeRefused& refused) {
+        return refused.failure;
+    } catch (const CFileException& e) {
+        return e.m_osError == EISDIR || e.m_osError == ENXIO ? ProfileWriteFailure::kNotAFile
+                                                             : ProfileWriteFailure::kUnwritable;
     }
-    return true;
+    return ProfileWriteFailure::kNone;
 }

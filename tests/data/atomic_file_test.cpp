@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ctime>
 #include <set>
 
 #include <fcntl.h>
@@ -258,6 +259,67 @@ TEST_F(AtomicFile, OnlyTemporariesOfDeadSavesOfThatDayAreRemoved)
     ASSERT_TRUE(WriteDayFile(path, ExampleDay()).Ok());
     EXPECT_EQ(Names(), kept);
     EXPECT_EQ(Read(path), kExampleBytes);
+    for (const int fd : locks)
+        ::close(fd);
+}
+
+// What a folder sweep may remove: a day's temporary file no save has touched
+// for a minute, ours and unlocked; never a file that only looks like one.
+TEST_F(AtomicFile, AFolderSweepRemovesOnlyDeadSavesTemporariesOfDays)
+{
+    enum class Kind { file, folder, link };
+    struct SweepCase {
+        const char* name;
+        Kind kind;
+        bool old;     // untouched for longer than a minute
+        bool locked;  // by a save still running
+        bool removed;
+    };
+    const SweepCase cases[] = {
+        {".day.fg3.Ab12Cd", Kind::file, true, false, true},
+        {".LUNCH.FG3.x9Y8z7", Kind::file, true, false, true},
+        {".fresh.fg3.Ab12Cd", Kind::file, false, false, false},
+        {".held.fg3.Ab12Cd", Kind::file, true, true, false},
+        {".notes.txt.Ab12Cd", Kind::file, true, false, false},
+        {".bashrc.backup", Kind::file, true, false, false},
+        {".fg3.Ab12Cd", Kind::file, true, false, false},
+        {".day.fg3.Ab1-Cd", Kind::file, true, false, false},
+        {"day.fg3.Ab12Cd", Kind::file, true, false, false},
+        {".dir.fg3.Ab12Cd", Kind::folder, true, false, false},
+        {".link.fg3.Ab12Cd", Kind::link, true, false, false},
+    };
+    Write("day.fg3", kOldDay);
+    std::vector<int> locks;
+    std::set<std::string> kept{"day.fg3"};
+    const timespec longAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+    for (const SweepCase& c : cases) {
+        const std::string path = PathOf(c.name);
+        if (c.kind == Kind::file)
+            Write(c.name, "left");
+        else if (c.kind == Kind::folder)
+            fs::create_directory(path);
+        else
+            fs::create_symlink("day.fg3", path);
+        if (c.old) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), longAgo, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+        }
+        if (c.locked) {
+            locks.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(locks.back(), LOCK_EX), 0);
+        }
+        if (!c.removed)
+            kept.insert(c.name);
+    }
+    const passwd* nobody = Nobody();
+    if (nobody) {
+        const std::string theirs = Write(".theirs.fg3.Ab12Cd", "left");
+        ASSERT_EQ(::chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, theirs.c_str(), longAgo, 0), 0);
+        kept.insert(".theirs.fg3.Ab12Cd");
+    }
+    RemoveStaleDayTemporaries(m_dir.string());
+    EXPECT_EQ(Names(), kept);
+    EXPECT_EQ(Read(PathOf("day.fg3")), kOldDay);
     for (const int fd : locks)
         ::close(fd);
 }

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "data/archive.h"
@@ -178,6 +180,47 @@ TEST_F(DayFile, SavingErrors)
     EXPECT_EQ(WriteDayFile(PathOf("missing-folder/day.fg3"), CDay{}).messageId, 61729u);
     fs::create_directory(PathOf("folder.fg3"));
     EXPECT_EQ(WriteDayFile(PathOf("folder.fg3"), CDay{}).messageId, 61732u);
+}
+
+// An update reads the day, changes it and saves it; a day that does not read
+// is told as a read is and left as it was, and so is one whose change fails.
+TEST_F(DayFile, UpdateSavesTheChangedDayOrLeavesTheFile)
+{
+    CDay changed;
+    changed.Add(0, Food(0, 100));
+    struct UpdateCase {
+        const char* label;
+        std::optional<std::string> old;  // nothing: no such file
+        bool changeFails;
+        unsigned message;
+        std::optional<std::string> after;
+    };
+    const std::string empty(12, '\0');
+    const UpdateCase cases[] = {
+        {"a day", empty, false, 0, DayFileBytes(changed)},
+        {"no day", std::nullopt, false, 61729, std::nullopt},
+        {"not a day", "junk", false, 61728, "junk"},
+        {"a change that fails", empty, true, 0, empty},
+    };
+    for (const UpdateCase& c : cases) {
+        const std::string path = PathOf("day.fg3");
+        fs::remove(path);
+        if (c.old)
+            Write("day.fg3", *c.old);
+        unsigned message = 0;
+        try {
+            message = UpdateDayFile(path, [&c](CDay& day) {
+                if (c.changeFails)
+                    throw std::runtime_error("the day is full");
+                day.Add(0, Food(0, 100));
+            }).messageId;
+        } catch (const std::runtime_error&) {
+            EXPECT_TRUE(c.changeFails) << c.label;
+        }
+        EXPECT_EQ(message, c.message) << c.label;
+        EXPECT_EQ(fs::exists(path) ? std::optional(Read(path)) : std::nullopt, c.after) << c.label;
+        EXPECT_EQ(Names().size(), c.after ? 1u : 0u) << c.label;
+    }
 }
 
 TEST_F(DayFile, FailedSaveLeavesTheOldFileIntact)

@@ -9,10 +9,13 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +226,7 @@ TEST_P(ProfileFileRefusedWrite, LeavesTheFileAsItWas)
     const unsigned failedBefore = CProfileFile::FailedWriteCount();
     EXPECT_FALSE(profile.WriteProfileString(c.section, c.key, c.text)) << c.what;
     EXPECT_EQ(CProfileFile::FailedWriteCount(), failedBefore + 1);
+    EXPECT_EQ(CProfileFile::LastWriteFailure(), ProfileWriteFailure::kRefusedText);
     EXPECT_EQ(Stored(), before) << c.what;
 }
 
@@ -244,11 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
 // be read) and never hang; writes must fail and leave them alone.
 class ProfileFileBadFile : public ProfileFixture {
 protected:
-    void ExpectWriteRefused()
+    void ExpectWriteRefused(ProfileWriteFailure why)
     {
         const std::string before = Stored();
         CProfileFile profile(m_path);
         EXPECT_FALSE(profile.WriteProfileInt("A", "x", 5));
+        EXPECT_EQ(CProfileFile::LastWriteFailure(), why);
         EXPECT_EQ(Stored(), before);
         EXPECT_EQ(EntriesInFolder(), 1u);
     }
@@ -263,7 +268,7 @@ TEST_F(ProfileFileBadFile, BinaryWithNulBytes)
     const CProfileFile profile(m_path);
     EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), kDefault);
     EXPECT_EQ(profile.GetProfileString("A", "x", "d"), "d");
-    ExpectWriteRefused();
+    ExpectWriteRefused(ProfileWriteFailure::kNotText);
 }
 
 TEST_F(ProfileFileBadFile, NulInsideALineHidesOnlyThatLine)
@@ -272,7 +277,7 @@ TEST_F(ProfileFileBadFile, NulInsideALineHidesOnlyThatLine)
     const CProfileFile profile(m_path);
     EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), kDefault);
     EXPECT_EQ(profile.GetProfileInt("A", "y", kDefault), 2);
-    ExpectWriteRefused();
+    ExpectWriteRefused(ProfileWriteFailure::kNotText);
 }
 
 TEST_F(ProfileFileBadFile, HugeFileIsReadUpToTheBoundOnly)
@@ -290,7 +295,7 @@ TEST_F(ProfileFileBadFile, HugeFileIsReadUpToTheBoundOnly)
     EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), 5);
     EXPECT_EQ(profile.GetProfileInt("A", "z", kDefault), kDefault);
     EXPECT_EQ(profile.GetProfileInt("B", "y", kDefault), kDefault);
-    ExpectWriteRefused();
+    ExpectWriteRefused(ProfileWriteFailure::kTooLarge);
 }
 
 TEST_F(ProfileFileBadFile, Directory)
@@ -299,6 +304,7 @@ TEST_F(ProfileFileBadFile, Directory)
     CProfileFile profile(m_path);
     EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), kDefault);
     EXPECT_FALSE(profile.WriteProfileInt("A", "x", 5));
+    EXPECT_EQ(CProfileFile::LastWriteFailure(), ProfileWriteFailure::kNotAFile);
     EXPECT_TRUE(fs::is_directory(m_path));
     EXPECT_EQ(EntriesInFolder(), 1u);
 }
@@ -309,6 +315,7 @@ TEST_F(ProfileFileBadFile, NamedPipeDoesNotHang)
     CProfileFile profile(m_path);
     EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), kDefault);
     EXPECT_FALSE(profile.WriteProfileInt("A", "x", 5));
+    EXPECT_EQ(CProfileFile::LastWriteFailure(), ProfileWriteFailure::kNotAFile);
     EXPECT_TRUE(fs::is_fifo(m_path));
 }
 
@@ -318,8 +325,49 @@ TEST_F(ProfileFileBadFile, ReadOnlyFileIsReadButNotWritten)
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::group_read);
     const CProfileFile profile(m_path);
     EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), 1);
-    ExpectWriteRefused();
+    ExpectWriteRefused(ProfileWriteFailure::kUnwritable);
     EXPECT_EQ(fs::status(m_path).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+// A settings file that also holds a long part of no concern to us (another
+// program's sections, a long comment): past a mebibyte it is still read and
+// written in full, so answers stored after that part are kept.
+TEST_F(ProfileFile, ALargeFileIsReadAndWrittenInFull)
+{
+    const std::string other = "[Other]\n" + std::string(3 << 20, ';') + "\n";
+    Store(other + "[A]\nx=1\n");
+    CProfileFile profile(m_path);
+    ASSERT_TRUE(profile.WriteProfileInt("A", "x", 2));
+    ASSERT_TRUE(profile.WriteProfileInt("B", "y", 3));
+    EXPECT_EQ(profile.GetProfileInt("A", "x", kDefault), 2);
+    EXPECT_EQ(profile.GetProfileInt("B", "y", kDefault), 3);
+    EXPECT_EQ(Stored(), other + "[A]\nx=2\n\n[B]\ny=3\n");
+}
+
+// Programs writing settings at once, each its own key: every key is kept.
+TEST_F(ProfileFile, WritersAtOnceKeepEveryKey)
+{
+    constexpr int kWriters = 8;
+    std::vector<pid_t> children;
+    for (int i = 0; i < kWriters; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CProfileFile profile(m_path);
+            bool ok = true;
+            for (int round = 0; round < 10; ++round)
+                ok = profile.WriteProfileInt("Keys", "key" + std::to_string(i), round) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const CProfileFile profile(m_path);
+    for (int i = 0; i < kWriters; ++i)
+        EXPECT_EQ(profile.GetProfileInt("Keys", "key" + std::to_string(i), kDefault), 9) << i;
 }
 
 class ProfileFileDefaultPath : public testing::Test {
