@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/document.h"
 
+#include <filesystem>
+
 void CDocument::SetPathName(const std::string& path)
 {
     m_path = path;
@@ -38,6 +40,9 @@ DayFileStatus CKesDoc::OnOpenDocument(const std::string& path)
         SetPathName(path);
         RememberFile(identity);
         SetModifiedFlag(false);
+        // What a killed save left beside this day or its neighbours goes now,
+        // not only at the next save of that same day.
+        RemoveStaleDayTemporaries(std::filesystem::path(path).parent_path().string());
     }
     return status;
 }

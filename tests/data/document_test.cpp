@@ -95,4 +95,21 @@ TEST_F(ScratchFolderTest, ADayNeverReadOrSavedHasNoFileToMiss)
     EXPECT_FALSE(document.IsChangedOnDisk());
 }
 
+// A save killed before its rename leaves ".NAME.XXXXXX" beside the day;
+// opening any day of that folder clears those left over a minute, and only
+// those.
+TEST_F(ScratchFolderTest, OpeningADayClearsWhatKilledSavesLeft)
+{
+    const std::string path = Write("day.fg3", DayOf(0, 100));
+    for (const char* name : {".day.fg3.a1B2c3", ".other.fg3.Zz9yX8", ".fresh.fg3.q1w2e3", ".notes.txt.a1B2c3"})
+        Write(name, "half a day");
+    for (const char* name : {".day.fg3.a1B2c3", ".other.fg3.Zz9yX8", ".notes.txt.a1B2c3"}) {
+        const timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, PathOf(name).c_str(), old, 0), 0);
+    }
+    CKesDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(path).Ok());
+    EXPECT_EQ(Names(), (std::set<std::string>{"day.fg3", ".fresh.fg3.q1w2e3", ".notes.txt.a1B2c3"}));
+}
+
 }  // namespace
