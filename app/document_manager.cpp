@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "app/day_window.h"
 #include "app/doc_template_strings.h"
 #include "app/recent_file_list.h"
 #include "controls/ui_text.h"
@@ -74,7 +75,7 @@ QString AskSavePath(QWidget* parent, const QString& suggestion)
 
 struct CDocManager::Day {
     std::unique_ptr<CKesDoc> document;
-    QMdiSubWindow* window = nullptr;
+    CDayWindow* window = nullptr;
     CKesView* view = nullptr;
     bool closing = false;  // asked and agreed; the window goes next
 };
@@ -295,8 +296,7 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
     auto day = std::make_unique<Day>();
     day->document = std::move(document);
     day->view = new CKesView(*day->document, m_shell);
-    day->window = new QMdiSubWindow;
-    day->window->setWidget(day->view);
+    day->window = new CDayWindow(day->view);
     day->window->setWindowIcon(QApplication::windowIcon());
     day->window->installEventFilter(this);
     m_area.addSubWindow(day->window);
@@ -323,6 +323,7 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
     emit DocumentsChanged();
     emit ViewCreated(added.view);
     added.view->OnInitialUpdate();
+    added.window->HoldLayoutSize();
     return added.document.get();
 }
 
