@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The day windows in the workspace as a user meets them: the scroll bars of
-// a window smaller than the day's layout.
+// The day windows in the workspace as a user meets them: the day that takes
+// over when one is closed or minimised, where new and cascaded windows go,
+// the row of icons and the scroll bars of a window smaller than the day's
+// layout.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -49,6 +51,14 @@ private slots:
     void init();
     void cleanup();
 
+    void closingADayActivatesTheLastActiveInItsState_data();
+    void closingADayActivatesTheLastActiveInItsState();
+    void newDaysOpenInsideTheWorkspace_data();
+    void newDaysOpenInsideTheWorkspace();
+    void minimisingTheActiveDayActivatesAShownOne_data();
+    void minimisingTheActiveDayActivatesAShownOne();
+    void windowCommandsKeepTheIconsInSight_data();
+    void windowCommandsKeepTheIconsInSight();
     void aSmallDayWindowScrollsOverTheWholeLayout_data();
     void aSmallDayWindowScrollsOverTheWholeLayout();
     void aControlReachedByKeyIsScrolledIntoView();
@@ -105,6 +115,187 @@ void DayWindowsTest::GiveTheFrameTheKeyboard()
     Frame().show();
     Frame().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+}
+
+void DayWindowsTest::closingADayActivatesTheLastActiveInItsState_data()
+{
+    QTest::addColumn<Arrangement>("arrangement");
+    QTest::addColumn<int>("visited");  // the day made active before the close, 0 for none
+    QTest::addColumn<QString>("next");
+    QTest::newRow("maximised, the last of three") << Arrangement::kMaximised << 0 << "CV2";
+    QTest::newRow("maximised, the first of three after a visit") << Arrangement::kMaximised << 1 << "CV3";
+    QTest::newRow("cascaded, the last of three") << Arrangement::kCascaded << 0 << "CV2";
+    QTest::newRow("tiled, the first of three after a visit") << Arrangement::kTiled << 1 << "CV3";
+}
+
+void DayWindowsTest::closingADayActivatesTheLastActiveInItsState()
+{
+    QFETCH(Arrangement, arrangement);
+    QFETCH(int, visited);
+    QFETCH(QString, next);
+    OpenDays(3, arrangement);
+    if (visited)
+        Area().setActiveSubWindow(Windows()[visited - 1]);
+    const bool maximised = Area().currentSubWindow()->isMaximized();
+    QCOMPARE(maximised, arrangement == Arrangement::kMaximised);
+    QList<QRect> places;
+    for (const QMdiSubWindow* window : Windows())
+        places << window->geometry();
+
+    QVERIFY(Dispatch(ID_FILE_CLOSE));
+    QTRY_COMPARE(ActiveTitle(), next);
+    QMdiSubWindow* active = Area().currentSubWindow();
+    QCOMPARE(active->isMaximized(), maximised);
+    QCOMPARE(Frame().Documents().ActiveDocument()->GetTitle(), next.toStdString());
+    const QString title = maximised ? QStringLiteral("Calvane Figurel - [%1]") : QStringLiteral("Calvane Figurel - %1");
+    QTRY_COMPARE(ShownTitle(Frame()), title.arg(next));
+    // Restored days stay where they were; none goes off the workspace.
+    for (const QMdiSubWindow* window : Windows()) {
+        if (window->isMaximized())
+            continue;
+        QVERIFY2(Area().viewport()->rect().contains(window->geometry()), qPrintable(Describe(window->geometry())));
+        if (!maximised)
+            QVERIFY(places.contains(window->geometry()));
+    }
+}
+
+void DayWindowsTest::newDaysOpenInsideTheWorkspace_data()
+{
+    QTest::addColumn<Arrangement>("arrangement");
+    QTest::addColumn<int>("icons");  // days minimised before the new ones open
+    QTest::addColumn<int>("newDays");
+    QTest::newRow("after Cascade") << Arrangement::kCascaded << 0 << 6;
+    QTest::newRow("after Tile") << Arrangement::kTiled << 0 << 3;
+    QTest::newRow("after a restore") << Arrangement::kRestored << 0 << 12;
+    QTest::newRow("beside an icon") << Arrangement::kCascaded << 1 << 4;
+    QTest::newRow("maximised, where they come back to") << Arrangement::kMaximised << 0 << 4;
+}
+
+void DayWindowsTest::newDaysOpenInsideTheWorkspace()
+{
+    QFETCH(Arrangement, arrangement);
+    QFETCH(int, icons);
+    QFETCH(int, newDays);
+    OpenDays(3, arrangement);
+    for (int i = 0; i < icons; ++i)
+        Windows()[i]->showMinimized();
+    QCoreApplication::processEvents();
+    QRect free = Area().viewport()->rect();
+    for (const QMdiSubWindow* window : Windows())
+        if (window->isMinimized())
+            free.setBottom(std::min(free.bottom(), window->geometry().top() - 1));
+
+    QList<QPoint> corners;
+    for (const QMdiSubWindow* window : Windows())
+        if (!window->isMinimized() && !window->isMaximized())
+            corners << window->geometry().topLeft();
+    for (int day = 0; day < newDays; ++day) {
+        QVERIFY(Dispatch(ID_FILE_NEW));
+        QMdiSubWindow* added = Area().currentSubWindow();
+        QCOMPARE(added->isMaximized(), arrangement == Arrangement::kMaximised);
+        if (added->isMaximized()) {
+            added->showNormal();
+            QCoreApplication::processEvents();
+        }
+        const QRect place = added->geometry();
+        QVERIFY2(free.contains(place), qPrintable(Describe(place) + " outside " + Describe(free)));
+        // Large enough to work in; the first few do not hide another day exactly.
+        QVERIFY(place.width() >= free.width() / 2 && place.height() >= free.height() / 2);
+        if (day < 3)
+            QVERIFY2(!corners.contains(place.topLeft()), qPrintable(Describe(place)));
+        corners << place.topLeft();
+        if (arrangement == Arrangement::kMaximised)
+            added->showMaximized();
+    }
+}
+
+void DayWindowsTest::minimisingTheActiveDayActivatesAShownOne_data()
+{
+    QTest::addColumn<Arrangement>("arrangement");
+    QTest::addColumn<QList<int>>("minimised");  // in this order, numbered from 1
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<bool>("activeShown");
+    QTest::newRow("cascaded, the last") << Arrangement::kCascaded << QList<int>{3} << "CV2" << true;
+    QTest::newRow("cascaded, the last two") << Arrangement::kCascaded << QList<int>{3, 2} << "CV1" << true;
+    QTest::newRow("maximised, the last") << Arrangement::kMaximised << QList<int>{3} << "CV2" << true;
+    // With nothing else to show, the last icon stays the active day, in sight.
+    QTest::newRow("cascaded, all") << Arrangement::kCascaded << QList<int>{3, 2, 1} << "CV1" << false;
+}
+
+void DayWindowsTest::minimisingTheActiveDayActivatesAShownOne()
+{
+    QFETCH(Arrangement, arrangement);
+    QFETCH(QList<int>, minimised);
+    QFETCH(QString, active);
+    QFETCH(bool, activeShown);
+    OpenDays(3, arrangement);
+    for (const int day : minimised) {
+        Windows()[day - 1]->showMinimized();
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(ActiveTitle(), active);
+    QCOMPARE(Area().currentSubWindow()->isMinimized(), !activeShown);
+    QTRY_COMPARE(ShownTitle(Frame()), QStringLiteral("Calvane Figurel - %1").arg(active));
+    // The keys go to the day the title names.
+    QStringList offered;
+    Frame().Documents().SetSaveChooser([&offered](QWidget*, const QString& suggestion) {
+        offered << suggestion;
+        return QString();
+    });
+    Dispatch(ID_FILE_SAVE);
+    QCOMPARE(offered, QStringList({active + ".fg3"}));
+}
+
+void DayWindowsTest::windowCommandsKeepTheIconsInSight_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Cascade") << int(ID_WINDOW_CASCADE);
+    QTest::newRow("Tile") << int(ID_WINDOW_TILE);
+    QTest::newRow("Arrange Icons") << int(ID_WINDOW_ARRANGE);
+}
+
+void DayWindowsTest::windowCommandsKeepTheIconsInSight()
+{
+    QFETCH(int, command);
+    OpenDays(6, Arrangement::kCascaded);
+    Windows()[0]->showMinimized();
+    Windows()[3]->showMinimized();
+    QCoreApplication::processEvents();
+    // The shown days are moved over the whole workspace, the icons under them.
+    const QRect space = Area().viewport()->rect();
+    for (QMdiSubWindow* window : Windows())
+        if (!window->isMinimized())
+            window->setGeometry(space);
+    Area().setActiveSubWindow(Windows()[5]);
+
+    QVERIFY(Dispatch(command));
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow*> stacking = Area().subWindowList(QMdiArea::StackingOrder);
+    int icons = 0;
+    for (qsizetype i = 0; i < stacking.size(); ++i) {
+        const QMdiSubWindow* icon = stacking[i];
+        if (!icon->isMinimized())
+            continue;
+        ++icons;
+        // In the row along the bottom of the workspace.
+        QVERIFY2(space.contains(icon->geometry()), qPrintable(Describe(icon->geometry())));
+        QCOMPARE(icon->geometry().bottom(), space.bottom());
+        for (qsizetype above = i + 1; above < stacking.size(); ++above)
+            QVERIFY2(!stacking[above]->geometry().intersects(icon->geometry()),
+                     qPrintable(TitleOf(stacking[above]) + " covers " + TitleOf(icon)));
+    }
+    QCOMPARE(icons, 2);
+    if (command == ID_WINDOW_ARRANGE)
+        return;
+    // The days are laid out in the space above the icons.
+    for (const QMdiSubWindow* window : Windows()) {
+        if (window->isMinimized())
+            continue;
+        QVERIFY2(space.contains(window->geometry()), qPrintable(Describe(window->geometry())));
+        for (const QMdiSubWindow* icon : Windows())
+            if (icon->isMinimized())
+                QVERIFY2(!window->geometry().intersects(icon->geometry()), qPrintable(TitleOf(window)));
+    }
 }
 
 void DayWindowsTest::aSmallDayWindowScrollsOverTheWholeLayout_data()
