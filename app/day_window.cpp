@@ -2,9 +2,38 @@
 #include "app/day_window.h"
 
 #include <QFocusEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QScrollArea>
 
+#include <algorithm>
+
+#include "res/menus/menus.h"
 #include "view/kes_view.h"
+
+namespace {
+
+bool IsAcceleratorKey(const QKeySequence& key)
+{
+    const auto keys = figurel::res::Accelerators();
+    return std::any_of(keys.begin(), keys.end(), [&key](const figurel::res::Accelerator& accelerator) {
+        return QKeySequence(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText) == key;
+    });
+}
+
+// The window's own menu binds keys of the desktop's choosing to its items;
+// those the accelerator table binds (Ctrl+F4 closing the day) are the
+// table's alone, or neither would act.
+void LeaveAcceleratorKeysToTheTable(QMenu& menu)
+{
+    for (QAction* item : menu.actions()) {
+        QList<QKeySequence> keys = item->shortcuts();
+        if (keys.removeIf(IsAcceleratorKey) > 0)
+            item->setShortcuts(keys);
+    }
+}
+
+}  // namespace
 
 CDayWindow::CDayWindow(CKesView* view) : m_view(view), m_scroller(new QScrollArea)
 {
@@ -19,6 +48,8 @@ CDayWindow::CDayWindow(CKesView* view) : m_view(view), m_scroller(new QScrollAre
     for (QWidget* control : view->findChildren<QWidget*>())
         control->installEventFilter(this);
     setWidget(m_scroller);
+    if (QMenu* menu = systemMenu())
+        LeaveAcceleratorKeysToTheTable(*menu);
 }
 
 void CDayWindow::HoldLayoutSize()

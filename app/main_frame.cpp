@@ -251,6 +251,14 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
         {ID_WINDOW_CASCADE, [](CMainFrame& frame) { CascadeWindows(*frame.m_mdiArea); }, withDay},
         {ID_WINDOW_TILE, [](CMainFrame& frame) { TileWindows(*frame.m_mdiArea); }, withDay},
         {ID_WINDOW_ARRANGE, [](CMainFrame& frame) { ArrangeIcons(*frame.m_mdiArea); }, withDay},
+        {ID_WINDOW_NEXT, [](CMainFrame& frame) { frame.m_mdiArea->activateNextSubWindow(); }, withDay},
+        {ID_WINDOW_PREVIOUS, [](CMainFrame& frame) { frame.m_mdiArea->activatePreviousSubWindow(); }, withDay},
+        {ID_WINDOW_MENU,
+         [](CMainFrame& frame) {
+             if (QMdiSubWindow* window = frame.m_mdiArea->currentSubWindow())
+                 window->showSystemMenu();
+         },
+         withDay},
         {ID_FILE_SAVE,
          [](CMainFrame& frame) {
              if (CKesDoc* document = frame.m_documents.ActiveDocument())

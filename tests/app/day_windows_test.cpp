@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day windows in the workspace as a user meets them: the day that takes
 // over when one is closed or minimised, where new and cascaded windows go,
-// the row of icons and the scroll bars of a window smaller than the day's
-// layout.
+// the row of icons, the scroll bars of a window smaller than the day's
+// layout, and the keys that close, switch and open the menu of a day.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +63,8 @@ private slots:
     void aSmallDayWindowScrollsOverTheWholeLayout_data();
     void aSmallDayWindowScrollsOverTheWholeLayout();
     void aControlReachedByKeyIsScrolledIntoView();
+    void windowKeys_data();
+    void windowKeys();
 
 private:
     CMainFrame& Frame() { return *m_app->MainFrame(); }
@@ -362,6 +365,55 @@ void DayWindowsTest::aControlReachedByKeyIsScrolledIntoView()
     QTRY_VERIFY(iEat->hasFocus());
     const QRect shown(iEat->mapTo(scroller->viewport(), QPoint()), iEat->size());
     QVERIFY2(scroller->viewport()->rect().contains(shown), qPrintable(Describe(shown)));
+}
+
+void DayWindowsTest::windowKeys_data()
+{
+    QTest::addColumn<Arrangement>("arrangement");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("days");  // open afterwards
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<bool>("systemMenu");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+F4 closes the day")
+        << Arrangement::kMaximised << int(Qt::Key_F4) << ctrl << 2 << "CV2" << false;
+    QTest::newRow("Ctrl+F6 goes to the next day")
+        << Arrangement::kMaximised << int(Qt::Key_F6) << ctrl << 3 << "CV1" << false;
+    QTest::newRow("Ctrl+Shift+F6 goes to the previous day")
+        << Arrangement::kCascaded << int(Qt::Key_F6) << ctrlShift << 3 << "CV2" << false;
+    QTest::newRow("Alt+- opens the day's window menu")
+        << Arrangement::kCascaded << int(Qt::Key_Minus) << int(Qt::AltModifier) << 3 << "CV3" << true;
+    QTest::newRow("Alt+- on a maximised day")
+        << Arrangement::kMaximised << int(Qt::Key_Minus) << int(Qt::AltModifier) << 3 << "CV3" << true;
+}
+
+void DayWindowsTest::windowKeys()
+{
+    QFETCH(Arrangement, arrangement);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, days);
+    QFETCH(QString, active);
+    QFETCH(bool, systemMenu);
+    OpenDays(3, arrangement);
+    GiveTheFrameTheKeyboard();
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(Frame().Documents().GetCount(), days);
+    QTRY_COMPARE(ActiveTitle(), active);
+    QCOMPARE(Area().currentSubWindow()->isMaximized(), arrangement == Arrangement::kMaximised);
+    QMenu* menu = Area().currentSubWindow()->systemMenu();
+    QVERIFY(menu);
+    if (systemMenu) {
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        menu->close();
+    } else {
+        QVERIFY(!menu->isVisible());
+    }
 }
 
 QTEST_MAIN(DayWindowsTest)
