@@ -12,7 +12,10 @@
 
 #include <algorithm>
 
+#include "app/cascade_windows.h"
+#include "app/day_window.h"
 #include "app/doc_template_strings.h"
+#include "app/next_active_window.h"
 #include "app/recent_file_list.h"
 #include "controls/ui_text.h"
 #include "data/document.h"
@@ -74,7 +77,7 @@ QString AskSavePath(QWidget* parent, const QString& suggestion)
 
 struct CDocManager::Day {
     std::unique_ptr<CKesDoc> document;
-    QMdiSubWindow* window = nullptr;
+    CDayWindow* window = nullptr;
     CKesView* view = nullptr;
     bool closing = false;  // asked and agreed; the window goes next
 };
@@ -295,13 +298,11 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
     auto day = std::make_unique<Day>();
     day->document = std::move(document);
     day->view = new CKesView(*day->document, m_shell);
-    day->window = new QMdiSubWindow;
-    day->window->setWidget(day->view);
+    day->window = new CDayWindow(day->view);
     day->window->setWindowIcon(QApplication::windowIcon());
     day->window->installEventFilter(this);
     m_area.addSubWindow(day->window);
-    const QSize area = m_area.viewport()->size();
-    day->window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    day->window->setGeometry(NewWindowPlace(m_area, *day->window));
 
     Day& added = *day;
     m_days.push_back(std::move(day));
@@ -309,6 +310,13 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
     // done once the window has finished changing its own.
     connect(added.window, &QMdiSubWindow::windowStateChanged, this, &CDocManager::TitlesChanged,
             Qt::QueuedConnection);
+    connect(added.window, &QMdiSubWindow::windowStateChanged, this,
+            [this, window = added.window](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!(before & Qt::WindowMinimized) && (now & Qt::WindowMinimized))
+                    // The window makes itself active once it is minimised.
+                    QMetaObject::invokeMethod(window, [this, window] { LeaveMinimised(*window); },
+                                              Qt::QueuedConnection);
+            });
     connect(added.view, &CKesView::DocumentChanged, this, [this, window = added.window] {
         if (Day* changed = FindWindow(window))
             UpdateTitle(*changed);
@@ -323,7 +331,15 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
     emit DocumentsChanged();
     emit ViewCreated(added.view);
     added.view->OnInitialUpdate();
+    added.window->HoldLayoutSize();
     return added.document.get();
+}
+
+void CDocManager::LeaveMinimised(QMdiSubWindow& window)
+{
+    if (window.isMinimized() && m_area.currentSubWindow() == &window)
+        if (QMdiSubWindow* next = NextActiveWindow(m_area, &window))
+            m_area.setActiveSubWindow(next);
 }
 
 void CDocManager::Destroy(Day* day)
@@ -333,6 +349,11 @@ void CDocManager::Destroy(Day* day)
         return;
     std::unique_ptr<Day> gone = std::move(*it);
     m_days.erase(it);
+    // The day that takes over is made active while this one is still
+    // there, so it takes this one's state: maximised when this was.
+    if (m_area.currentSubWindow() == gone->window)
+        if (QMdiSubWindow* next = NextActiveWindow(m_area, gone->window))
+            m_area.setActiveSubWindow(next);
     gone->window->removeEventFilter(this);
     m_area.removeSubWindow(gone->window);
     // The window takes its view with it while the document still exists.

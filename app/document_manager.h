@@ -79,6 +79,8 @@ private:
     Day* FindWindow(const QObject* window) const;
     Day* FindPath(const QString& path) const;
     CKesDoc* AddWindow(std::unique_ptr<CKesDoc> document);
+    // A minimised active day gives way to a day that is shown.
+    void LeaveMinimised(QMdiSubWindow& window);
     void Destroy(Day* day);
     void UpdateTitle(Day& day);
     bool SaveModified(Day& day);

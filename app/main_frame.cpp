@@ -21,6 +21,7 @@
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
 #include "app/status_bar.h"
+#include "app/tile_windows.h"
 #include "app/tool_commands.h"
 #include "controls/dialog.h"
 #include "controls/pictures/toolbar_images.h"
@@ -254,8 +255,16 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
         {ID_VIEW_STATUS_BAR, [](CMainFrame& frame) { frame.m_statusBar->setVisible(frame.m_statusBar->isHidden()); },
          [](const CMainFrame& frame) { return CCmdUI{true, !frame.m_statusBar->isHidden()}; }},
         {ID_WINDOW_CASCADE, [](CMainFrame& frame) { CascadeWindows(*frame.m_mdiArea); }, withDay},
-        {ID_WINDOW_TILE, [](CMainFrame& frame) { frame.m_mdiArea->tileSubWindows(); }, withDay},
+        {ID_WINDOW_TILE, [](CMainFrame& frame) { TileWindows(*frame.m_mdiArea); }, withDay},
         {ID_WINDOW_ARRANGE, [](CMainFrame& frame) { ArrangeIcons(*frame.m_mdiArea); }, withDay},
+        {ID_WINDOW_NEXT, [](CMainFrame& frame) { frame.m_mdiArea->activateNextSubWindow(); }, withDay},
+        {ID_WINDOW_PREVIOUS, [](CMainFrame& frame) { frame.m_mdiArea->activatePreviousSubWindow(); }, withDay},
+        {ID_WINDOW_MENU,
+         [](CMainFrame& frame) {
+             if (QMdiSubWindow* window = frame.m_mdiArea->currentSubWindow())
+                 window->showSystemMenu();
+         },
+         withDay},
         {ID_FILE_SAVE,
          [](CMainFrame& frame) {
              if (CKesDoc* document = frame.m_documents.ActiveDocument())

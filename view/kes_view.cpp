@@ -47,11 +47,20 @@ CViewLayout ComputeLayout(const QWidget& view)
     return CViewLayout::Compute(input);
 }
 
+// The frame may hold the view inside a widget of its own.
+QMdiSubWindow* FrameOf(const QWidget& view)
+{
+    for (QWidget* holder = view.parentWidget(); holder; holder = holder->parentWidget())
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(holder))
+            return frame;
+    return nullptr;
+}
+
 // The first view's frame is maximised before its size is taken, so the
 // layout fits the largest the frame will be.
 void MaximiseFrame(QWidget& view)
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(view.parentWidget());
+    QMdiSubWindow* frame = FrameOf(view);
     if (!frame)
         return;
     frame->showMaximized();
@@ -97,6 +106,14 @@ CKesView::~CKesView()
 CKesView* CKesView::CurrentView()
 {
     return DayViewShared().currentView;
+}
+
+QSize CKesView::LayoutSize()
+{
+    // The panel reaches the right and bottom of the rectangle the layout
+    // was computed from.
+    const std::optional<CViewLayout>& layout = DayViewShared().layout;
+    return layout ? QSize(layout->panelBackground.right, layout->panelBackground.bottom) : QSize();
 }
 
 void CKesView::ConnectControls()

@@ -33,6 +33,9 @@ public:
     void OnInitialUpdate();
 
     CKesDoc& GetDocument() const { return m_document; }
+    // The size the layout of every day view was made for, once it is made;
+    // a smaller window shows a part of the view.
+    static QSize LayoutSize();
 
     bool OnCommand(int id) override;
     bool OnUpdateCommandUI(int id, CCmdUI& ui) override;

@@ -47,6 +47,11 @@ enum Command : int {
     ID_WINDOW_ARRANGE = 57649,
     ID_WINDOW_CASCADE = 57650,
     ID_WINDOW_TILE = 57651,
+    // The day windows' own keys: the next and previous day, and the window
+    // menu of the active day.
+    ID_WINDOW_NEXT = 57654,
+    ID_WINDOW_PREVIOUS = 57655,
+    ID_WINDOW_MENU = 57656,
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
     // Help

@@ -144,6 +144,11 @@ constexpr Accelerator kAccelerators[] = {
     {"Shift+F1", ID_CONTEXT_HELP},
     {"F1", ID_HELP},
     {"F4", ID_FILE_CLOSE},
+    // The keys every day window of a multiple-document program has.
+    {"Ctrl+F4", ID_FILE_CLOSE},
+    {"Ctrl+F6", ID_WINDOW_NEXT},
+    {"Ctrl+Shift+F6", ID_WINDOW_PREVIOUS},
+    {"Alt+-", ID_WINDOW_MENU},
 };
 
 }  // namespace

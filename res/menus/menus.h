@@ -40,7 +40,7 @@ struct Accelerator {
     int command;
 };
 
-// Accelerator table 2.
+// Accelerator table 2, and the keys of the day windows.
 std::span<const Accelerator> Accelerators();
 
 }  // namespace figurel::res
