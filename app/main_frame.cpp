@@ -85,10 +85,11 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
         ScheduleCommandUIUpdate();
     });
     connect(&m_documents, &CDocManager::TitlesChanged, this, &CMainFrame::UpdateTitle);
-    // With the last day gone, so is the food its line was about.
-    connect(&m_documents, &CDocManager::TitlesChanged, this, [this] {
-        if (m_documents.GetCount() == 0)
-            m_statusBar->ShowPrompt({});
+    // The line speaks of the active day's food: another day's, or a closed
+    // one's, would be stale.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        const CKesView* view = m_documents.ActiveView();
+        ShowCaloricEquivalence(view ? view->SelectedItemEnergy() : CKesView::kNoSelectedItem);
     });
     connect(&m_documents, &CDocManager::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
     connect(&m_documents, &CDocManager::ViewCreated, this, &CMainFrame::OnViewCreated);

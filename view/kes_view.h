@@ -33,6 +33,10 @@ public:
     void OnInitialUpdate();
 
     CKesDoc& GetDocument() const { return m_document; }
+    // The selected item energy while no meal food is selected.
+    static constexpr std::int32_t kNoSelectedItem = -1;
+    // The energy SelectedItemChanged last told of.
+    std::int32_t SelectedItemEnergy() const { return m_selectedEnergy; }
     // The size the layout of every day view was made for, once it is made;
     // a smaller window shows a part of the view.
     static QSize LayoutSize();
@@ -62,9 +66,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The selected item energy while no meal food is selected.
-    static constexpr std::int32_t kNoSelectedItem = -1;
-
     void ConnectControls();
     // The totals the day keeps as it is edited.
     const CDayTotals& Totals() const { return m_document.Day().Totals(); }
@@ -146,6 +147,7 @@ private:
     CDayViewControls m_controls;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last
+    std::int32_t m_selectedEnergy = kNoSelectedItem;  // as last told
     // Repeated finds in one direction go on from the meal of the last find.
     bool m_bFindHighest = false;
     std::int16_t m_nLastFoundMeal = -1;

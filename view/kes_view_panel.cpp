@@ -49,6 +49,7 @@ void CKesView::RedrawPanel()
 
 void CKesView::Notify(std::int32_t energy)
 {
+    m_selectedEnergy = energy;
     emit SelectedItemChanged(energy);
 }
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -284,8 +285,18 @@ void MainFrameTest::caloricEquivalenceFollowsTheSelectedFood()
     Dispatch(ID_FILE_NEW);
     QCOMPARE(Frame().StatusBar().MessageText(), QString("For Help, press F1"));
 
-    // Nor does the line outlive the last day.
-    emit Frame().Documents().ActiveView()->SelectedItemChanged(300);
+    // The line follows the active day: CV1's food while CV1 is active, none
+    // on CV2, and it does not outlive the last day.
+    QMdiArea& area = Frame().MdiArea();
+    area.setActiveSubWindow(area.subWindowList().first());
+    Frame().Documents().ActiveView()->findChild<QPushButton*>(QStringLiteral("IDC_I_EAT"))->click();
+    const QString eaten = Frame().StatusBar().MessageText();
+    QVERIFY2(eaten.startsWith("Caloric equivalence: "), qPrintable(eaten));
+    area.setActiveSubWindow(area.subWindowList().last());
+    QCOMPARE(Frame().StatusBar().MessageText(), QString("For Help, press F1"));
+    area.setActiveSubWindow(area.subWindowList().first());
+    QCOMPARE(Frame().StatusBar().MessageText(), eaten);
+    Frame().Documents().ActiveDocument()->SetModifiedFlag(false);  // closes unasked
     Frame().Documents().CloseAllDocuments();
     QCOMPARE(Frame().StatusBar().MessageText(), QString("For Help, press F1"));
 }
