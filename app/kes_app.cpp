@@ -116,7 +116,7 @@ CKesApp::~CKesApp()
     qApp->removeEventFilter(this);
 }
 
-void CKesApp::InitInstance(const QString& commandLine)
+void CKesApp::InitInstance(const QByteArray& commandLine)
 {
     // The dialog colours come with every dialog, through the event filter.
     LoadStdProfileSettings();
@@ -212,7 +212,7 @@ void CKesApp::CloseBanner()
         m_mainFrame->update();
 }
 
-void CKesApp::OpenRequested(const QString& path)
+void CKesApp::OpenRequested(const QByteArray& path)
 {
     if (!m_mainFrame)
         return;

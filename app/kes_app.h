@@ -3,6 +3,7 @@
 // banner, the commands that need no window, and the end of the program.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -29,9 +30,11 @@ public:
     // Reads the settings the program keeps for itself, shows the maximised
     // main window and the banner, then starts as the command line says:
     // empty, a new day; -e, no day; anything else, the day file it names.
-    void InitInstance(const QString& commandLine);
-    // A day handed over by a later start: opened, and the window comes forward.
-    void OpenRequested(const QString& path);
+    // The command line is the bytes the system passed.
+    void InitInstance(const QByteArray& commandLine);
+    // A day handed over by a later start, as the file system's bytes:
+    // opened, and the window comes forward.
+    void OpenRequested(const QByteArray& path);
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     // While the banner shows; nullptr otherwise.

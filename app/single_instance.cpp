@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
@@ -52,9 +51,8 @@ private:
     int m_fd;
 };
 
-std::optional<sockaddr_un> AddressOf(const QString& path)
+std::optional<sockaddr_un> AddressOf(const QByteArray& name)
 {
-    const QByteArray name = QFile::encodeName(path);
     sockaddr_un address{};
     if (name.isEmpty() || name.contains('\0') || name.size() >= qsizetype(sizeof address.sun_path))
         return std::nullopt;
@@ -78,7 +76,7 @@ void SetTimeout(int fd, int option, int milliseconds)
 }
 
 // A connection to this user's program listening at path, or -1.
-int ConnectTo(const QString& path)
+int ConnectTo(const QByteArray& path)
 {
     const std::optional<sockaddr_un> address = AddressOf(path);
     if (!address)
@@ -109,10 +107,10 @@ bool SendAll(int fd, const QByteArray& bytes)
 }
 
 // The identity of the socket file at path, or 0 when there is none.
-unsigned long long SocketFileAt(const QString& path)
+unsigned long long SocketFileAt(const QByteArray& path)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
+    if (::lstat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
         return 0;
     return (static_cast<unsigned long long>(status.st_dev) << 32) ^ status.st_ino;
 }
@@ -133,7 +131,7 @@ struct CSingleInstance::Peer : QObject {
     QByteArray received;
 };
 
-CSingleInstance::CSingleInstance(QString serverName, QObject* parent)
+CSingleInstance::CSingleInstance(QByteArray serverName, QObject* parent)
     : QObject(parent), m_serverName(std::move(serverName))
 {
     m_retryTimer.setSingleShot(true);
@@ -148,19 +146,19 @@ CSingleInstance::~CSingleInstance()
     // The file goes first, unless another has taken its place: a start
     // that still finds it finds a program that listens.
     if (SocketFileAt(m_serverName) == m_listenerFile)
-        ::unlink(QFile::encodeName(m_serverName).constData());
+        ::unlink(m_serverName.constData());
     ::close(m_listener);
 }
 
-QString CSingleInstance::DefaultServerName()
+QByteArray CSingleInstance::DefaultServerName()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("figurel-%1.socket").arg(::getuid()));
+    return QFile::encodeName(QDir(folder).filePath(QStringLiteral("figurel-%1.socket").arg(::getuid())));
 }
 
-CSingleInstance::Role CSingleInstance::Start(const QString& path)
+CSingleInstance::Role CSingleInstance::Start(const QByteArray& path)
 {
     if (!path.isEmpty() && Forward(path))
         return Role::Forwarded;
@@ -172,12 +170,11 @@ CSingleInstance::Role CSingleInstance::Start(const QString& path)
     return !path.isEmpty() && Forward(path) ? Role::Forwarded : Role::Standalone;
 }
 
-bool CSingleInstance::Forward(const QString& path)
+bool CSingleInstance::Forward(const QByteArray& path)
 {
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() > kMaxPath)
+    if (path.size() > kMaxPath)
         return false;
-    const QByteArray request = Request(bytes);
+    const QByteArray request = Request(path);
     const CDescriptor fd(ConnectTo(m_serverName));
     return fd.Get() >= 0 && SendAll(fd.Get(), request);
 }
@@ -205,7 +202,7 @@ bool CSingleInstance::Listen()
     // takes the program's name, so a start that finds the name is answered.
     // Its own to this process and this object.
     static std::atomic<unsigned> made = 0;
-    const QString preparing = m_serverName + QStringLiteral(".%1.%2").arg(::getpid()).arg(made++);
+    const QByteArray preparing = m_serverName + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(made++);
     const std::optional<sockaddr_un> address = AddressOf(preparing);
     if (!address)
         return false;
@@ -232,8 +229,8 @@ bool CSingleInstance::Listen()
 
 bool CSingleInstance::TakeName(const char* preparing)
 {
-    const QByteArray name = QFile::encodeName(m_serverName);
-    if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+    const char* name = m_serverName.constData();
+    if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name, RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EEXIST)
         return false;
@@ -241,11 +238,11 @@ bool CSingleInstance::TakeName(const char* preparing)
     // answered it just now: only then is it safe to take its place, and
     // only a socket is ever replaced. Programs started together take turns
     // at it, holding the folder, so the second finds the first listening.
-    const CDescriptor folder(::open(QFile::encodeName(QFileInfo(m_serverName).path()).constData(),
-                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray folderPath = m_serverName.left(std::max<qsizetype>(1, m_serverName.lastIndexOf('/')));
+    const CDescriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() < 0 || ::flock(folder.Get(), LOCK_EX) != 0)
         return false;
-    return SocketFileAt(m_serverName) != 0 && NobodyListens() && ::rename(preparing, name.constData()) == 0;
+    return SocketFileAt(m_serverName) != 0 && NobodyListens() && ::rename(preparing, name) == 0;
 }
 
 QByteArray CSingleInstance::Request(const QByteArray& path)
@@ -345,7 +342,7 @@ void CSingleInstance::OnPeerReadable(int fd)
         return;
     DropPeer(fd);
     if (parsed.state == Parsed::complete)
-        emit OpenRequested(QFile::decodeName(parsed.path));
+        emit OpenRequested(parsed.path);
 }
 
 void CSingleInstance::DropPeer(int fd)

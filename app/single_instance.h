@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QObject>
 #include <QSocketNotifier>
-#include <QString>
-
 #include <QTimer>
 
 #include <map>
@@ -29,12 +27,14 @@ public:
     // request makes room for a new one.
     static constexpr std::size_t kMaxPeers = 16;
 
-    explicit CSingleInstance(QString serverName, QObject* parent = nullptr);
+    // serverName: the socket's path, in the file system's bytes.
+    explicit CSingleInstance(QByteArray serverName, QObject* parent = nullptr);
     ~CSingleInstance() override;
 
     // Asks a running program first; becomes the server only when nobody
-    // answers. path is absolute, or empty when there is nothing to open.
-    Role Start(const QString& path);
+    // answers. path is absolute, or empty when there is nothing to open; it
+    // is the file system's bytes, carried as they are.
+    Role Start(const QByteArray& path);
 
     // The request a start sends for the path's bytes: "open LENGTH\n" and
     // the bytes as they are, so that every byte a file name may hold
@@ -48,15 +48,15 @@ public:
     static Parsed ParseRequest(const QByteArray& received);
 
     // Per user: in the user's runtime folder, else the temporary folder.
-    static QString DefaultServerName();
+    static QByteArray DefaultServerName();
 
 signals:
-    void OpenRequested(const QString& path);
+    void OpenRequested(const QByteArray& path);
 
 private:
     struct Peer;
 
-    bool Forward(const QString& path);
+    bool Forward(const QByteArray& path);
     bool AnswersConnect();
     bool NobodyListens();
     bool Listen();
@@ -69,7 +69,7 @@ private:
     // Listens again once there is room for another connection.
     void ResumeListening();
 
-    QString m_serverName;
+    QByteArray m_serverName;
     // The listening socket, its file's identity, and the connections it
     // accepted, each owned by this object as its child.
     int m_listener = -1;

@@ -33,11 +33,11 @@ int main(int argc, char** argv)
     const CBenchWorkspace workspace("open-days");
     PersonalFoods().Open(kPersonalFoodFileName);
 
-    QStringList paths;
+    QByteArrayList paths;
     for (unsigned d = 0; d < kDays; ++d) {
         const std::string path = workspace.PathOf("day" + std::to_string(d + 1) + ".fg3");
         WriteWholeFile(path, DayFileBytes(MakeSampleDay(FoodsOfDay(d), d)));
-        paths << QString::fromStdString(path);
+        paths << QByteArray::fromStdString(path);
     }
 
     // The first day as the command line gives it, the others as later

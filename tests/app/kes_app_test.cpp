@@ -241,7 +241,7 @@ void KesAppTest::aDayHandedOverOpensInFront()
     const QString path = m_folder->Write("breakfast.fg3", kExampleDay);
     const auto app = StartProgram(QStringLiteral("-e"));
     app->MainFrame()->showMinimized();
-    app->OpenRequested(path);
+    app->OpenRequested(QFile::encodeName(path));
     QVERIFY(!app->MainFrame()->isMinimized());
     QCOMPARE(app->MainFrame()->Documents().GetCount(), 1);
     QCOMPARE(app->MainFrame()->Documents().ActiveDocument()->GetPathName(), path.toStdString());

@@ -31,27 +31,33 @@ Q_DECLARE_METATYPE(Role)
 
 namespace {
 
-sockaddr_un AddressOf(const QString& path)
+// Anything at path, a dangling link included.
+bool IsThere(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0;
+}
+
+sockaddr_un AddressOf(const QByteArray& name)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
     return address;
 }
 
 // A socket file with nobody behind it, as a program that crashed leaves.
-bool MakeStaleSocket(const QString& path)
+bool MakeStaleSocket(const QByteArray& path)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un address = AddressOf(path);
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
-    return bound && QFile::exists(path);
+    return bound && IsThere(path);
 }
 
 // Connects to path and sends bytes as they are; false when nobody listens.
-bool SendRaw(const QString& path, const QByteArray& bytes)
+bool SendRaw(const QByteArray& path, const QByteArray& bytes)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un address = AddressOf(path);
@@ -68,7 +74,7 @@ bool SendRaw(const QString& path, const QByteArray& bytes)
 
 // A connection to path that sends request and stays open; -1 when the
 // queue is full or nobody listens.
-int ConnectAndSend(const QString& path, const QByteArray& request)
+int ConnectAndSend(const QByteArray& path, const QByteArray& request)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const sockaddr_un address = AddressOf(path);
@@ -122,40 +128,40 @@ private slots:
     void aFileThatIsNoSocketIsLeftAlone();
 
 private:
-    QString m_name;
+    QByteArray m_name;
     std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 void SingleInstanceTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
-    m_name = m_folder->filePath(QStringLiteral("figurel.socket"));
+    m_name = QFile::encodeName(m_folder->filePath(QStringLiteral("figurel.socket")));
 }
 
 void SingleInstanceTest::aLaterStartHandsItsFileOver()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
 
-    const QString path = QStringLiteral("/home/me/Diät und Sport.fg3");
+    const QByteArray path = "/home/me/Di\xc3\xa4t und Sport.fg3";
     CSingleInstance later(m_name);
     QCOMPARE(later.Start(path), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toString(), path);
+    QCOMPARE(opened.at(0).at(0).toByteArray(), path);
 }
 
 void SingleInstanceTest::aStartWithoutAFileLeavesTheServerAlone()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
     {
         CSingleInstance second(m_name);
-        QCOMPARE(second.Start(QString()), Role::Standalone);
+        QCOMPARE(second.Start({}), Role::Standalone);
     }
     CSingleInstance third(m_name);
-    QCOMPARE(third.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QCOMPARE(third.Start("/d/day.fg3"), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
 }
 
@@ -164,15 +170,15 @@ void SingleInstanceTest::aStartWithoutAFileLeavesTheServerAlone()
 // day, if it has one, to the first.
 void SingleInstanceTest::twoStartsOverAStaleSocketMakeOneServer_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("path");
     QTest::addColumn<Role>("other");
-    QTest::newRow("no day") << QString() << Role::Standalone;
-    QTest::newRow("a day each") << QStringLiteral("/d/day.fg3") << Role::Forwarded;
+    QTest::newRow("no day") << QByteArray() << Role::Standalone;
+    QTest::newRow("a day each") << QByteArray("/d/day.fg3") << Role::Forwarded;
 }
 
 void SingleInstanceTest::twoStartsOverAStaleSocketMakeOneServer()
 {
-    QFETCH(QString, path);
+    QFETCH(QByteArray, path);
     QFETCH(Role, other);
     for (int round = 0; round < 200; ++round) {
         QVERIFY(MakeStaleSocket(m_name));
@@ -196,7 +202,7 @@ void SingleInstanceTest::twoStartsOverAStaleSocketMakeOneServer()
         std::sort(roles.begin(), roles.end(), [](Role a, Role b) { return (a == Role::Server) > (b == Role::Server); });
         QCOMPARE(roles[0], Role::Server);
         QCOMPARE(roles[1], other);
-        QVERIFY(!QFile::exists(m_name));
+        QVERIFY(!IsThere(m_name));
     }
 }
 
@@ -204,10 +210,10 @@ void SingleInstanceTest::aStaleSocketIsTakenOver()
 {
     QVERIFY(MakeStaleSocket(m_name));
     CSingleInstance restarted(m_name);
-    QCOMPARE(restarted.Start(QStringLiteral("/d/day.fg3")), Role::Server);
+    QCOMPARE(restarted.Start("/d/day.fg3"), Role::Server);
     QSignalSpy opened(&restarted, &CSingleInstance::OpenRequested);
     CSingleInstance later(m_name);
-    QCOMPARE(later.Start(QStringLiteral("/d/other.fg3")), Role::Forwarded);
+    QCOMPARE(later.Start("/d/other.fg3"), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
 }
 
@@ -235,7 +241,7 @@ void SingleInstanceTest::aSocketFileOnlyEverStandsForAListener()
     });
     for (int start = 0; start < 300; ++start) {
         CSingleInstance program(m_name);
-        QCOMPARE(program.Start(QString()), Role::Server);
+        QCOMPARE(program.Start({}), Role::Server);
     }
     watching = false;
     watcher.join();
@@ -265,7 +271,7 @@ void SingleInstanceTest::malformedRequestsAreIgnored()
 {
     QFETCH(QByteArray, request);
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
 
     QVERIFY(SendRaw(m_name, request));
@@ -274,9 +280,9 @@ void SingleInstanceTest::malformedRequestsAreIgnored()
 
     // The server still takes the next well-formed request.
     CSingleInstance later(m_name);
-    QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QCOMPARE(later.Start("/d/day.fg3"), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
+    QCOMPARE(opened.at(0).at(0).toByteArray(), QByteArray("/d/day.fg3"));
 }
 
 void SingleInstanceTest::pathsArriveByteForByte_data()
@@ -302,24 +308,19 @@ void SingleInstanceTest::pathsArriveByteForByte()
         QCOMPARE(CSingleInstance::ParseRequest(request.left(cut)).state, CSingleInstance::Parsed::incomplete);
 
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
-    // A name the locale can spell goes all the way through a later start.
-    const QString name = QFile::decodeName(path);
-    if (QFile::encodeName(name) == path) {
-        CSingleInstance later(m_name);
-        QCOMPARE(later.Start(name), Role::Forwarded);
-    } else {
-        QVERIFY(SendRaw(m_name, request));
-    }
+    // Every name goes all the way through a later start, UTF-8 or not.
+    CSingleInstance later(m_name);
+    QCOMPARE(later.Start(path), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toString(), name);
+    QCOMPARE(opened.at(0).at(0).toByteArray(), path);
 }
 
 void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
     const int before = OpenDescriptors();
     std::vector<int> idle;
@@ -335,7 +336,7 @@ void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
     // The flood goes on, and a day is handed over well before any of it
     // would have timed out.
     CSingleInstance later(m_name);
-    QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QCOMPARE(later.Start("/d/day.fg3"), Role::Forwarded);
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
     for (const int fd : idle)
         ::close(fd);
@@ -344,7 +345,7 @@ void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
 void SingleInstanceTest::aBusyProgramKeepsItsSocket()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
     // Its queue full while it does not get to answer.
     std::vector<int> queued;
@@ -352,16 +353,16 @@ void SingleInstanceTest::aBusyProgramKeepsItsSocket()
         queued.push_back(fd);
     {
         CSingleInstance starting(m_name);
-        QCOMPARE(starting.Start(QStringLiteral("/d/busy.fg3")), Role::Standalone);
+        QCOMPARE(starting.Start("/d/busy.fg3"), Role::Standalone);
     }
-    QVERIFY(QFile::exists(m_name));
+    QVERIFY(IsThere(m_name));
     for (const int fd : queued)
         ::close(fd);
     QTest::qWait(100);
     CSingleInstance later(m_name);
-    QCOMPARE(later.Start(QStringLiteral("/d/day.fg3")), Role::Forwarded);
+    QCOMPARE(later.Start("/d/day.fg3"), Role::Forwarded);
     QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
+    QCOMPARE(opened.at(0).at(0).toByteArray(), QByteArray("/d/day.fg3"));
 }
 
 void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
@@ -372,7 +373,7 @@ void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
     QSKIP("the sanitizers need descriptors of their own");
 #endif
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
 
     rlimit limit{};
@@ -393,7 +394,7 @@ void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
     ::setrlimit(RLIMIT_NOFILE, &limit);
     QVERIFY2(wakes < 50, qPrintable(QString::number(wakes)));
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
-    QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/d/day.fg3"));
+    QCOMPARE(opened.at(0).at(0).toByteArray(), QByteArray("/d/day.fg3"));
     ::close(client);
 }
 
@@ -401,13 +402,13 @@ void SingleInstanceTest::onlyTheOwnerMayConnect()
 {
     {
         CSingleInstance running(m_name);
-        QCOMPARE(running.Start(QString()), Role::Server);
+        QCOMPARE(running.Start({}), Role::Server);
         struct stat status {};
-        QCOMPARE(::stat(QFile::encodeName(m_name).constData(), &status), 0);
+        QCOMPARE(::stat(m_name.constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0600));
     }
     // The server's file goes with it.
-    QVERIFY(!QFile::exists(m_name));
+    QVERIFY(!IsThere(m_name));
 }
 
 void SingleInstanceTest::anotherUsersRequestIsIgnored()
@@ -418,10 +419,10 @@ void SingleInstanceTest::anotherUsersRequestIsIgnored()
     if (!nobody)
         QSKIP("no user nobody");
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start(QString()), Role::Server);
+    QCOMPARE(running.Start({}), Role::Server);
     QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
     // Even where the file lets them in, another user is not listened to.
-    QCOMPARE(::chmod(QFile::encodeName(m_name).constData(), 0777), 0);
+    QCOMPARE(::chmod(m_name.constData(), 0777), 0);
     QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0755), 0);
     // Made before the fork: the child of a threaded program calls nothing
     // but the system.
@@ -450,12 +451,12 @@ void SingleInstanceTest::anotherUsersRequestIsIgnored()
 
 void SingleInstanceTest::aFileThatIsNoSocketIsLeftAlone()
 {
-    QFile file(m_name);
+    QFile file(QFile::decodeName(m_name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("mine");
     file.close();
     CSingleInstance starting(m_name);
-    QCOMPARE(starting.Start(QStringLiteral("/d/day.fg3")), Role::Standalone);
+    QCOMPARE(starting.Start("/d/day.fg3"), Role::Standalone);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("mine"));
 }
