@@ -113,22 +113,28 @@ CKesDoc* CDocManager::OpenDocumentFile(const QString& path)
 
 CKesDoc* CDocManager::OpenDocumentFile(const QByteArray& path)
 {
+    const Opened opened = TryOpenDocumentFile(path);
+    if (!opened.document)
+        Warn(opened.failure);
+    return opened.document;
+}
+
+CDocManager::Opened CDocManager::TryOpenDocumentFile(const QByteArray& path)
+{
     const std::string full = FullLocalPath(path).toStdString();
     if (Day* open = FindPath(full)) {
         if (open->window->isMinimized())
             open->window->showNormal();
         m_area.setActiveSubWindow(open->window);
-        return open->document.get();
+        return {open->document.get(), {}};
     }
     auto document = std::make_unique<CKesDoc>();
     const DayFileStatus status = document->OnOpenDocument(full);
-    if (!status.Ok()) {
-        Warn(FromLocal(status.Message(full)));
-        return nullptr;
-    }
+    if (!status.Ok())
+        return {nullptr, FromLocal(status.Message(full))};
     m_recentFiles.Add(full);
     emit RecentFilesChanged();
-    return AddWindow(std::move(document));
+    return {AddWindow(std::move(document)), {}};
 }
 
 CKesDoc* CDocManager::OpenRecentFile(int index)

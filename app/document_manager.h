@@ -45,6 +45,13 @@ public:
     // later start and the recent files give it: a name that is not UTF-8
     // still reaches its own file.
     CKesDoc* OpenDocumentFile(const QByteArray& path);
+    // The same, but a failure is not shown: what went wrong comes back as
+    // its message, for the caller to report.
+    struct Opened {
+        CKesDoc* document = nullptr;
+        QString failure;  // when document is nullptr
+    };
+    Opened TryOpenDocumentFile(const QByteArray& path);
     // A recent file that cannot be opened leaves the list.
     CKesDoc* OpenRecentFile(int index);
 

@@ -102,7 +102,9 @@ void WarnAboutPersonalFoods(QWidget* owner)
 
 }  // namespace
 
-CKesApp::CKesApp() : m_help(std::make_unique<CProgramHelp>([this]() -> QWidget* { return m_mainFrame.get(); }))
+CKesApp::CKesApp()
+    : m_help(std::make_unique<CProgramHelp>([this]() -> QWidget* { return m_mainFrame.get(); })),
+      m_handOvers([this] { return m_started ? m_mainFrame.get() : nullptr; })
 {
     m_bannerTimer.setSingleShot(true);
     // Never before its time: a coarse timer may fire a little early.
@@ -210,17 +212,6 @@ void CKesApp::CloseBanner()
     banner->deleteLater();
     if (m_mainFrame)
         m_mainFrame->update();
-}
-
-void CKesApp::OpenRequested(const QByteArray& path)
-{
-    if (!m_mainFrame)
-        return;
-    if (m_mainFrame->isMinimized())
-        m_mainFrame->showMaximized();
-    m_mainFrame->raise();
-    m_mainFrame->activateWindow();
-    m_mainFrame->Documents().OpenDocumentFile(path);
 }
 
 void CKesApp::OnMainFrameClosed()

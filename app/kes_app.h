@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 
+#include "app/hand_over_queue.h"
 #include "app/recent_file_list.h"
 #include "controls/command_target.h"
 
@@ -32,9 +33,11 @@ public:
     // empty, a new day; -e, no day; anything else, the day file it names.
     // The command line is the bytes the system passed.
     void InitInstance(const QByteArray& commandLine);
-    // A day handed over by a later start, as the file system's bytes:
-    // opened, and the window comes forward.
-    void OpenRequested(const QByteArray& path);
+    // A day handed over by a later start, as the file system's bytes: it
+    // opens from the event loop once nothing is being asked, and the window
+    // comes forward. False when too many wait already.
+    bool HandOver(const QByteArray& path) { return m_handOvers.Take(path); }
+    const CHandOverQueue& HandOvers() const { return m_handOvers; }
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     // While the banner shows; nullptr otherwise.
@@ -71,4 +74,5 @@ private:
     QTimer m_bannerTimer;
     bool m_started = false;
     std::unique_ptr<CProgramHelp> m_help;
+    CHandOverQueue m_handOvers;
 };

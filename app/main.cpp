@@ -120,7 +120,9 @@ int main(int argc, char** argv)
     // that is to end by itself once started keeps its day, and takes no day
     // from later starts: it may end with a question open, too soon to
     // remove its socket, or before it has opened what was handed to it.
+    CKesApp app;
     CSingleInstance instance(CSingleInstance::DefaultServerName());
+    instance.SetTaker([&app](const QByteArray& path) { return app.HandOver(path); });
     const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
     const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile;
     const QByteArray file = handsOver ? FullLocalPath(options.commandLine) : QByteArray();
@@ -129,8 +131,6 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    CKesApp app;
-    QObject::connect(&instance, &CSingleInstance::OpenRequested, &app, &CKesApp::OpenRequested);
     // Started from the event loop, so a question asked during start-up runs
     // inside it like every later one.
     QTimer::singleShot(0, &app, [&app, &options] { app.InitInstance(options.commandLine); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +24,9 @@
 #include <optional>
 #include <utility>
 
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
+
 namespace {
 
 constexpr int kConnectTimeoutMs = 500;
@@ -32,6 +37,8 @@ constexpr int kBacklog = 16;
 // How soon to look again for a free descriptor.
 constexpr int kRetryMs = 200;
 const QByteArray kOpenVerb = QByteArrayLiteral("open ");
+const QByteArray kTaken = QByteArrayLiteral("ok\n");
+const QByteArray kBusy = QByteArrayLiteral("busy\n");
 
 // A descriptor closed when it goes out of scope, unless released.
 class CDescriptor {
@@ -106,6 +113,35 @@ bool SendAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Whether the program at the other end answers, within the time, that it
+// took the day.
+bool AnswersTaken(int fd, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    QByteArray answer;
+    while (!answer.endsWith('\n') && answer.size() < kBusy.size()) {
+        pollfd ready{fd, POLLIN, 0};
+        const int n = ::poll(&ready, 1, int(deadline.remainingTime()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        char buffer[8];
+        const ssize_t received = ::recv(fd, buffer, sizeof buffer, 0);
+        if (received < 0 && errno == EINTR)
+            continue;
+        if (received <= 0)
+            return false;
+        answer.append(buffer, received);
+    }
+    return answer == kTaken;
+}
+
+void Tell(unsigned text, const QByteArray& argument)
+{
+    std::fprintf(stderr, "figurel: %s\n", FormatMessage1(LoadString(text), argument.toStdString()).c_str());
+}
+
 // The identity of the socket file at path, or 0 when there is none.
 unsigned long long SocketFileAt(const QByteArray& path)
 {
@@ -122,12 +158,17 @@ struct CSingleInstance::Peer : QObject {
     Peer(int descriptor, unsigned long long order, QObject* parent)
         : QObject(parent), fd(descriptor), serial(order), notifier(descriptor, QSocketNotifier::Read, this)
     {
+        timeout.setSingleShot(true);
+        timeout.start(kRequestTimeoutMs);
     }
     ~Peer() override { ::close(fd); }
 
     const int fd;
     const unsigned long long serial;  // the order of acceptance
     QSocketNotifier notifier;
+    // Its own, so it goes with the peer: a flood of connections leaves no
+    // timers behind.
+    QTimer timeout;
     QByteArray received;
 };
 
@@ -160,23 +201,34 @@ QByteArray CSingleInstance::DefaultServerName()
 
 CSingleInstance::Role CSingleInstance::Start(const QByteArray& path)
 {
-    if (!path.isEmpty() && Forward(path))
-        return Role::Forwarded;
-    if (path.isEmpty() && AnswersConnect())
+    HandOver handOver = HandOver::NobodyThere;
+    if (!path.isEmpty())
+        handOver = Forward(path);
+    else if (AnswersConnect())
         return Role::Standalone;
-    if (Listen())
+    // A program that listens and does not take the day keeps its name: it
+    // may only be busy, or stopped for a while.
+    if (handOver == HandOver::NobodyThere && Listen())
         return Role::Server;
     // Another program started at the same moment took the name first.
-    return !path.isEmpty() && Forward(path) ? Role::Forwarded : Role::Standalone;
+    if (handOver == HandOver::NobodyThere && !path.isEmpty())
+        handOver = Forward(path);
+    if (handOver == HandOver::Taken)
+        return Role::Forwarded;
+    if (!path.isEmpty())
+        Tell(figurel::strings::kDayNotTaken, path);
+    return Role::Standalone;
 }
 
-bool CSingleInstance::Forward(const QByteArray& path)
+CSingleInstance::HandOver CSingleInstance::Forward(const QByteArray& path)
 {
     if (path.size() > kMaxPath)
-        return false;
-    const QByteArray request = Request(path);
+        return HandOver::NotTaken;
     const CDescriptor fd(ConnectTo(m_serverName));
-    return fd.Get() >= 0 && SendAll(fd.Get(), request);
+    if (fd.Get() < 0)
+        return HandOver::NobodyThere;
+    return SendAll(fd.Get(), Request(path)) && AnswersTaken(fd.Get(), kAnswerTimeoutMs) ? HandOver::Taken
+                                                                                       : HandOver::NotTaken;
 }
 
 bool CSingleInstance::AnswersConnect()
@@ -301,7 +353,7 @@ void CSingleInstance::OnConnectionWaiting()
         auto* peer = new Peer(fd, m_nextPeerSerial++, this);
         m_peers[fd] = peer;
         connect(&peer->notifier, &QSocketNotifier::activated, this, [this, fd] { OnPeerReadable(fd); });
-        QTimer::singleShot(kRequestTimeoutMs, peer, [this, fd] { DropPeer(fd); });
+        connect(&peer->timeout, &QTimer::timeout, this, [this, fd] { DropPeer(fd); });
         // Read at once: a request sent with its connection is done before
         // any later connection could push it out.
         OnPeerReadable(fd);
@@ -340,9 +392,12 @@ void CSingleInstance::OnPeerReadable(int fd)
     // Closed or failed before its request was whole.
     if (parsed.state == Parsed::incomplete && n > 0)
         return;
+    if (parsed.state == Parsed::complete) {
+        const QByteArray& answer = m_taker && m_taker(parsed.path) ? kTaken : kBusy;
+        // A few bytes on a connection that has sent nothing back yet: they fit.
+        ::send(fd, answer.constData(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
     DropPeer(fd);
-    if (parsed.state == Parsed::complete)
-        emit OpenRequested(parsed.path);
 }
 
 void CSingleInstance::DropPeer(int fd)
@@ -354,6 +409,7 @@ void CSingleInstance::DropPeer(int fd)
     m_peers.erase(found);
     // Its notifier may be the one calling; it goes once that call is over.
     peer->notifier.setEnabled(false);
+    peer->timeout.stop();
     peer->deleteLater();
     // Its descriptor is closed only with it: a listener out of descriptors
     // looks again once it is.

@@ -46,10 +46,12 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &app, [&app, &paths] {
         app.InitInstance(paths.first());
         for (qsizetype d = 1; d < paths.size(); ++d)
-            app.OpenRequested(paths[d]);
+            app.HandOver(paths[d]);
     });
+    // The handed-over days open one by one from the event loop.
     WhenWaitingForUser(
-        app, [&app]() -> QWidget* { return app.MainFrame(); }, [&app] { return app.Started(); },
+        app, [&app]() -> QWidget* { return app.MainFrame(); },
+        [&app] { return app.Started() && app.HandOvers().Waiting() == 0; },
         [&app] {
             const int open = app.MainFrame()->Documents().GetCount();
             std::printf("days %d %s\n", open, ResidentMemoryLine().c_str());

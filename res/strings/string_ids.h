@@ -117,6 +117,11 @@ inline constexpr unsigned kNameCaloricAnalysis = 20136;
 inline constexpr unsigned kNameNutrientChoice = 20137;
 inline constexpr unsigned kNamePlanDays = 20138;
 
+// Days handed to the program that runs already.
+inline constexpr unsigned kMoreNotOpened = 20170;  // %1 how many more days could not be opened
+inline constexpr unsigned kMoreNotListed = 20171;  // %1 how many of them the list leaves out
+inline constexpr unsigned kDayNotTaken = 20172;    // %1 the day's file
+
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;
 inline constexpr unsigned kFirstLockIndicator = 59137;  // + CAP, NUM, SCRL

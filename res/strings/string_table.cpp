@@ -401,6 +401,10 @@ constexpr NumberedString kStrings[] = {
     {strings::kNameCaloricAnalysis, "Caloric analysis"},
     {strings::kNameNutrientChoice, "Nutrient to chart"},
     {strings::kNamePlanDays, "Days of the plan"},
+    // Days handed to the running program
+    {strings::kMoreNotOpened, "Since then, %1 more could not be opened:"},
+    {strings::kMoreNotListed, "(%1 more not listed)"},
+    {strings::kDayNotTaken, "The running program did not take %1; this one opens it."},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

@@ -12,6 +12,7 @@
 #include "app/local_path.h"
 #include "app/single_instance.h"
 #include "data/document.h"
+#include "later_start.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -72,12 +73,13 @@ void FileNameBytesTest::aNameOpensItsOwnFile()
     auto app = std::make_unique<CKesApp>();
     if (handedOver) {
         app->InitInstance("-e");
-        CSingleInstance running(QFile::encodeName(m_folder->FilePath(QStringLiteral("figurel.socket"))));
+        const QByteArray socket = m_here + "figurel.socket";
+        CSingleInstance running(socket);
+        running.SetTaker([&app](const QByteArray& handed) { return app->HandOver(handed); });
         QCOMPARE(running.Start({}), CSingleInstance::Role::Server);
-        connect(&running, &CSingleInstance::OpenRequested, app.get(), &CKesApp::OpenRequested);
-        CSingleInstance later(QFile::encodeName(m_folder->FilePath(QStringLiteral("figurel.socket"))));
-        // As the command line gives it: relative to the folder of the start.
-        QCOMPARE(later.Start(FullLocalPath(name)), CSingleInstance::Role::Forwarded);
+        // The name as the command line gives it, relative to the folder the
+        // later start starts in.
+        QCOMPARE(StartBeside(socket, FullLocalPath(name)), CSingleInstance::Role::Forwarded);
         QTRY_COMPARE(app->MainFrame()->Documents().GetCount(), 1);
     } else {
         app->InitInstance(name);

@@ -4,8 +4,8 @@
 // from another user, is ignored.
 #include <QAbstractEventDispatcher>
 #include <QDir>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -20,11 +20,13 @@
 #include <array>
 #include <atomic>
 #include <barrier>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "app/single_instance.h"
+#include "later_start.h"
 
 using Role = CSingleInstance::Role;
 Q_DECLARE_METATYPE(Role)
@@ -86,6 +88,48 @@ int ConnectAndSend(const QByteArray& path, const QByteArray& request)
     return fd;
 }
 
+// What the program writes to stderr while this lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    QByteArray Text()
+    {
+        std::fflush(stderr);
+        QFile written(m_file.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// A socket listening at path, as a program's does, that nobody answers on.
+int ListenSilently(const QByteArray& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = AddressOf(path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 int OpenDescriptors()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
@@ -112,6 +156,8 @@ private slots:
     void init();
     void aLaterStartHandsItsFileOver();
     void aStartWithoutAFileLeavesTheServerAlone();
+    void aDayIsHandedOverOnlyWhenTheProgramTakesIt_data();
+    void aDayIsHandedOverOnlyWhenTheProgramTakesIt();
     void aStaleSocketIsTakenOver();
     void aSocketFileOnlyEverStandsForAListener();
     void twoStartsOverAStaleSocketMakeOneServer_data();
@@ -128,41 +174,96 @@ private slots:
     void aFileThatIsNoSocketIsLeftAlone();
 
 private:
+    // Starts running as the server, which takes every day into m_taken.
+    bool Serve(CSingleInstance& running, const QByteArray& path = {})
+    {
+        running.SetTaker([this](const QByteArray& taken) {
+            m_taken << taken;
+            return true;
+        });
+        return running.Start(path) == Role::Server;
+    }
+
     QByteArray m_name;
     std::unique_ptr<QTemporaryDir> m_folder;
+    QByteArrayList m_taken;
 };
 
 void SingleInstanceTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_name = QFile::encodeName(m_folder->filePath(QStringLiteral("figurel.socket")));
+    m_taken.clear();
 }
 
 void SingleInstanceTest::aLaterStartHandsItsFileOver()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
 
     const QByteArray path = "/home/me/Di\xc3\xa4t und Sport.fg3";
-    CSingleInstance later(m_name);
-    QCOMPARE(later.Start(path), Role::Forwarded);
-    QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toByteArray(), path);
+    QCOMPARE(StartBeside(m_name, path), Role::Forwarded);
+    QTRY_COMPARE(m_taken.size(), 1);
+    QCOMPARE(m_taken.value(0), path);
 }
 
 void SingleInstanceTest::aStartWithoutAFileLeavesTheServerAlone()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
     {
         CSingleInstance second(m_name);
         QCOMPARE(second.Start({}), Role::Standalone);
     }
-    CSingleInstance third(m_name);
-    QCOMPARE(third.Start("/d/day.fg3"), Role::Forwarded);
-    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(StartBeside(m_name, "/d/day.fg3"), Role::Forwarded);
+    QTRY_COMPARE(m_taken.size(), 1);
+}
+
+// A day counts as handed over only once the running program says it took
+// it; a program that has no room for it, is stopped, hangs, or closes the
+// connection without a word, leaves it to the start, which says so.
+void SingleInstanceTest::aDayIsHandedOverOnlyWhenTheProgramTakesIt_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<Role>("role");
+    QTest::newRow("takes it") << "takes" << Role::Forwarded;
+    QTest::newRow("has no room") << "busy" << Role::Standalone;
+    QTest::newRow("never answers") << "silent" << Role::Standalone;
+    QTest::newRow("closes without a word") << "closes" << Role::Standalone;
+}
+
+void SingleInstanceTest::aDayIsHandedOverOnlyWhenTheProgramTakesIt()
+{
+    QFETCH(QString, program);
+    QFETCH(Role, role);
+    CSingleInstance running(m_name);
+    int listener = -1;
+    std::thread closer;
+    if (program == "takes" || program == "busy") {
+        running.SetTaker([&program](const QByteArray&) { return program == "takes"; });
+        QCOMPARE(running.Start({}), Role::Server);
+    } else {
+        listener = ListenSilently(m_name);
+        QVERIFY(listener >= 0);
+    }
+    if (program == "closes") {
+        closer = std::thread([listener] {
+            const int peer = ::accept(listener, nullptr, nullptr);
+            char request[64];
+            ::recv(peer, request, sizeof request, 0);
+            ::close(peer);
+        });
+    }
+    StderrCapture said;
+    QCOMPARE(StartBeside(m_name, "/d/day.fg3"), role);
+    const QByteArray told = "figurel: The running program did not take /d/day.fg3; this one opens it.\n";
+    QCOMPARE(said.Text(), role == Role::Forwarded ? QByteArray() : told);
+    // The program that did not answer keeps its name.
+    QVERIFY(IsThere(m_name));
+    if (closer.joinable())
+        closer.join();
+    if (listener >= 0)
+        ::close(listener);
 }
 
 // Two programs started at the same moment after a crash: one of them takes
@@ -184,14 +285,18 @@ void SingleInstanceTest::twoStartsOverAStaleSocketMakeOneServer()
         QVERIFY(MakeStaleSocket(m_name));
         std::array<Role, 2> roles{};
         std::barrier together(2);
+        std::atomic<int> started = 0;
         std::array<QThread*, 2> starts{};
         for (std::size_t k = 0; k < starts.size(); ++k) {
             starts[k] = QThread::create([&, k] {
                 together.arrive_and_wait();
                 CSingleInstance program(m_name);
+                program.SetTaker([](const QByteArray&) { return true; });
                 roles[k] = program.Start(path);
-                // Both stay up until both have started.
-                together.arrive_and_wait();
+                ++started;
+                // Both stay up, and answer, until both have started.
+                while (started < 2)
+                    QCoreApplication::processEvents();
             });
             starts[k]->start();
         }
@@ -210,11 +315,9 @@ void SingleInstanceTest::aStaleSocketIsTakenOver()
 {
     QVERIFY(MakeStaleSocket(m_name));
     CSingleInstance restarted(m_name);
-    QCOMPARE(restarted.Start("/d/day.fg3"), Role::Server);
-    QSignalSpy opened(&restarted, &CSingleInstance::OpenRequested);
-    CSingleInstance later(m_name);
-    QCOMPARE(later.Start("/d/other.fg3"), Role::Forwarded);
-    QTRY_COMPARE(opened.count(), 1);
+    QVERIFY(Serve(restarted, "/d/day.fg3"));
+    QCOMPARE(StartBeside(m_name, "/d/other.fg3"), Role::Forwarded);
+    QTRY_COMPARE(m_taken.size(), 1);
 }
 
 // A start that finds the socket file connects: were the file there before
@@ -239,7 +342,8 @@ void SingleInstanceTest::aSocketFileOnlyEverStandsForAListener()
             ::close(fd);
         }
     });
-    for (int start = 0; start < 300; ++start) {
+    // On, on a busy machine, until the watcher has had its turn.
+    for (int start = 0; start < 300 || (answered == 0 && start < 30000); ++start) {
         CSingleInstance program(m_name);
         QCOMPARE(program.Start({}), Role::Server);
     }
@@ -271,18 +375,16 @@ void SingleInstanceTest::malformedRequestsAreIgnored()
 {
     QFETCH(QByteArray, request);
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
 
     QVERIFY(SendRaw(m_name, request));
     QTest::qWait(50);
-    QCOMPARE(opened.count(), 0);
+    QCOMPARE(m_taken.size(), 0);
 
     // The server still takes the next well-formed request.
-    CSingleInstance later(m_name);
-    QCOMPARE(later.Start("/d/day.fg3"), Role::Forwarded);
-    QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toByteArray(), QByteArray("/d/day.fg3"));
+    QCOMPARE(StartBeside(m_name, "/d/day.fg3"), Role::Forwarded);
+    QTRY_COMPARE(m_taken.size(), 1);
+    QCOMPARE(m_taken.value(0), QByteArray("/d/day.fg3"));
 }
 
 void SingleInstanceTest::pathsArriveByteForByte_data()
@@ -308,20 +410,17 @@ void SingleInstanceTest::pathsArriveByteForByte()
         QCOMPARE(CSingleInstance::ParseRequest(request.left(cut)).state, CSingleInstance::Parsed::incomplete);
 
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
     // Every name goes all the way through a later start, UTF-8 or not.
-    CSingleInstance later(m_name);
-    QCOMPARE(later.Start(path), Role::Forwarded);
-    QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toByteArray(), path);
+    QCOMPARE(StartBeside(m_name, path), Role::Forwarded);
+    QTRY_COMPARE(m_taken.size(), 1);
+    QCOMPARE(m_taken.value(0), path);
 }
 
 void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
     const int before = OpenDescriptors();
     std::vector<int> idle;
     for (int i = 0; i < 64; ++i) {
@@ -335,9 +434,8 @@ void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
     QCOMPARE(accepted, int(CSingleInstance::kMaxPeers));
     // The flood goes on, and a day is handed over well before any of it
     // would have timed out.
-    CSingleInstance later(m_name);
-    QCOMPARE(later.Start("/d/day.fg3"), Role::Forwarded);
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
+    QCOMPARE(StartBeside(m_name, "/d/day.fg3"), Role::Forwarded);
+    QTRY_COMPARE_WITH_TIMEOUT(m_taken.size(), 1, 2000);
     for (const int fd : idle)
         ::close(fd);
 }
@@ -345,8 +443,7 @@ void SingleInstanceTest::aFloodOfIdleConnectionsIsCapped()
 void SingleInstanceTest::aBusyProgramKeepsItsSocket()
 {
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
     // Its queue full while it does not get to answer.
     std::vector<int> queued;
     for (int fd; queued.size() < 1000 && (fd = ConnectAndSend(m_name, "open 1")) >= 0;)
@@ -359,10 +456,9 @@ void SingleInstanceTest::aBusyProgramKeepsItsSocket()
     for (const int fd : queued)
         ::close(fd);
     QTest::qWait(100);
-    CSingleInstance later(m_name);
-    QCOMPARE(later.Start("/d/day.fg3"), Role::Forwarded);
-    QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toByteArray(), QByteArray("/d/day.fg3"));
+    QCOMPARE(StartBeside(m_name, "/d/day.fg3"), Role::Forwarded);
+    QTRY_COMPARE(m_taken.size(), 1);
+    QCOMPARE(m_taken.value(0), QByteArray("/d/day.fg3"));
 }
 
 void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
@@ -373,8 +469,7 @@ void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
     QSKIP("the sanitizers need descriptors of their own");
 #endif
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
 
     rlimit limit{};
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -393,8 +488,8 @@ void SingleInstanceTest::runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest()
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &limit);
     QVERIFY2(wakes < 50, qPrintable(QString::number(wakes)));
-    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 2000);
-    QCOMPARE(opened.at(0).at(0).toByteArray(), QByteArray("/d/day.fg3"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_taken.size(), 1, 2000);
+    QCOMPARE(m_taken.value(0), QByteArray("/d/day.fg3"));
     ::close(client);
 }
 
@@ -419,8 +514,7 @@ void SingleInstanceTest::anotherUsersRequestIsIgnored()
     if (!nobody)
         QSKIP("no user nobody");
     CSingleInstance running(m_name);
-    QCOMPARE(running.Start({}), Role::Server);
-    QSignalSpy opened(&running, &CSingleInstance::OpenRequested);
+    QVERIFY(Serve(running));
     // Even where the file lets them in, another user is not listened to.
     QCOMPARE(::chmod(m_name.constData(), 0777), 0);
     QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0755), 0);
@@ -446,7 +540,7 @@ void SingleInstanceTest::anotherUsersRequestIsIgnored()
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QTest::qWait(200);
-    QCOMPARE(opened.count(), 0);
+    QCOMPARE(m_taken.size(), 0);
 }
 
 void SingleInstanceTest::aFileThatIsNoSocketIsLeftAlone()
