@@ -2,15 +2,11 @@
 #include "app/single_instance.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,6 +20,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/socket_place.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
@@ -36,6 +33,8 @@ constexpr int kRequestTimeoutMs = 5000;
 constexpr int kBacklog = 16;
 // How soon to look again for a free descriptor.
 constexpr int kRetryMs = 200;
+// Only a start of ours that was stopped while it took the name holds it long.
+constexpr int kLockTimeoutMs = 2000;
 const QByteArray kOpenVerb = QByteArrayLiteral("open ");
 const QByteArray kTaken = QByteArrayLiteral("ok\n");
 const QByteArray kBusy = QByteArrayLiteral("busy\n");
@@ -193,14 +192,17 @@ CSingleInstance::~CSingleInstance()
 
 QByteArray CSingleInstance::DefaultServerName()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QFile::encodeName(QDir(folder).filePath(QStringLiteral("figurel-%1.socket").arg(::getuid())));
+    return PrivateRuntimeFolder() + "/figurel-" + QByteArray::number(::getuid()) + ".socket";
 }
 
 CSingleInstance::Role CSingleInstance::Start(const QByteArray& path)
 {
+    // Whatever is in a folder another user can reach may be theirs.
+    const QByteArray folder = FolderOf(m_serverName);
+    if (!MakePrivateFolder(folder)) {
+        Tell(figurel::strings::kSocketFolderNotPrivate, folder);
+        return Role::Standalone;
+    }
     HandOver handOver = HandOver::NobodyThere;
     if (!path.isEmpty())
         handOver = Forward(path);
@@ -208,11 +210,16 @@ CSingleInstance::Role CSingleInstance::Start(const QByteArray& path)
         return Role::Standalone;
     // A program that listens and does not take the day keeps its name: it
     // may only be busy, or stopped for a while.
-    if (handOver == HandOver::NobodyThere && Listen())
-        return Role::Server;
-    // Another program started at the same moment took the name first.
-    if (handOver == HandOver::NobodyThere && !path.isEmpty())
-        handOver = Forward(path);
+    if (handOver == HandOver::NobodyThere) {
+        const Name name = Listen();
+        if (name == Name::Taken)
+            return Role::Server;
+        if (name == Name::Unusable)
+            return Role::Standalone;
+        // Another program started at the same moment took the name first.
+        if (!path.isEmpty())
+            handOver = Forward(path);
+    }
     if (handOver == HandOver::Taken)
         return Role::Forwarded;
     if (!path.isEmpty())
@@ -248,7 +255,7 @@ bool CSingleInstance::NobodyListens()
            errno == ECONNREFUSED;
 }
 
-bool CSingleInstance::Listen()
+CSingleInstance::Name CSingleInstance::Listen()
 {
     // The socket is bound and listens under a name of its own and only then
     // takes the program's name, so a start that finds the name is answered.
@@ -257,44 +264,64 @@ bool CSingleInstance::Listen()
     const QByteArray preparing = m_serverName + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(made++);
     const std::optional<sockaddr_un> address = AddressOf(preparing);
     if (!address)
-        return false;
+        return Name::Unusable;
     CDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.Get() < 0)
-        return false;
+        return Name::Unusable;
     // Left by an earlier program of the same number that did not end.
     if (SocketFileAt(preparing) != 0)
         ::unlink(address->sun_path);
     if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
-        return false;
+        return Name::Unusable;
     // Others may not even connect; were they to, they would not be heard.
     ::chmod(address->sun_path, S_IRUSR | S_IWUSR);
-    if (::listen(fd.Get(), kBacklog) != 0 || !TakeName(address->sun_path)) {
+    const Name name = ::listen(fd.Get(), kBacklog) == 0 ? TakeName(address->sun_path) : Name::Unusable;
+    if (name != Name::Taken) {
         ::unlink(address->sun_path);
-        return false;
+        return name;
     }
     m_listenerFile = SocketFileAt(m_serverName);
     m_listener = fd.Release();
     m_listenerNotifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_listenerNotifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnectionWaiting);
-    return true;
+    return Name::Taken;
 }
 
-bool CSingleInstance::TakeName(const char* preparing)
+CSingleInstance::Name CSingleInstance::TakeName(const char* preparing)
 {
     const char* name = m_serverName.constData();
     if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name, RENAME_NOREPLACE) == 0)
-        return true;
+        return Name::Taken;
     if (errno != EEXIST)
-        return false;
-    // Left behind by a program that did not end cleanly, and nobody
-    // answered it just now: only then is it safe to take its place, and
-    // only a socket is ever replaced. Programs started together take turns
-    // at it, holding the folder, so the second finds the first listening.
-    const QByteArray folderPath = m_serverName.left(std::max<qsizetype>(1, m_serverName.lastIndexOf('/')));
-    const CDescriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0 || ::flock(folder.Get(), LOCK_EX) != 0)
-        return false;
-    return SocketFileAt(m_serverName) != 0 && NobodyListens() && ::rename(preparing, name) == 0;
+        return Name::Unusable;
+    // Something is at the name, and nobody answered there just now.
+    // Programs started together take turns at it, under a lock in the
+    // folder that only this user's programs can hold, so the second finds
+    // the first listening.
+    const QByteArray lockPath = m_serverName + ".lock";
+    const CDescriptor lock(LockWithin(lockPath, kLockTimeoutMs));
+    if (lock.Get() < 0) {
+        Tell(figurel::strings::kSocketNotLocked, lockPath);
+        return Name::Unusable;
+    }
+    struct stat status {};
+    if (::lstat(name, &status) != 0)
+        return errno == ENOENT && ::renameat2(AT_FDCWD, preparing, AT_FDCWD, name, RENAME_NOREPLACE) == 0
+                   ? Name::Taken
+                   : Name::Unusable;
+    if (S_ISSOCK(status.st_mode) && !NobodyListens())
+        return Name::Held;
+    if (S_ISDIR(status.st_mode)) {
+        Tell(figurel::strings::kSocketInTheWay, m_serverName);
+        return Name::Unusable;
+    }
+    // Left by a program that did not end cleanly, or not a socket at all:
+    // in this user's own folder, nobody else's, so it is replaced, in one
+    // step that never follows a link.
+    if (::rename(preparing, name) != 0)
+        return Name::Unusable;
+    Tell(figurel::strings::kSocketReplaced, m_serverName);
+    return Name::Taken;
 }
 
 QByteArray CSingleInstance::Request(const QByteArray& path)

@@ -61,19 +61,22 @@ public:
     };
     static Parsed ParseRequest(const QByteArray& received);
 
-    // Per user: in the user's runtime folder, else the temporary folder.
+    // Per user, in a folder of theirs alone: the runtime folder, else one
+    // of their own in the temporary folder.
     static QByteArray DefaultServerName();
 
 private:
     struct Peer;
     enum class HandOver { Taken, NobodyThere, NotTaken };
+    // Whether this program got the name; when it is unusable, why is told.
+    enum class Name { Taken, Held, Unusable };
 
     HandOver Forward(const QByteArray& path);
     bool AnswersConnect();
     bool NobodyListens();
-    bool Listen();
+    Name Listen();
     // Gives the listening socket at preparing the program's name.
-    bool TakeName(const char* preparing);
+    Name TakeName(const char* preparing);
     void OnConnectionWaiting();
     void OnPeerReadable(int fd);
     void DropPeer(int fd);

@@ -121,6 +121,10 @@ inline constexpr unsigned kNamePlanDays = 20138;
 inline constexpr unsigned kMoreNotOpened = 20170;  // %1 how many more days could not be opened
 inline constexpr unsigned kMoreNotListed = 20171;  // %1 how many of them the list leaves out
 inline constexpr unsigned kDayNotTaken = 20172;    // %1 the day's file
+inline constexpr unsigned kSocketFolderNotPrivate = 20173;  // %1 the folder
+inline constexpr unsigned kSocketReplaced = 20174;          // %1 the socket's path
+inline constexpr unsigned kSocketInTheWay = 20175;          // %1 the socket's path
+inline constexpr unsigned kSocketNotLocked = 20176;         // %1 the lock file
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

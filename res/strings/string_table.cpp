@@ -405,6 +405,11 @@ constexpr NumberedString kStrings[] = {
     {strings::kMoreNotOpened, "Since then, %1 more could not be opened:"},
     {strings::kMoreNotListed, "(%1 more not listed)"},
     {strings::kDayNotTaken, "The running program did not take %1; this one opens it."},
+    {strings::kSocketFolderNotPrivate,
+     "%1 is not a folder of this user's alone (theirs, mode 0700, no symbolic link); this program runs on its own."},
+    {strings::kSocketReplaced, "%1 was not a running program's socket; it has been replaced."},
+    {strings::kSocketInTheWay, "%1 is in the way of the program's socket; this program runs on its own."},
+    {strings::kSocketNotLocked, "Could not lock %1 in time; this program runs on its own."},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "app/single_instance.h"
+#include "app/socket_place.h"
 #include "later_start.h"
 
 using Role = CSingleInstance::Role;
@@ -118,6 +120,28 @@ private:
     int m_saved = -1;
 };
 
+// An environment variable, as it was before this was made once it goes.
+class Environment {
+public:
+    explicit Environment(const char* name) : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name))
+    {
+    }
+    ~Environment()
+    {
+        if (m_set)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* m_name;
+    bool m_set;
+    QByteArray m_value;
+};
+
 // A socket listening at path, as a program's does, that nobody answers on.
 int ListenSilently(const QByteArray& path)
 {
@@ -171,7 +195,14 @@ private slots:
     void runningOutOfDescriptorsNeitherSpinsNorLosesTheRequest();
     void onlyTheOwnerMayConnect();
     void anotherUsersRequestIsIgnored();
-    void aFileThatIsNoSocketIsLeftAlone();
+    void whatIsNotOurSocketIsReplacedAndTold_data();
+    void whatIsNotOurSocketIsReplacedAndTold();
+    void aFolderNotTheUsersAloneIsNotUsed_data();
+    void aFolderNotTheUsersAloneIsNotUsed();
+    void aLockHeldElsewhereKeepsNobodyWaiting_data();
+    void aLockHeldElsewhereKeepsNobodyWaiting();
+    void theSocketsPlaceIsTheUsersOwn_data();
+    void theSocketsPlaceIsTheUsersOwn();
 
 private:
     // Starts running as the server, which takes every day into m_taken.
@@ -543,16 +574,181 @@ void SingleInstanceTest::anotherUsersRequestIsIgnored()
     QCOMPARE(m_taken.size(), 0);
 }
 
-void SingleInstanceTest::aFileThatIsNoSocketIsLeftAlone()
+// Whatever is at the socket's name in the user's own folder and does not
+// answer, a program that did not end or a file that is no socket, gives way
+// to the program, which says so once; a folder is not removed.
+void SingleInstanceTest::whatIsNotOurSocketIsReplacedAndTold_data()
 {
-    QFile file(QFile::decodeName(m_name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("mine");
-    file.close();
+    QTest::addColumn<QString>("thing");
+    QTest::addColumn<Role>("role");
+    QTest::addColumn<QByteArray>("told");
+    const QByteArray replaced = "was not a running program's socket; it has been replaced.";
+    QTest::newRow("a stale socket") << "socket" << Role::Server << replaced;
+    QTest::newRow("a regular file") << "file" << Role::Server << replaced;
+    QTest::newRow("a link to nowhere") << "link" << Role::Server << replaced;
+    QTest::newRow("a FIFO") << "fifo" << Role::Server << replaced;
+    QTest::newRow("a folder") << "folder" << Role::Standalone
+                              << QByteArray("is in the way of the program's socket; this program runs on its own.");
+}
+
+void SingleInstanceTest::whatIsNotOurSocketIsReplacedAndTold()
+{
+    QFETCH(QString, thing);
+    QFETCH(Role, role);
+    QFETCH(QByteArray, told);
+    const QByteArray target = QFile::encodeName(m_folder->filePath("elsewhere"));
+    if (thing == "socket")
+        QVERIFY(MakeStaleSocket(m_name));
+    else if (thing == "file")
+        QVERIFY(QFile(QFile::decodeName(m_name)).open(QIODevice::WriteOnly));
+    else if (thing == "link")
+        QCOMPARE(::symlink(target.constData(), m_name.constData()), 0);
+    else if (thing == "fifo")
+        QCOMPARE(::mkfifo(m_name.constData(), 0600), 0);
+    else
+        QCOMPARE(::mkdir(m_name.constData(), 0700), 0);
+
+    StderrCapture said;
     CSingleInstance starting(m_name);
+    QCOMPARE(Serve(starting, "/d/day.fg3") ? Role::Server : Role::Standalone, role);
+    QCOMPARE(said.Text(), "figurel: " + m_name + ' ' + told + '\n');
+    // What a link pointed to is left alone.
+    QVERIFY(!IsThere(target));
+    if (role == Role::Server) {
+        QCOMPARE(StartBeside(m_name, "/d/other.fg3"), Role::Forwarded);
+        QTRY_COMPARE(m_taken, QByteArrayList{"/d/other.fg3"});
+        // Once replaced, it is the program's: the next start says nothing.
+        QCOMPARE(said.Text(), "figurel: " + m_name + ' ' + told + '\n');
+    } else {
+        struct stat status {};
+        QVERIFY(::lstat(m_name.constData(), &status) == 0 && S_ISDIR(status.st_mode));
+    }
+}
+
+// A folder someone else can reach is not used at all, whatever it holds:
+// the program runs on its own, says why, and does not wait.
+void SingleInstanceTest::aFolderNotTheUsersAloneIsNotUsed_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("open to the group") << "group";
+    QTest::newRow("open to everyone") << "everyone";
+    QTest::newRow("a link to a folder of ours") << "link";
+    QTest::newRow("a file") << "file";
+    QTest::newRow("another user's") << "theirs";
+}
+
+void SingleInstanceTest::aFolderNotTheUsersAloneIsNotUsed()
+{
+    QFETCH(QString, folder);
+    const QByteArray place = QFile::encodeName(m_folder->filePath("place"));
+    const QByteArray ours = QFile::encodeName(m_folder->filePath("ours"));
+    QCOMPARE(::mkdir(ours.constData(), 0700), 0);
+    if (folder == "group" || folder == "everyone") {
+        QCOMPARE(::mkdir(place.constData(), 0700), 0);
+        QCOMPARE(::chmod(place.constData(), folder == "group" ? 0770 : 0777), 0);
+    } else if (folder == "link") {
+        QCOMPARE(::symlink(ours.constData(), place.constData()), 0);
+    } else if (folder == "file") {
+        QVERIFY(QFile(QFile::decodeName(place)).open(QIODevice::WriteOnly));
+    } else {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !nobody)
+            QSKIP("needs root and the user nobody to make a folder another user owns");
+        QCOMPARE(::mkdir(place.constData(), 0700), 0);
+        QCOMPARE(::chown(place.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    // What a stranger left there: a socket at the name, and its lock held.
+    const QByteArray name = place + "/figurel.socket";
+    if (folder != "file" && folder != "theirs")
+        QVERIFY(MakeStaleSocket(name));
+    const int held = folder == "file" || folder == "theirs" ? -1 : ::open((name + ".lock").constData(), O_RDWR | O_CREAT, 0600);
+    if (held >= 0)
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    StderrCapture said;
+    CSingleInstance starting(name);
     QCOMPARE(starting.Start("/d/day.fg3"), Role::Standalone);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("mine"));
+    QCOMPARE(said.Text(), "figurel: " + place +
+                              " is not a folder of this user's alone (theirs, mode 0700, no symbolic link); this "
+                              "program runs on its own.\n");
+    // Nothing was made or taken there, nor in the folder a link leads to.
+    const QStringList left = {"figurel.socket", "figurel.socket.lock"};
+    const auto entries = [](const QByteArray& path) {
+        return QDir(QFile::decodeName(path)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    };
+    QCOMPARE(entries(ours), folder == "link" ? left : QStringList());
+    if (folder == "group" || folder == "everyone")
+        QCOMPARE(entries(place), left);
+    if (held >= 0)
+        ::close(held);
+}
+
+// Another start of this user's that stopped while it held the lock, a
+// stranger's lock on the folder itself: neither keeps a start waiting.
+void SingleInstanceTest::aLockHeldElsewhereKeepsNobodyWaiting_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<Role>("role");
+    QTest::newRow("the lock in the folder") << "lock" << Role::Standalone;
+    QTest::newRow("the folder itself") << "folder" << Role::Server;
+}
+
+void SingleInstanceTest::aLockHeldElsewhereKeepsNobodyWaiting()
+{
+    QFETCH(QString, held);
+    QFETCH(Role, role);
+    QVERIFY(MakeStaleSocket(m_name));
+    const QByteArray locked = held == "lock" ? m_name + ".lock" : QFile::encodeName(m_folder->path());
+    const int fd = ::open(locked.constData(), held == "lock" ? O_RDWR | O_CREAT : O_RDONLY | O_DIRECTORY, 0600);
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+    StderrCapture said;
+    CSingleInstance starting(m_name);
+    QCOMPARE(Serve(starting, "/d/day.fg3") ? Role::Server : Role::Standalone, role);
+    if (role == Role::Standalone)
+        QCOMPARE(said.Text(),
+                 "figurel: Could not lock " + locked + " in time; this program runs on its own.\n");
+    ::close(fd);
+}
+
+// Without a runtime folder of the user's own, the socket goes into a folder
+// the program makes for the user in the temporary folder.
+void SingleInstanceTest::theSocketsPlaceIsTheUsersOwn_data()
+{
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a runtime folder of the user's") << "ours" << "run";
+    QTest::newRow("no runtime folder") << "" << "tmp/figurel-%1";
+    QTest::newRow("a runtime folder open to others") << "open" << "tmp/figurel-%1";
+    QTest::newRow("a relative runtime folder") << "relative" << "tmp/figurel-%1";
+}
+
+void SingleInstanceTest::theSocketsPlaceIsTheUsersOwn()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, folder);
+    const Environment runtimeFolder("XDG_RUNTIME_DIR");
+    const Environment temporaryFolder("TMPDIR");
+    QDir(m_folder->path()).mkdir("tmp");
+    QDir(m_folder->path()).mkdir("run");
+    QFile::setPermissions(m_folder->filePath("run"), runtime == "open" ? QFileDevice::Permissions(0x7777)
+                                                                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                             QFileDevice::ExeOwner);
+    qputenv("TMPDIR", QFile::encodeName(m_folder->filePath("tmp")));
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime == "relative" ? QByteArray("run") : QFile::encodeName(m_folder->filePath("run")));
+    const QByteArray name = CSingleInstance::DefaultServerName();
+    {
+        CSingleInstance program(name);
+        QCOMPARE(program.Start({}), Role::Server);
+        struct stat status {};
+        QCOMPARE(::lstat(FolderOf(name).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+    }
+    const QString uid = QString::number(::getuid());
+    QCOMPARE(QFile::decodeName(name),
+             m_folder->filePath(folder.replace("%1", uid) + QStringLiteral("/figurel-%1.socket").arg(uid)));
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)
