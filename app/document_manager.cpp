@@ -10,11 +10,14 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "app/cascade_windows.h"
 #include "app/day_window.h"
 #include "app/doc_template_strings.h"
+#include "app/local_path.h"
 #include "app/next_active_window.h"
 #include "app/recent_file_list.h"
 #include "controls/ui_text.h"
@@ -38,17 +41,17 @@ QString FromLocal(const std::string& path)
 
 QString FullPath(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QFile::decodeName(FullLocalPath(QFile::encodeName(path)));
 }
 
-// Two names of one file are the same day.
-bool SameFile(const QString& a, const QString& b)
+// Two names of one file are the same day; a or b, full paths.
+bool SameFile(const std::string& a, const std::string& b)
 {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return FullPath(a) == FullPath(b);
+    struct stat fileA {};
+    struct stat fileB {};
+    if (::stat(a.c_str(), &fileA) == 0 && ::stat(b.c_str(), &fileB) == 0)
+        return fileA.st_dev == fileB.st_dev && fileA.st_ino == fileB.st_ino;
+    return a == b;
 }
 
 QString Filters()
@@ -109,29 +112,40 @@ CKesDoc* CDocManager::OnFileOpen()
 
 CKesDoc* CDocManager::OpenDocumentFile(const QString& path)
 {
-    const QString full = FullPath(path);
+    return OpenDocumentFile(QFile::encodeName(path));
+}
+
+CKesDoc* CDocManager::OpenDocumentFile(const QByteArray& path)
+{
+    const Opened opened = TryOpenDocumentFile(path);
+    if (!opened.document)
+        Warn(opened.failure);
+    return opened.document;
+}
+
+CDocManager::Opened CDocManager::TryOpenDocumentFile(const QByteArray& path)
+{
+    const std::string full = FullLocalPath(path).toStdString();
     if (Day* open = FindPath(full)) {
         if (open->window->isMinimized())
             open->window->showNormal();
         m_area.setActiveSubWindow(open->window);
-        return open->document.get();
+        return {open->document.get(), {}};
     }
     auto document = std::make_unique<CKesDoc>();
-    const DayFileStatus status = document->OnOpenDocument(Local(full));
-    if (!status.Ok()) {
-        Warn(FromLocal(status.Message(Local(full))));
-        return nullptr;
-    }
-    m_recentFiles.Add(Local(full));
+    const DayFileStatus status = document->OnOpenDocument(full);
+    if (!status.Ok())
+        return {nullptr, FromLocal(status.Message(full))};
+    m_recentFiles.Add(full);
     emit RecentFilesChanged();
-    return AddWindow(std::move(document));
+    return {AddWindow(std::move(document)), {}};
 }
 
 CKesDoc* CDocManager::OpenRecentFile(int index)
 {
     if (index < 0 || index >= m_recentFiles.GetSize())
         return nullptr;
-    CKesDoc* document = OpenDocumentFile(FromLocal(m_recentFiles[index]));
+    CKesDoc* document = OpenDocumentFile(QByteArray::fromStdString(m_recentFiles[index]));
     if (!document) {
         m_recentFiles.Remove(index);
         emit RecentFilesChanged();
@@ -278,11 +292,11 @@ CDocManager::Day* CDocManager::FindWindow(const QObject* window) const
     return nullptr;
 }
 
-CDocManager::Day* CDocManager::FindPath(const QString& path) const
+CDocManager::Day* CDocManager::FindPath(const std::string& path) const
 {
     for (const auto& day : m_days) {
-        const QString open = FromLocal(day->document->GetPathName());
-        if (!open.isEmpty() && SameFile(open, path))
+        const std::string& open = day->document->GetPathName();
+        if (!open.empty() && SameFile(open, path))
             return day.get();
     }
     return nullptr;

@@ -4,6 +4,7 @@
 // and the question before a changed day is closed.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -40,6 +41,17 @@ public:
     // Opens a day file, or brings its window to the front when it is open
     // already. A failure is reported and opens nothing.
     CKesDoc* OpenDocumentFile(const QString& path);
+    // The same for a path in the file system's bytes, as the command line, a
+    // later start and the recent files give it: a name that is not UTF-8
+    // still reaches its own file.
+    CKesDoc* OpenDocumentFile(const QByteArray& path);
+    // The same, but a failure is not shown: what went wrong comes back as
+    // its message, for the caller to report.
+    struct Opened {
+        CKesDoc* document = nullptr;
+        QString failure;  // when document is nullptr
+    };
+    Opened TryOpenDocumentFile(const QByteArray& path);
     // A recent file that cannot be opened leaves the list.
     CKesDoc* OpenRecentFile(int index);
 
@@ -77,7 +89,7 @@ private:
 
     Day* Find(const CKesDoc& document) const;
     Day* FindWindow(const QObject* window) const;
-    Day* FindPath(const QString& path) const;
+    Day* FindPath(const std::string& path) const;
     CKesDoc* AddWindow(std::unique_ptr<CKesDoc> document);
     // A minimised active day gives way to a day that is shown.
     void LeaveMinimised(QMdiSubWindow& window);

@@ -104,7 +104,8 @@ void WarnAboutPersonalFoods(QWidget* owner)
 
 CKesApp::CKesApp()
     : m_help(std::make_unique<CProgramHelp>([this]() -> QWidget* { return m_mainFrame.get(); })),
-      m_settingsWatch([this]() -> QWidget* { return m_mainFrame.get(); })
+      m_settingsWatch([this]() -> QWidget* { return m_mainFrame.get(); }),
+      m_handOvers([this] { return m_started ? m_mainFrame.get() : nullptr; })
 {
     m_bannerTimer.setSingleShot(true);
     // Never before its time: a coarse timer may fire a little early.
@@ -118,7 +119,7 @@ CKesApp::~CKesApp()
     qApp->removeEventFilter(this);
 }
 
-void CKesApp::InitInstance(const QString& commandLine)
+void CKesApp::InitInstance(const QByteArray& commandLine)
 {
     // The dialog colours come with every dialog, through the event filter.
     LoadStdProfileSettings();
@@ -212,17 +213,6 @@ void CKesApp::CloseBanner()
     banner->deleteLater();
     if (m_mainFrame)
         m_mainFrame->update();
-}
-
-void CKesApp::OpenRequested(const QString& path)
-{
-    if (!m_mainFrame)
-        return;
-    if (m_mainFrame->isMinimized())
-        m_mainFrame->showMaximized();
-    m_mainFrame->raise();
-    m_mainFrame->activateWindow();
-    m_mainFrame->Documents().OpenDocumentFile(path);
 }
 
 void CKesApp::OnMainFrameClosed()

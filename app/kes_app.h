@@ -3,6 +3,7 @@
 // banner, the commands that need no window, and the end of the program.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <span>
 
+#include "app/hand_over_queue.h"
 #include "app/recent_file_list.h"
 #include "app/settings_write_watch.h"
 #include "controls/command_target.h"
@@ -30,9 +32,13 @@ public:
     // Reads the settings the program keeps for itself, shows the maximised
     // main window and the banner, then starts as the command line says:
     // empty, a new day; -e, no day; anything else, the day file it names.
-    void InitInstance(const QString& commandLine);
-    // A day handed over by a later start: opened, and the window comes forward.
-    void OpenRequested(const QString& path);
+    // The command line is the bytes the system passed.
+    void InitInstance(const QByteArray& commandLine);
+    // A day handed over by a later start, as the file system's bytes: it
+    // opens from the event loop once nothing is being asked, and the window
+    // comes forward. False when too many wait already.
+    bool HandOver(const QByteArray& path) { return m_handOvers.Take(path); }
+    const CHandOverQueue& HandOvers() const { return m_handOvers; }
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     // While the banner shows; nullptr otherwise.
@@ -70,4 +76,5 @@ private:
     bool m_started = false;
     std::unique_ptr<CProgramHelp> m_help;
     CSettingsWriteWatch m_settingsWatch;
+    CHandOverQueue m_handOvers;
 };

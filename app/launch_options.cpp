@@ -1,50 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launch_options.h"
 
+#include <QFile>
+
 namespace {
 
 // The value of "--name VALUE" or "--name=VALUE"; advances i past it.
-bool TakeValue(const QStringList& arguments, qsizetype& i, const QString& name, QString& value, QString& error)
+bool TakeValue(const QByteArrayList& arguments, qsizetype& i, const QByteArray& name, QString& value,
+               QString& error)
 {
-    const QString& argument = arguments[i];
-    if (argument.startsWith(name + QLatin1Char('='))) {
-        value = argument.mid(name.size() + 1);
+    const QByteArray& argument = arguments[i];
+    if (argument.startsWith(name + '=')) {
+        value = QFile::decodeName(argument.mid(name.size() + 1));
         return true;
     }
     if (argument != name)
         return false;
     if (i + 1 >= arguments.size()) {
-        error = QStringLiteral("%1 needs a value").arg(name);
+        error = QStringLiteral("%1 needs a value").arg(QString::fromLatin1(name));
         return true;
     }
-    value = arguments[++i];
+    value = QFile::decodeName(arguments[++i]);
     return true;
 }
 
 }  // namespace
 
-CLaunchOptions ParseLaunchOptions(const QStringList& arguments)
+CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments)
 {
     CLaunchOptions options;
-    QStringList rest;
+    QByteArrayList rest;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (TakeValue(arguments, i, QStringLiteral("--dialog"), options.dialog, options.error) ||
-            TakeValue(arguments, i, QStringLiteral("--screenshot"), options.screenshot, options.error) ||
-            TakeValue(arguments, i, QStringLiteral("--help-topic"), options.helpTopic, options.error))
+        const QByteArray& argument = arguments[i];
+        if (TakeValue(arguments, i, "--dialog", options.dialog, options.error) ||
+            TakeValue(arguments, i, "--screenshot", options.screenshot, options.error) ||
+            TakeValue(arguments, i, "--help-topic", options.helpTopic, options.error))
             continue;
-        if (argument == QLatin1String("--quit-after-start"))
+        if (argument == "--quit-after-start")
             options.quitAfterStart = true;
-        else if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+        else if (argument == "--help" || argument == "-h")
             options.help = true;
-        else if (argument == QLatin1String("--version"))
+        else if (argument == "--version")
             options.version = true;
-        else if (argument.startsWith(QLatin1String("--")) && options.error.isEmpty())
-            options.error = QStringLiteral("unknown option %1").arg(argument);
+        else if (argument.startsWith("--") && options.error.isEmpty())
+            options.error = QStringLiteral("unknown option %1").arg(QFile::decodeName(argument));
         else
             rest << argument;
     }
-    options.commandLine = rest.join(QLatin1Char(' '));
+    options.commandLine = rest.join(' ');
     return options;
 }
 
@@ -68,15 +71,14 @@ QString LaunchUsage(const QStringList& dialogNames)
         .arg(dialogNames.join(QStringLiteral(", ")));
 }
 
-StartKind StartKindOf(const QString& commandLine)
+StartKind StartKindOf(const QByteArray& commandLine)
 {
     if (commandLine.isEmpty())
         return StartKind::NewDay;
     // Only the option on its own: an absolute path such as /etc/day.fg3
     // begins with "/e" as well.
-    const QString first = commandLine.section(QLatin1Char(' '), 0, 0);
-    if (first.size() == 2 && (first[0] == QLatin1Char('-') || first[0] == QLatin1Char('/')) &&
-        first[1].toLower() == QLatin1Char('e'))
+    const QByteArray first = commandLine.split(' ').constFirst();
+    if (first.size() == 2 && (first[0] == '-' || first[0] == '/') && (first[1] == 'e' || first[1] == 'E'))
         return StartKind::ShellOpen;
     return StartKind::OpenFile;
 }

@@ -3,6 +3,8 @@
 // it, which says how the program starts.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +16,15 @@ struct CLaunchOptions {
     bool help = false;        // --help
     bool version = false;     // --version
     QString error;            // what was wrong with the options, if anything
-    QString commandLine;      // the other arguments, joined by single spaces
+    // The other arguments, joined by single spaces, as the bytes they came
+    // in: a file name need not be text in any encoding.
+    QByteArray commandLine;
 };
 
-// arguments without the program's own name. An unknown "--" option is an
-// error; anything else that is not an option belongs to the command line.
-CLaunchOptions ParseLaunchOptions(const QStringList& arguments);
+// arguments without the program's own name, as the system passed them. An
+// unknown "--" option is an error; anything else that is not an option
+// belongs to the command line.
+CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments);
 
 QString LaunchUsage(const QStringList& dialogNames);
 
@@ -29,4 +34,4 @@ enum class StartKind {
     OpenFile,   // anything else is the path of a day file
 };
 
-StartKind StartKindOf(const QString& commandLine);
+StartKind StartKindOf(const QByteArray& commandLine);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // figurel: the desktop program.
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include "app/dialog_launcher.h"
 #include "app/kes_app.h"
 #include "app/launch_options.h"
+#include "app/local_path.h"
 #include "app/main_frame.h"
 #include "app/help_window.h"
 #include "app/program_help.h"
@@ -99,10 +99,11 @@ void WhenStarted(CKesApp& app, const CLaunchOptions& options)
 int main(int argc, char** argv)
 {
     // The options are read before the window system is reached, so --help,
-    // --version and a wrong option need no display.
-    QStringList arguments;
+    // --version and a wrong option need no display; as bytes, so a file name
+    // in any encoding reaches the file it names.
+    QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QByteArray(argv[i]);
     const CLaunchOptions options = ParseLaunchOptions(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(DialogNames())));
@@ -131,17 +132,17 @@ int main(int argc, char** argv)
     // that is to end by itself once started keeps its day, and takes no day
     // from later starts: it may end with a question open, too soon to
     // remove its socket, or before it has opened what was handed to it.
+    CKesApp app;
     CSingleInstance instance(CSingleInstance::DefaultServerName());
+    instance.SetTaker([&app](const QByteArray& path) { return app.HandOver(path); });
     const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
     const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile;
-    const QString file = handsOver ? QFileInfo(options.commandLine).absoluteFilePath() : QString();
+    const QByteArray file = handsOver ? FullLocalPath(options.commandLine) : QByteArray();
     if (!endsByItself && instance.Start(file) == CSingleInstance::Role::Forwarded) {
         EndStartupNotification(startupId);
         return 0;
     }
 
-    CKesApp app;
-    QObject::connect(&instance, &CSingleInstance::OpenRequested, &app, &CKesApp::OpenRequested);
     // Started from the event loop, so a question asked during start-up runs
     // inside it like every later one.
     QTimer::singleShot(0, &app, [&app, &options] { app.InitInstance(options.commandLine); });

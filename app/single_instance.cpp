@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_instance.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,6 +20,10 @@
 #include <optional>
 #include <utility>
 
+#include "app/socket_place.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
+
 namespace {
 
 constexpr int kConnectTimeoutMs = 500;
@@ -32,7 +33,11 @@ constexpr int kRequestTimeoutMs = 5000;
 constexpr int kBacklog = 16;
 // How soon to look again for a free descriptor.
 constexpr int kRetryMs = 200;
+// Only a start of ours that was stopped while it took the name holds it long.
+constexpr int kLockTimeoutMs = 2000;
 const QByteArray kOpenVerb = QByteArrayLiteral("open ");
+const QByteArray kTaken = QByteArrayLiteral("ok\n");
+const QByteArray kBusy = QByteArrayLiteral("busy\n");
 
 // A descriptor closed when it goes out of scope, unless released.
 class CDescriptor {
@@ -52,9 +57,8 @@ private:
     int m_fd;
 };
 
-std::optional<sockaddr_un> AddressOf(const QString& path)
+std::optional<sockaddr_un> AddressOf(const QByteArray& name)
 {
-    const QByteArray name = QFile::encodeName(path);
     sockaddr_un address{};
     if (name.isEmpty() || name.contains('\0') || name.size() >= qsizetype(sizeof address.sun_path))
         return std::nullopt;
@@ -78,7 +82,7 @@ void SetTimeout(int fd, int option, int milliseconds)
 }
 
 // A connection to this user's program listening at path, or -1.
-int ConnectTo(const QString& path)
+int ConnectTo(const QByteArray& path)
 {
     const std::optional<sockaddr_un> address = AddressOf(path);
     if (!address)
@@ -108,11 +112,40 @@ bool SendAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Whether the program at the other end answers, within the time, that it
+// took the day.
+bool AnswersTaken(int fd, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    QByteArray answer;
+    while (!answer.endsWith('\n') && answer.size() < kBusy.size()) {
+        pollfd ready{fd, POLLIN, 0};
+        const int n = ::poll(&ready, 1, int(deadline.remainingTime()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        char buffer[8];
+        const ssize_t received = ::recv(fd, buffer, sizeof buffer, 0);
+        if (received < 0 && errno == EINTR)
+            continue;
+        if (received <= 0)
+            return false;
+        answer.append(buffer, received);
+    }
+    return answer == kTaken;
+}
+
+void Tell(unsigned text, const QByteArray& argument)
+{
+    std::fprintf(stderr, "figurel: %s\n", FormatMessage1(LoadString(text), argument.toStdString()).c_str());
+}
+
 // The identity of the socket file at path, or 0 when there is none.
-unsigned long long SocketFileAt(const QString& path)
+unsigned long long SocketFileAt(const QByteArray& path)
 {
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
+    if (::lstat(path.constData(), &status) != 0 || !S_ISSOCK(status.st_mode))
         return 0;
     return (static_cast<unsigned long long>(status.st_dev) << 32) ^ status.st_ino;
 }
@@ -124,16 +157,21 @@ struct CSingleInstance::Peer : QObject {
     Peer(int descriptor, unsigned long long order, QObject* parent)
         : QObject(parent), fd(descriptor), serial(order), notifier(descriptor, QSocketNotifier::Read, this)
     {
+        timeout.setSingleShot(true);
+        timeout.start(kRequestTimeoutMs);
     }
     ~Peer() override { ::close(fd); }
 
     const int fd;
     const unsigned long long serial;  // the order of acceptance
     QSocketNotifier notifier;
+    // Its own, so it goes with the peer: a flood of connections leaves no
+    // timers behind.
+    QTimer timeout;
     QByteArray received;
 };
 
-CSingleInstance::CSingleInstance(QString serverName, QObject* parent)
+CSingleInstance::CSingleInstance(QByteArray serverName, QObject* parent)
     : QObject(parent), m_serverName(std::move(serverName))
 {
     m_retryTimer.setSingleShot(true);
@@ -148,38 +186,56 @@ CSingleInstance::~CSingleInstance()
     // The file goes first, unless another has taken its place: a start
     // that still finds it finds a program that listens.
     if (SocketFileAt(m_serverName) == m_listenerFile)
-        ::unlink(QFile::encodeName(m_serverName).constData());
+        ::unlink(m_serverName.constData());
     ::close(m_listener);
 }
 
-QString CSingleInstance::DefaultServerName()
+QByteArray CSingleInstance::DefaultServerName()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("figurel-%1.socket").arg(::getuid()));
+    return PrivateRuntimeFolder() + "/figurel-" + QByteArray::number(::getuid()) + ".socket";
 }
 
-CSingleInstance::Role CSingleInstance::Start(const QString& path)
+CSingleInstance::Role CSingleInstance::Start(const QByteArray& path)
 {
-    if (!path.isEmpty() && Forward(path))
-        return Role::Forwarded;
-    if (path.isEmpty() && AnswersConnect())
+    // Whatever is in a folder another user can reach may be theirs.
+    const QByteArray folder = FolderOf(m_serverName);
+    if (!MakePrivateFolder(folder)) {
+        Tell(figurel::strings::kSocketFolderNotPrivate, folder);
         return Role::Standalone;
-    if (Listen())
-        return Role::Server;
-    // Another program started at the same moment took the name first.
-    return !path.isEmpty() && Forward(path) ? Role::Forwarded : Role::Standalone;
+    }
+    HandOver handOver = HandOver::NobodyThere;
+    if (!path.isEmpty())
+        handOver = Forward(path);
+    else if (AnswersConnect())
+        return Role::Standalone;
+    // A program that listens and does not take the day keeps its name: it
+    // may only be busy, or stopped for a while.
+    if (handOver == HandOver::NobodyThere) {
+        const Name name = Listen();
+        if (name == Name::Taken)
+            return Role::Server;
+        if (name == Name::Unusable)
+            return Role::Standalone;
+        // Another program started at the same moment took the name first.
+        if (!path.isEmpty())
+            handOver = Forward(path);
+    }
+    if (handOver == HandOver::Taken)
+        return Role::Forwarded;
+    if (!path.isEmpty())
+        Tell(figurel::strings::kDayNotTaken, path);
+    return Role::Standalone;
 }
 
-bool CSingleInstance::Forward(const QString& path)
+CSingleInstance::HandOver CSingleInstance::Forward(const QByteArray& path)
 {
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() > kMaxPath)
-        return false;
-    const QByteArray request = Request(bytes);
+    if (path.size() > kMaxPath)
+        return HandOver::NotTaken;
     const CDescriptor fd(ConnectTo(m_serverName));
-    return fd.Get() >= 0 && SendAll(fd.Get(), request);
+    if (fd.Get() < 0)
+        return HandOver::NobodyThere;
+    return SendAll(fd.Get(), Request(path)) && AnswersTaken(fd.Get(), kAnswerTimeoutMs) ? HandOver::Taken
+                                                                                       : HandOver::NotTaken;
 }
 
 bool CSingleInstance::AnswersConnect()
@@ -199,53 +255,73 @@ bool CSingleInstance::NobodyListens()
            errno == ECONNREFUSED;
 }
 
-bool CSingleInstance::Listen()
+CSingleInstance::Name CSingleInstance::Listen()
 {
     // The socket is bound and listens under a name of its own and only then
     // takes the program's name, so a start that finds the name is answered.
     // Its own to this process and this object.
     static std::atomic<unsigned> made = 0;
-    const QString preparing = m_serverName + QStringLiteral(".%1.%2").arg(::getpid()).arg(made++);
+    const QByteArray preparing = m_serverName + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(made++);
     const std::optional<sockaddr_un> address = AddressOf(preparing);
     if (!address)
-        return false;
+        return Name::Unusable;
     CDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (fd.Get() < 0)
-        return false;
+        return Name::Unusable;
     // Left by an earlier program of the same number that did not end.
     if (SocketFileAt(preparing) != 0)
         ::unlink(address->sun_path);
     if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
-        return false;
+        return Name::Unusable;
     // Others may not even connect; were they to, they would not be heard.
     ::chmod(address->sun_path, S_IRUSR | S_IWUSR);
-    if (::listen(fd.Get(), kBacklog) != 0 || !TakeName(address->sun_path)) {
+    const Name name = ::listen(fd.Get(), kBacklog) == 0 ? TakeName(address->sun_path) : Name::Unusable;
+    if (name != Name::Taken) {
         ::unlink(address->sun_path);
-        return false;
+        return name;
     }
     m_listenerFile = SocketFileAt(m_serverName);
     m_listener = fd.Release();
     m_listenerNotifier = new QSocketNotifier(m_listener, QSocketNotifier::Read, this);
     connect(m_listenerNotifier, &QSocketNotifier::activated, this, &CSingleInstance::OnConnectionWaiting);
-    return true;
+    return Name::Taken;
 }
 
-bool CSingleInstance::TakeName(const char* preparing)
+CSingleInstance::Name CSingleInstance::TakeName(const char* preparing)
 {
-    const QByteArray name = QFile::encodeName(m_serverName);
-    if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
-        return true;
+    const char* name = m_serverName.constData();
+    if (::renameat2(AT_FDCWD, preparing, AT_FDCWD, name, RENAME_NOREPLACE) == 0)
+        return Name::Taken;
     if (errno != EEXIST)
-        return false;
-    // Left behind by a program that did not end cleanly, and nobody
-    // answered it just now: only then is it safe to take its place, and
-    // only a socket is ever replaced. Programs started together take turns
-    // at it, holding the folder, so the second finds the first listening.
-    const CDescriptor folder(::open(QFile::encodeName(QFileInfo(m_serverName).path()).constData(),
-                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0 || ::flock(folder.Get(), LOCK_EX) != 0)
-        return false;
-    return SocketFileAt(m_serverName) != 0 && NobodyListens() && ::rename(preparing, name.constData()) == 0;
+        return Name::Unusable;
+    // Something is at the name, and nobody answered there just now.
+    // Programs started together take turns at it, under a lock in the
+    // folder that only this user's programs can hold, so the second finds
+    // the first listening.
+    const QByteArray lockPath = m_serverName + ".lock";
+    const CDescriptor lock(LockWithin(lockPath, kLockTimeoutMs));
+    if (lock.Get() < 0) {
+        Tell(figurel::strings::kSocketNotLocked, lockPath);
+        return Name::Unusable;
+    }
+    struct stat status {};
+    if (::lstat(name, &status) != 0)
+        return errno == ENOENT && ::renameat2(AT_FDCWD, preparing, AT_FDCWD, name, RENAME_NOREPLACE) == 0
+                   ? Name::Taken
+                   : Name::Unusable;
+    if (S_ISSOCK(status.st_mode) && !NobodyListens())
+        return Name::Held;
+    if (S_ISDIR(status.st_mode)) {
+        Tell(figurel::strings::kSocketInTheWay, m_serverName);
+        return Name::Unusable;
+    }
+    // Left by a program that did not end cleanly, or not a socket at all:
+    // in this user's own folder, nobody else's, so it is replaced, in one
+    // step that never follows a link.
+    if (::rename(preparing, name) != 0)
+        return Name::Unusable;
+    Tell(figurel::strings::kSocketReplaced, m_serverName);
+    return Name::Taken;
 }
 
 QByteArray CSingleInstance::Request(const QByteArray& path)
@@ -304,7 +380,7 @@ void CSingleInstance::OnConnectionWaiting()
         auto* peer = new Peer(fd, m_nextPeerSerial++, this);
         m_peers[fd] = peer;
         connect(&peer->notifier, &QSocketNotifier::activated, this, [this, fd] { OnPeerReadable(fd); });
-        QTimer::singleShot(kRequestTimeoutMs, peer, [this, fd] { DropPeer(fd); });
+        connect(&peer->timeout, &QTimer::timeout, this, [this, fd] { DropPeer(fd); });
         // Read at once: a request sent with its connection is done before
         // any later connection could push it out.
         OnPeerReadable(fd);
@@ -343,9 +419,12 @@ void CSingleInstance::OnPeerReadable(int fd)
     // Closed or failed before its request was whole.
     if (parsed.state == Parsed::incomplete && n > 0)
         return;
+    if (parsed.state == Parsed::complete) {
+        const QByteArray& answer = m_taker && m_taker(parsed.path) ? kTaken : kBusy;
+        // A few bytes on a connection that has sent nothing back yet: they fit.
+        ::send(fd, answer.constData(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
     DropPeer(fd);
-    if (parsed.state == Parsed::complete)
-        emit OpenRequested(QFile::decodeName(parsed.path));
 }
 
 void CSingleInstance::DropPeer(int fd)
@@ -357,6 +436,7 @@ void CSingleInstance::DropPeer(int fd)
     m_peers.erase(found);
     // Its notifier may be the one calling; it goes once that call is over.
     peer->notifier.setEnabled(false);
+    peer->timeout.stop();
     peer->deleteLater();
     // Its descriptor is closed only with it: a listener out of descriptors
     // looks again once it is.

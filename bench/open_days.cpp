@@ -33,11 +33,11 @@ int main(int argc, char** argv)
     const CBenchWorkspace workspace("open-days");
     PersonalFoods().Open(kPersonalFoodFileName);
 
-    QStringList paths;
+    QByteArrayList paths;
     for (unsigned d = 0; d < kDays; ++d) {
         const std::string path = workspace.PathOf("day" + std::to_string(d + 1) + ".fg3");
         WriteWholeFile(path, DayFileBytes(MakeSampleDay(FoodsOfDay(d), d)));
-        paths << QString::fromStdString(path);
+        paths << QByteArray::fromStdString(path);
     }
 
     // The first day as the command line gives it, the others as later
@@ -46,10 +46,12 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &app, [&app, &paths] {
         app.InitInstance(paths.first());
         for (qsizetype d = 1; d < paths.size(); ++d)
-            app.OpenRequested(paths[d]);
+            app.HandOver(paths[d]);
     });
+    // The handed-over days open one by one from the event loop.
     WhenWaitingForUser(
-        app, [&app]() -> QWidget* { return app.MainFrame(); }, [&app] { return app.Started(); },
+        app, [&app]() -> QWidget* { return app.MainFrame(); },
+        [&app] { return app.Started() && app.HandOvers().Waiting() == 0; },
         [&app] {
             const int open = app.MainFrame()->Documents().GetCount();
             std::printf("days %d %s\n", open, ResidentMemoryLine().c_str());

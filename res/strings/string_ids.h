@@ -119,6 +119,14 @@ inline constexpr unsigned kNameCaloricAnalysis = 20136;
 inline constexpr unsigned kNameNutrientChoice = 20137;
 inline constexpr unsigned kNamePlanDays = 20138;
 
+// Days handed to the program that runs already.
+inline constexpr unsigned kMoreNotOpened = 20170;  // %1 how many more days could not be opened
+inline constexpr unsigned kMoreNotListed = 20171;  // %1 how many of them the list leaves out
+inline constexpr unsigned kDayNotTaken = 20172;    // %1 the day's file
+inline constexpr unsigned kSocketFolderNotPrivate = 20173;  // %1 the folder
+inline constexpr unsigned kSocketReplaced = 20174;          // %1 the socket's path
+inline constexpr unsigned kSocketInTheWay = 20175;          // %1 the socket's path
+inline constexpr unsigned kSocketNotLocked = 20176;         // %1 the lock file
 // Saving over a day file that another program wrote since it was read.
 inline constexpr unsigned kAskToOverwriteChanged = 20190;
 // A settings file that could not be written; %1 its path.

@@ -403,6 +403,15 @@ constexpr NumberedString kStrings[] = {
     {strings::kNameCaloricAnalysis, "Caloric analysis"},
     {strings::kNameNutrientChoice, "Nutrient to chart"},
     {strings::kNamePlanDays, "Days of the plan"},
+    // Days handed to the running program
+    {strings::kMoreNotOpened, "Since then, %1 more could not be opened:"},
+    {strings::kMoreNotListed, "(%1 more not listed)"},
+    {strings::kDayNotTaken, "The running program did not take %1; this one opens it."},
+    {strings::kSocketFolderNotPrivate,
+     "%1 is not a folder of this user's alone (theirs, mode 0700, no symbolic link); this program runs on its own."},
+    {strings::kSocketReplaced, "%1 was not a running program's socket; it has been replaced."},
+    {strings::kSocketInTheWay, "%1 is in the way of the program's socket; this program runs on its own."},
+    {strings::kSocketNotLocked, "Could not lock %1 in time; this program runs on its own."},
     {strings::kAskToOverwriteChanged, "This day was changed by another program. Overwrite it?"},
     {strings::kSettingsNotWritten, "%1 could not be written!\nChanged settings are not kept until it can be written again."},
     // Status-bar prompts of the commands, and the status bar's own texts

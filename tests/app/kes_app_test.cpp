@@ -245,9 +245,9 @@ void KesAppTest::aDayHandedOverOpensInFront()
     const QString path = m_folder->Write("breakfast.fg3", kExampleDay);
     const auto app = StartProgram(QStringLiteral("-e"));
     app->MainFrame()->showMinimized();
-    app->OpenRequested(path);
+    QVERIFY(app->HandOver(QFile::encodeName(path)));
+    QTRY_COMPARE(app->MainFrame()->Documents().GetCount(), 1);
     QVERIFY(!app->MainFrame()->isMinimized());
-    QCOMPARE(app->MainFrame()->Documents().GetCount(), 1);
     QCOMPARE(app->MainFrame()->Documents().ActiveDocument()->GetPathName(), path.toStdString());
 }
 

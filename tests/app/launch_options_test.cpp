@@ -21,21 +21,22 @@ private slots:
 
 void LaunchOptionsTest::startKind_data()
 {
-    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QByteArray>("commandLine");
     QTest::addColumn<StartKind>("kind");
-    QTest::newRow("nothing") << "" << StartKind::NewDay;
+    QTest::newRow("nothing") << QByteArray() << StartKind::NewDay;
     for (const char* option : {"-e", "/e", "-E", "/E"})
-        QTest::newRow(option) << option << StartKind::ShellOpen;
-    QTest::newRow("option and more") << "-e /home/me/day.fg3" << StartKind::ShellOpen;
+        QTest::newRow(option) << QByteArray(option) << StartKind::ShellOpen;
+    QTest::newRow("option and more") << QByteArray("-e /home/me/day.fg3") << StartKind::ShellOpen;
     // An absolute path starts with "/e" too and is still a path.
-    QTest::newRow("path under /etc") << "/etc/day.fg3" << StartKind::OpenFile;
-    QTest::newRow("path starting -edit") << "-edit.fg3" << StartKind::OpenFile;
-    QTest::newRow("relative path") << "day.fg3" << StartKind::OpenFile;
+    QTest::newRow("path under /etc") << QByteArray("/etc/day.fg3") << StartKind::OpenFile;
+    QTest::newRow("path starting -edit") << QByteArray("-edit.fg3") << StartKind::OpenFile;
+    QTest::newRow("relative path") << QByteArray("day.fg3") << StartKind::OpenFile;
+    QTest::newRow("a name in Latin-1") << QByteArray("caf\xe9.fg3") << StartKind::OpenFile;
 }
 
 void LaunchOptionsTest::startKind()
 {
-    QFETCH(QString, commandLine);
+    QFETCH(QByteArray, commandLine);
     QFETCH(StartKind, kind);
     QCOMPARE(StartKindOf(commandLine), kind);
 }
@@ -49,8 +50,10 @@ void LaunchOptionsTest::optionsComeOutOfTheCommandLine()
     QVERIFY(options.quitAfterStart);
     QVERIFY(options.error.isEmpty());
     // A path the shell split at its blank is whole again.
-    QCOMPARE(options.commandLine, QString("My day.fg3"));
-    QCOMPARE(ParseLaunchOptions({"-e"}).commandLine, QString("-e"));
+    QCOMPARE(options.commandLine, QByteArray("My day.fg3"));
+    QCOMPARE(ParseLaunchOptions({"-e"}).commandLine, QByteArray("-e"));
+    // Its bytes are the system's, whatever they spell.
+    QCOMPARE(ParseLaunchOptions({"caf\xe9", "\xff.fg3"}).commandLine, QByteArray("caf\xe9 \xff.fg3"));
 }
 
 void LaunchOptionsTest::aMissingValueIsAnError()
@@ -61,19 +64,19 @@ void LaunchOptionsTest::aMissingValueIsAnError()
 
 void LaunchOptionsTest::unknownOptionsAreErrors_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown") << QStringList{"--frobnicate"} << "unknown option --frobnicate";
-    QTest::newRow("after a day") << QStringList{"day.fg3", "--versions"} << "unknown option --versions";
-    QTest::newRow("first of two") << QStringList{"--a", "--b"} << "unknown option --a";
+    QTest::newRow("unknown") << QByteArrayList{"--frobnicate"} << "unknown option --frobnicate";
+    QTest::newRow("after a day") << QByteArrayList{"day.fg3", "--versions"} << "unknown option --versions";
+    QTest::newRow("first of two") << QByteArrayList{"--a", "--b"} << "unknown option --a";
     // The shell's own option and paths are not options of ours.
-    QTest::newRow("shell open") << QStringList{"-e"} << "";
-    QTest::newRow("path with a dash") << QStringList{"-edit.fg3"} << "";
+    QTest::newRow("shell open") << QByteArrayList{"-e"} << "";
+    QTest::newRow("path with a dash") << QByteArrayList{"-edit.fg3"} << "";
 }
 
 void LaunchOptionsTest::unknownOptionsAreErrors()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, arguments);
     QFETCH(QString, error);
     QCOMPARE(ParseLaunchOptions(arguments).error, error);
 }

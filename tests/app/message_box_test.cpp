@@ -87,7 +87,7 @@ void MessageBoxTest::everyMessageIsTitledAsTheProgram_data()
         << ProgramStep([](CKesApp& app) { app.MainFrame()->Router().Dispatch(ID_PERSONAL_FOODS); })
         << "You don't have a personal food database!";
     QTest::addRow("frame: a day file that is not there")
-        << ProgramStep([](CKesApp& app) { app.MainFrame()->Documents().OpenDocumentFile("missing.fg3"); })
+        << ProgramStep([](CKesApp& app) { app.MainFrame()->Documents().OpenDocumentFile(QStringLiteral("missing.fg3")); })
         << "Cannot find this file.\nPlease verify that the correct path and file name are given.";
     QTest::addRow("frame: closing a changed day")
         << ProgramStep([view](CKesApp& app) {

@@ -96,7 +96,7 @@ private:
 inline std::unique_ptr<CKesApp> StartProgram(const QString& commandLine)
 {
     auto app = std::make_unique<CKesApp>();
-    app->InitInstance(commandLine);
+    app->InitInstance(QFile::encodeName(commandLine));
     return app;
 }
 
