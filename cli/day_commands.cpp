@@ -64,13 +64,6 @@ void ReadDay(const std::string& path, CDay& day)
         throw CliError(status.Message(path));
 }
 
-void WriteDay(const std::string& path, const CDay& day)
-{
-    const DayFileStatus status = WriteDayFile(path, day);
-    if (!status.Ok())
-        throw CliError(status.Message(path));
-}
-
 bool CanOpen(const std::string& path)
 {
     try {
@@ -143,10 +136,20 @@ void ShowDay(const Arguments& arguments, std::ostream& out)
 void NewDay(const Arguments& arguments, std::ostream&)
 {
     const std::string& path = arguments.operands[0];
+    const std::string taken = path + " already exists; it was left as it is.";
     std::error_code error;
     if (std::filesystem::exists(path, error))
-        throw CliError(path + " already exists; it was left as it is.");
-    WriteDay(path, CDay{});
+        throw CliError(taken);
+    // Asked again under the file's lock: a day another program makes in the
+    // meantime is never overwritten.
+    const std::string empty = DayFileBytes(CDay{});
+    const DayFileStatus status = UpdateFile(path, [&](CByteStream* old, CByteStream& out) {
+        if (old)
+            throw CliError(taken);
+        out.Write(empty.data(), empty.size());
+    });
+    if (!status.Ok())
+        throw CliError(status.Message(path));
 }
 
 void AddFood(const Arguments& arguments, std::ostream&)

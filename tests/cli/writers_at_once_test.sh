@@ -115,4 +115,15 @@ for case in "${cases[@]}"; do
   expect "$what: no temporary file left" "" "$(ls -A files | grep '^\.' || true)"
 done
 
+# new on one name, many at once: one makes the day and says so; every other
+# says it exists and leaves it.
+rm -rf files status.* err.* && mkdir files
+for i in $(seq "$writers"); do
+  ( status=0; "$cli" new files/day.fg3 >/dev/null 2>"err.$i" || status=$?; echo "$status" >"status.$i" ) &
+done
+wait
+expect "new at once: one succeeds" 1 "$(grep -lx 0 status.* | wc -l)"
+expect "new at once: the others are told" "$((writers - 1))" "$(grep -l 'already exists' err.* | wc -l)"
+expect "new at once: an empty day" 0 "$("$cli" show files/day.fg3 | grep -c '^BREAKFAST' || true)"
+
 echo "figurel-cli writers at once: all checks passed"
