@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "view/food_row_text.h"
 #include "view/kes_view.h"
 #include "view/popup_commands.h"
 #include "view/row_list_box.h"
@@ -65,12 +66,13 @@ void CKesView::SortFoodList(int nutrient)
         return ascending ? a.value < b.value : a.value > b.value;
     });
 
-    // The rows come back as the food list shows them, and none is chosen.
+    // Every name comes back cut before its first '[', a personal food's too,
+    // and no row is chosen.
     std::vector<std::uint16_t> numbers;
     numbers.reserve(entries.size());
     for (const CSortEntry& entry : entries)
         numbers.push_back(entry.number);
-    list.ShowRows(ServingRows(numbers));
+    list.ShowRows(ServingRows(numbers), SortedFoodRowText);
     SetListSorted(true);
 }
 

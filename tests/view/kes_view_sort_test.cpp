@@ -124,7 +124,7 @@ private slots:
     void fillingTheListAnewEndsTheSortedState_data();
     void fillingTheListAnewEndsTheSortedState();
     void localSearchKeepsTheSortedOrder();
-    void personalFoodsKeepTheirWholeNames();
+    void sortingCutsEachNameBeforeItsFirstBracket();
     void everyDayWindowShowsWhetherTheListsAreSorted();
 };
 
@@ -373,14 +373,25 @@ void KesViewSortTest::localSearchKeepsTheSortedOrder()
     VerifySortPictures(day, SortDirection::kDescending);
 }
 
-// A bracket in a personal food's name is part of the name, not a serving.
-void KesViewSortTest::personalFoodsKeepTheirWholeNames()
+// Listed, a personal food keeps its whole name; sorted, every name is cut
+// before its first '[', a personal food's as a built-in one's, and a local
+// search keeps the rows as the sort left them.
+void KesViewSortTest::sortingCutsEachNameBeforeItsFirstBracket()
 {
-    WritePersonalFoods("\"Tea [green], sweetened\",250,60,0,15,0\n\"Porridge\",200,140,5,25,3\n");
+    WritePersonalFoods("\"Gamma [x] food\",100,200,5,20,8\n\"Porridge\",200,140,5,25,3\n"
+                       "\"[Tea] green\",250,60,0,15,0\n");
     const OpenDayView day;
     day.view->OnCommand(ID_PERSONAL_FOODS);
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"691;Gamma [x] food", "692;Porridge", "693;[Tea] green"}));
     SortWithButton(day, SortDirection::kDescending, kEnergy);
-    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"692;Porridge", "691;Tea [green], sweetened"}));
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"691;Gamma ", "692;Porridge", "693;"}));
+    day.Search(QStringLiteral("!porridge"), "IDC_LOCAL_SEARCH");
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"691;Gamma ", "693;"}));
+
+    day.view->OnCommand(ID_FOOD_GROUPS_MODE);
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kEnergy);
+    QCOMPARE(day.FoodList()->RowText(0), QStringLiteral("24;Cheese, parmesan, grated"));
 }
 
 // Whether lists count as sorted is the program's, so every day window's
