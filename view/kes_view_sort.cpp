@@ -81,13 +81,18 @@ void CKesView::OnFoodChosen()
     CDayViewShared& shared = DayViewShared();
     if (!shared.listSorted)
         return;
-    // The click that closes the value popup must not open the portion popup.
-    shared.clickPopupArmed = false;
     const int row = m_controls.foodList->SelectedRow();
     if (row < 0)
         return;
-    TrackPopupMenu(ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number), *this,
+    // A click on the background that closes the value popup must not open
+    // the portion popup: the view swallows that one press as it arrives. A
+    // popup closed in any other way leaves the next click its own.
+    shared.clickPopupArmed = false;
+    const CPopupOutcome outcome =
+        TrackPopup(ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number), *this,
                    LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kRight);
+    if (!outcome.closedOnOwner)
+        shared.clickPopupArmed = true;
 }
 
 void CKesView::ShowSortState()
