@@ -15,8 +15,6 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
-#include <algorithm>
-#include <initializer_list>
 
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
@@ -63,6 +61,7 @@ void MaximiseFrame(QWidget& view)
 
 CKesView::CKesView(CKesDoc& document, CDayViewShell& shell, QWidget* parent)
     : QWidget(parent), m_document(document), m_shell(shell), m_controls(CDayViewControls::Create(*this)),
+      m_keys(m_controls.TabOrder()),
       m_background(ColourFromRef(ReadWindowColour(ProgramProfile())))
 {
     // A click on the view's own area leaves the focus where it is; focus
@@ -210,47 +209,29 @@ void CKesView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-// The arrows that the controls leave unused move between them, as Tab does.
+// An arrow that a list, a drop-down list or an edit field leaves unused (Up on
+// the first row) stays with it: only buttons pass the arrows on.
 void CKesView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        focusNextPrevChild(false);
-        break;
     case Qt::Key_Down:
+    case Qt::Key_Left:
     case Qt::Key_Right:
-        focusNextPrevChild(true);
+        if (plain) {
+            event->accept();
+            return;
+        }
         break;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 // Tab goes round the view's own controls, never out of the day's window.
 bool CKesView::focusNextPrevChild(bool next)
 {
-    const CDayViewControls& c = m_controls;
-    QList<QWidget*> stops;
-    for (QWidget* control : std::initializer_list<QWidget*>{c.mealCombo, c.groupCombo, c.mealList, c.foodList,
-                                                            c.iEat, c.deleteButton, c.amountOk, c.amount,
-                                                            c.searchText})
-        if (control->isVisible() && control->isEnabled())
-            stops.append(control);
-    if (stops.isEmpty())
-        return QWidget::focusNextPrevChild(next);
-
-    const QWidget* focus = QApplication::focusWidget();
-    const auto holder = std::find_if(stops.begin(), stops.end(), [focus](const QWidget* stop) {
-        return focus && (stop == focus || stop->isAncestorOf(focus));
-    });
-    const qsizetype count = stops.size();
-    qsizetype at = holder == stops.end() ? (next ? -1 : count) : holder - stops.begin();
-    at = ((next ? at + 1 : at - 1) + count) % count;
-    stops[at]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return m_keys.MoveFocus(next) || QWidget::focusNextPrevChild(next);
 }

@@ -15,6 +15,7 @@
 #include "data/nutrients.h"
 #include "view/analysis_panel.h"
 #include "view/day_view_controls.h"
+#include "view/dialog_keys.h"
 #include "view/ranking_popups.h"
 
 class CDayViewShell;
@@ -141,6 +142,7 @@ private:
     CKesDoc& m_document;
     CDayViewShell& m_shell;
     CDayViewControls m_controls;
+    CDialogKeys m_keys;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last
     // Repeated finds in one direction go on from the meal of the last find.

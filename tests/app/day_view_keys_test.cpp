@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In a day window the frame's accelerators come before the fields' own
 // editing keys: with the focus in the amount or the search field, the
-// clipboard keys cut, copy and paste the meal, not the field's text.
+// clipboard keys cut, copy and paste the meal, not the field's text. A
+// button's Alt+letter comes before the menu bar's.
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "res/menus/commands.h"
@@ -17,6 +20,8 @@ class DayViewKeysTest : public QObject {
 private slots:
     void clipboardKeysActOnTheMeal_data();
     void clipboardKeysActOnTheMeal();
+    void altEPressesIEatAtTheFirstPress_data();
+    void altEPressesIEatAtTheFirstPress();
 };
 
 void DayViewKeysTest::clipboardKeysActOnTheMeal_data()
@@ -66,6 +71,41 @@ void DayViewKeysTest::clipboardKeysActOnTheMeal()
     QTest::keySequence(edit, paste);
     QCOMPARE(meal->count(), 4);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void DayViewKeysTest::altEPressesIEatAtTheFirstPress_data()
+{
+    QTest::addColumn<QString>("focus");
+    for (const char* control : {"IDC_MEAL_COMBO", "IDC_GROUP_COMBO", "IDC_MEAL_LIST", "IDC_FOOD_LIST", "IDC_I_EAT",
+                                "IDC_DELETE", "IDC_AMOUNT"})
+        QTest::newRow(control) << control;
+}
+
+// "I &Eat" and the menu bar's "&Edit" share their letter; in a day window the
+// button's comes first, as every other button's letter does.
+void DayViewKeysTest::altEPressesIEatAtTheFirstPress()
+{
+    QFETCH(QString, focus);
+    ShellFolder folder;
+    const auto app = StartProgram(QString());
+    CMainFrame& frame = *app->MainFrame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    auto* meal = frame.findChild<CRowListBox*>(QStringLiteral("IDC_MEAL_LIST"));
+    auto* groups = frame.findChild<QComboBox*>(QStringLiteral("IDC_GROUP_COMBO"));
+    auto* control = frame.findChild<QWidget*>(focus);
+    QVERIFY(meal && groups && control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(control, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(meal->count(), press);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!frame.menuBar()->activeAction());
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(groups->currentIndex(), 0);
+    }
 }
 
 QTEST_MAIN(DayViewKeysTest)
