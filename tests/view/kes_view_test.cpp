@@ -68,6 +68,8 @@ private slots:
     void backgroundIsReadWhenTheViewOpens();
     void focusGoesToIEatAndMakesTheDayCurrent();
     void tabGoesRoundTheControls();
+    void spacePressesThePictureButtonTabReaches_data();
+    void spacePressesThePictureButtonTabReaches();
     void onlyButtonsPassTheArrowsOn_data();
     void onlyButtonsPassTheArrowsOn();
     void commandStates_data();
@@ -292,28 +294,74 @@ void KesViewTest::focusGoesToIEatAndMakesTheDayCurrent()
     QVERIFY(!CKesView::CurrentView());
 }
 
+// Tab goes round every control shown, in the order of the controls' table:
+// the picture buttons too. Those of a chosen food and of search mode take
+// their turns when they show.
 void KesViewTest::tabGoesRoundTheControls()
 {
-    OpenDayView day;
-    QVERIFY(day.Activate());
-    day.IEat()->setFocus();
-    const QList<QWidget*> tabOrder = {day.Delete(),    day.AmountOk(),   day.Amount(),   day.MealCombo(),
-                                      day.GroupCombo(), day.MealList(),  day.FoodList(), day.IEat()};
-    for (QWidget* next : tabOrder) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
-    }
+    const auto day = DayOf({{0, 0, 150}});
+    QVERIFY(day->Activate());
+    const auto visit = [](QWidget* from, const QList<QWidget*>& order) {
+        from->setFocus();
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    };
+    const QList<QWidget*> groupsMode = {
+        day->Delete(),     day->AmountOk(),   day->Amount(),   day->Button("IDC_SORT_ASCENDING"),
+        day->Button("IDC_SORT_DESCENDING"), day->Button("IDC_NORMAL_ORDER"), day->Button("IDC_REVERSE_ORDER"),
+        day->MealCombo(),  day->GroupCombo(), day->MealList(), day->FoodList(), day->IEat()};
+    visit(day->IEat(), groupsMode);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), day.FoodList());
+    QCOMPARE(QApplication::focusWidget(), day->FoodList());
 
+    OpenDayView::ClickRow(day->MealList(), 0);
+    day->view->OnCommand(ID_SEARCH_MODE);
+    CBitmapButton* fatWarning = day->Button("IDC_FAT_WARNING")->isVisible() ? day->Button("IDC_FAT_WARNING")
+                                                                             : day->Button("IDC_FAT_WARNING_ALERT");
+    visit(day->Amount(), {day->SearchText(), fatWarning, day->Button("IDC_FOOD_GRAPH"),
+                          day->Button("IDC_SORT_ASCENDING"), day->Button("IDC_SORT_DESCENDING"),
+                          day->Button("IDC_GLOBAL_SEARCH"), day->Button("IDC_LOCAL_SEARCH"), day->MealCombo()});
+}
 
-    // In search mode the search text takes its turn after the amount.
-    day.view->OnCommand(ID_SEARCH_MODE);
-    day.Amount()->setFocus();
-    QTest::keyClick(day.Amount(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), day.SearchText());
-    QTest::keyClick(day.SearchText(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), day.MealCombo());
+void KesViewTest::spacePressesThePictureButtonTabReaches_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("popup");    // the first item of the popup it opens
+    QTest::addColumn<unsigned>("dialog");  // or the dialog it opens
+    QTest::newRow("sort ascending") << "IDC_SORT_ASCENDING" << "Sort ASCENDING:" << 0u;
+    QTest::newRow("sort descending") << "IDC_SORT_DESCENDING" << "Sort DESCENDING:" << 0u;
+    QTest::newRow("food graph") << "IDC_FOOD_GRAPH" << QString() << caloric_analysis::IDD;
+    QTest::newRow("fat warning") << "IDC_FAT_WARNING" << QString() << fat_warning::IDD;
+    QTest::newRow("reverse order") << "IDC_REVERSE_ORDER" << QString() << 0u;
+}
+
+void KesViewTest::spacePressesThePictureButtonTabReaches()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, popup);
+    QFETCH(unsigned, dialog);
+    // Skim milk has no fat: the fat warning shows its normal picture.
+    const auto day = DayOf({{0, 5, 245}});
+    QVERIFY(day->Activate());
+    OpenDayView::ClickRow(day->MealList(), 0);
+    CBitmapButton* target = day->Button(qPrintable(button));
+    QVERIFY(target->isVisible());
+    day->IEat()->setFocus();
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != target; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    const PopupCatcher popups;
+    const ModalCatcher dialogs;
+    QTest::keyClick(target, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(popups.Opened(), !popup.isEmpty());
+    if (popups.Opened())
+        QCOMPARE(popups.Texts().first(), popup);
+    QCOMPARE(dialogs.Dialogs(), dialog ? Templates({dialog}) : Templates({}));
 }
 
 void KesViewTest::onlyButtonsPassTheArrowsOn_data()
