@@ -122,12 +122,37 @@ void CKesView::ConnectControls()
     connect(c.foodList, &CRowListBox::SelectionChanged, this, &CKesView::OnFoodChosen);
 }
 
+// The day's window made the active one (from the Window menu, by Ctrl+Tab, or
+// when the active day closes) gives the view the focus, which goes on to I Eat;
+// a click into one of its controls that made it active leaves the focus there.
+// The window, made active, may first give the focus back to the control that
+// had it when the day was left (as it does when it maximises itself); so the
+// focus is put last, when the window says it is active, after its own
+// handlers of that change, which were connected when it was made.
+void CKesView::FollowFrameActivation()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame)
+        return;
+    connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        m_focusOnActivation = isAncestorOf(focus) ? focus : this;
+    });
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if (!(now & Qt::WindowActive) || (before & Qt::WindowActive) || !m_focusOnActivation)
+            return;
+        m_focusOnActivation->setFocus(Qt::ActiveWindowFocusReason);
+        m_focusOnActivation = nullptr;
+    });
+}
+
 void CKesView::OnInitialUpdate()
 {
     if (m_initialised)
         return;
     m_initialised = true;
 
+    FollowFrameActivation();
     CDayViewShared& shared = DayViewShared();
     if (!shared.layout) {
         MaximiseFrame(*this);

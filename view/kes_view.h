@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -64,6 +65,7 @@ private:
     static constexpr std::int32_t kNoSelectedItem = -1;
 
     void ConnectControls();
+    void FollowFrameActivation();
     // The totals the day keeps as it is edited.
     const CDayTotals& Totals() const { return m_document.Day().Totals(); }
     void ChartLastFood();
@@ -154,4 +156,6 @@ private:
     QColor m_background;
     bool m_initialised = false;
     QMetaObject::Connection m_focusWatch;
+    // Where the focus goes once the day's window has become the active one.
+    QPointer<QWidget> m_focusOnActivation;
 };

@@ -6,10 +6,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
 
 #include "res/menus/commands.h"
+#include "res/menus/menus.h"
+#include "view/kes_view.h"
 #include "view/row_list_box.h"
 #include "shell_fixture.h"
 
@@ -22,6 +27,8 @@ private slots:
     void clipboardKeysActOnTheMeal();
     void altEPressesIEatAtTheFirstPress_data();
     void altEPressesIEatAtTheFirstPress();
+    void switchingDaysPutsTheFocusOnIEat_data();
+    void switchingDaysPutsTheFocusOnIEat();
 };
 
 void DayViewKeysTest::clipboardKeysActOnTheMeal_data()
@@ -106,6 +113,72 @@ void DayViewKeysTest::altEPressesIEatAtTheFirstPress()
         QCOMPARE(QApplication::focusWidget(), control);
         QCOMPARE(groups->currentIndex(), 0);
     }
+}
+
+enum class Switch { kWindowMenu, kCtrlTab, kClosingTheActiveDay, kClickIntoTheFoodList };
+
+void DayViewKeysTest::switchingDaysPutsTheFocusOnIEat_data()
+{
+    QTest::addColumn<Switch>("how");
+    QTest::addColumn<bool>("tiled");
+    QTest::addColumn<QString>("focus");
+    const QString iEat = QStringLiteral("IDC_I_EAT");
+    QTest::newRow("the Window menu") << Switch::kWindowMenu << false << iEat;
+    QTest::newRow("Ctrl+Tab") << Switch::kCtrlTab << false << iEat;
+    QTest::newRow("closing the active day") << Switch::kClosingTheActiveDay << false << iEat;
+    QTest::newRow("the Window menu, tiled") << Switch::kWindowMenu << true << iEat;
+    // Where a click puts the focus, it stays.
+    QTest::newRow("a click into the food list, tiled") << Switch::kClickIntoTheFoodList << true << "IDC_FOOD_LIST";
+}
+
+// Wherever the focus was when a day was left, and wherever it is in the day
+// being left, the day switched to has it on I Eat.
+void DayViewKeysTest::switchingDaysPutsTheFocusOnIEat()
+{
+    QFETCH(Switch, how);
+    QFETCH(bool, tiled);
+    QFETCH(QString, focus);
+    ShellFolder folder;
+    const auto app = StartProgram(QString());
+    CMainFrame& frame = *app->MainFrame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    CDocManager& days = frame.Documents();
+    frame.Router().Dispatch(ID_FILE_NEW);
+    QCOMPARE(days.GetCount(), 2);
+    if (tiled)
+        frame.Router().Dispatch(ID_WINDOW_TILE);
+    QMdiSubWindow* first = days.WindowOf(*days.Document(0));
+    QMdiSubWindow* second = days.WindowOf(*days.Document(1));
+
+    frame.MdiArea().setActiveSubWindow(first);
+    first->findChild<QWidget*>(QStringLiteral("IDC_DELETE"))->setFocus();
+    frame.MdiArea().setActiveSubWindow(second);
+    frame.Router().Dispatch(ID_SEARCH_MODE);
+    QCOMPARE(QApplication::focusWidget(), second->findChild<QWidget*>(QStringLiteral("IDC_SEARCH_TEXT")));
+
+    switch (how) {
+    case Switch::kWindowMenu: {
+        QMenu& window = *frame.Menus(kDayMenu)[5];
+        emit window.aboutToShow();
+        const QList<QAction*> items = window.actions();
+        const auto day = std::find_if(items.begin(), items.end(),
+                                      [](const QAction* item) { return item->text() == QLatin1String("&1 CV1"); });
+        QVERIFY(day != items.end());
+        (*day)->trigger();
+        break;
+    }
+    case Switch::kCtrlTab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); break;
+    case Switch::kClosingTheActiveDay: frame.Router().Dispatch(ID_FILE_CLOSE); break;
+    case Switch::kClickIntoTheFoodList: {
+        auto* list = first->findChild<CRowListBox*>(QStringLiteral("IDC_FOOD_LIST"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(1).center());
+        break;
+    }
+    }
+    QTRY_COMPARE(frame.MdiArea().activeSubWindow(), first);
+    QCOMPARE(QApplication::focusWidget(), first->findChild<QWidget*>(focus));
+    QCOMPARE(CKesView::CurrentView(), days.ActiveView());
 }
 
 QTEST_MAIN(DayViewKeysTest)
