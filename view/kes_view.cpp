@@ -220,7 +220,7 @@ void CKesView::focusInEvent(QFocusEvent*)
 void CKesView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        ShowPortionPopup(event->position().toPoint());
+        OnBackgroundClick(event->position().toPoint());
     else if (event->button() == Qt::RightButton)
         ShowServingPopup(event->position().toPoint());
     else

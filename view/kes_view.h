@@ -101,8 +101,13 @@ private:
     void OnDelete();
     // The portion, gram and ounce commands of the popups; false for any other.
     bool OnQuickAmount(int id);
+    // A left click on the view's own area: the portion popup, unless the
+    // click closed the value popup.
+    void OnBackgroundClick(const QPoint& at);
     void ShowPortionPopup(const QPoint& at);
     void ShowServingPopup(const QPoint& at);
+    // Where the portion and serving popups come up when a key asks for them.
+    QPoint QuickAmountPopupPoint() const;
 
     // Sorting the food list (kes_view_sort.cpp).
     void OnSortButton(SortDirection direction);

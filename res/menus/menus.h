@@ -40,7 +40,8 @@ struct Accelerator {
     int command;
 };
 
-// Accelerator table 2.
+// Accelerator table 2, with the keys of the commands that menus do not offer:
+// find lowest and highest, and the day view's popups.
 std::span<const Accelerator> Accelerators();
 
 }  // namespace figurel::res

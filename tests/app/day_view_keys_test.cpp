@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "res/menus/commands.h"
+#include "tests/support/popup_catcher.h"
 #include "res/menus/menus.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
@@ -29,6 +30,8 @@ private slots:
     void altEPressesIEatAtTheFirstPress();
     void switchingDaysPutsTheFocusOnIEat_data();
     void switchingDaysPutsTheFocusOnIEat();
+    void keysOpenTheDaysPopupsWhereverTheFocusIs_data();
+    void keysOpenTheDaysPopupsWhereverTheFocusIs();
 };
 
 void DayViewKeysTest::clipboardKeysActOnTheMeal_data()
@@ -179,6 +182,45 @@ void DayViewKeysTest::switchingDaysPutsTheFocusOnIEat()
     QTRY_COMPARE(frame.MdiArea().activeSubWindow(), first);
     QCOMPARE(QApplication::focusWidget(), first->findChild<QWidget*>(focus));
     QCOMPARE(CKesView::CurrentView(), days.ActiveView());
+}
+
+void DayViewKeysTest::keysOpenTheDaysPopupsWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("first");  // the popup's first item
+    const struct {
+        QKeySequence key;
+        const char* first;
+    } popups[] = {{QKeySequence(Qt::Key_Menu), ".1"},
+                  {QKeySequence(Qt::SHIFT | Qt::Key_F10), "10 g"},
+                  {QKeySequence(Qt::CTRL | Qt::Key_L), "Find food lowest in:"},
+                  {QKeySequence(Qt::CTRL | Qt::Key_H), "Find food highest in:"}};
+    for (const auto& [key, first] : popups)
+        for (const char* focus : {"IDC_AMOUNT", "IDC_MEAL_LIST", "IDC_MEAL_COMBO", "IDC_I_EAT"})
+            QTest::addRow("%s in %s", qPrintable(key.toString()), focus) << key << focus << first;
+}
+
+// The popups of the mouse buttons and of the toolbar's find buttons open from
+// the keyboard too, from every control, the fields' own menus included.
+void DayViewKeysTest::keysOpenTheDaysPopupsWhereverTheFocusIs()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, focus);
+    QFETCH(QString, first);
+    ShellFolder folder;
+    const auto app = StartProgram(folder.Write(QStringLiteral("day.fg3"), kExampleDay));
+    CMainFrame& frame = *app->MainFrame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    auto* control = frame.findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    const PopupCatcher popup;
+    QTest::keySequence(control, key);
+    QTRY_VERIFY(popup.Opened());
+    QCOMPARE(popup.Texts().first(), first);
+    QCOMPARE(QApplication::focusWidget(), control);
 }
 
 QTEST_MAIN(DayViewKeysTest)
