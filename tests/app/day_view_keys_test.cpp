@@ -220,7 +220,8 @@ void DayViewKeysTest::keysOpenTheDaysPopupsWhereverTheFocusIs()
     QTest::keySequence(control, key);
     QTRY_VERIFY(popup.Opened());
     QCOMPARE(popup.Texts().first(), first);
-    QCOMPARE(QApplication::focusWidget(), control);
+    // The window's focus, whether or not the window is active again yet.
+    QCOMPARE(frame.focusWidget(), control);
 }
 
 QTEST_MAIN(DayViewKeysTest)
