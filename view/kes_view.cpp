@@ -15,7 +15,6 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
-
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
 #include "controls/ui_text.h"
