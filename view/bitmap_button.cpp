@@ -12,9 +12,8 @@ const QColor kShade(128, 128, 128);
 CBitmapButton::CBitmapButton(const QPixmap& picture, const QString& caption, QWidget* parent)
     : QAbstractButton(parent)
 {
-    // Reached by the mouse and by its shortcut, not by Tab, as the other
-    // picture buttons of the view.
-    setFocusPolicy(Qt::ClickFocus);
+    // A stop of Tab like every other control, pressed by Space once reached.
+    setFocusPolicy(Qt::StrongFocus);
     setText(caption);
     SetPicture(picture);
 }

@@ -161,6 +161,13 @@ void CDayViewControls::HideFatIndicator() const
     foodGraph->hide();
 }
 
+std::vector<QWidget*> CDayViewControls::TabOrder() const
+{
+    return {mealCombo,        groupCombo,      mealList,  foodList,       iEat,          deleteButton,
+            amountOk,         amount,          searchText, fatWarningNormal, fatWarningAlert, foodGraph,
+            sortAscending,    sortDescending,  normalOrder, reverseOrder,   globalSearch,  localSearch};
+}
+
 void CDayViewControls::Place(const CViewLayout& layout) const
 {
     PlaceCombo(mealCombo, layout.mealCombo, layout.LH);

@@ -3,6 +3,8 @@
 // (res/dialogs/ids/day_view.h), which is also the order Tab visits them in.
 #pragma once
 
+#include <vector>
+
 #include "view/day_view_shared.h"
 
 class CBitmapButton;
@@ -41,6 +43,8 @@ struct CDayViewControls {
     // groups mode does not use start hidden.
     static CDayViewControls Create(QWidget& view);
     void Place(const CViewLayout& layout) const;
+    // Every control, in the order of their ids' table.
+    std::vector<QWidget*> TabOrder() const;
 
     void ShowFoodChoice(FoodChoice choice) const;
     // The active picture on the button of the order in force, idle on the other.

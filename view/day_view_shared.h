@@ -35,8 +35,9 @@ struct CDayViewShared {
     GroupOrder groupOrder = GroupOrder::kNormal;
     // Set by the grams and ounces commands; read by the serving popup.
     QuickInputUnit quickInputUnit = QuickInputUnit::kGrams;
-    // A popup that clears this swallows the click that closes it: the next
-    // left click on the view re-arms it instead of opening the portion popup.
+    // Cleared while the value popup shows and after a click on the view's
+    // background closed it: the next left click on the view re-arms it
+    // instead of opening the portion popup.
     bool clickPopupArmed = true;
     // Set by a sort, cleared whenever a food list is filled anew; while it is
     // set, choosing a food in a list shows its value per 100 g.

@@ -11,6 +11,11 @@ QString FoodListRowText(std::uint16_t number)
     return QString::fromStdString(IsBuiltInFood(number) ? std::string(FoodRowText(name)) : name);
 }
 
+QString SortedFoodRowText(std::uint16_t number)
+{
+    return QString::fromStdString(std::string(FoodRowText(CFood::GetName(number))));
+}
+
 QString MealListRowText(std::uint16_t number)
 {
     const QString name = QString::fromStdString(CFood::GetName(number));

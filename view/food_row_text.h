@@ -10,6 +10,10 @@
 // Food list: "number;name", without the serving.
 QString FoodListRowText(std::uint16_t number);
 
+// A food list as a sort leaves it: "number;name" cut before its first '[',
+// for a personal food as for a built-in one.
+QString SortedFoodRowText(std::uint16_t number);
+
 // Meal list: a built-in food's name and its serving in brackets,
 // "0;Milk, human [1 cup]"; any other food's name as it is.
 QString MealListRowText(std::uint16_t number);

@@ -15,9 +15,6 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
 #include "controls/ui_text.h"
@@ -72,6 +69,7 @@ void MaximiseFrame(QWidget& view)
 
 CKesView::CKesView(CKesDoc& document, CDayViewShell& shell, QWidget* parent)
     : QWidget(parent), m_document(document), m_shell(shell), m_controls(CDayViewControls::Create(*this)),
+      m_keys(m_controls.TabOrder()),
       m_background(ColourFromRef(ReadWindowColour(ProgramProfile())))
 {
     // A click on the view's own area leaves the focus where it is; focus
@@ -140,12 +138,37 @@ void CKesView::ConnectControls()
     connect(c.foodList, &CRowListBox::SelectionChanged, this, &CKesView::OnFoodChosen);
 }
 
+// The day's window made the active one (from the Window menu, by Ctrl+Tab, or
+// when the active day closes) gives the view the focus, which goes on to I Eat;
+// a click into one of its controls that made it active leaves the focus there.
+// The window, made active, may first give the focus back to the control that
+// had it when the day was left (as it does when it maximises itself); so the
+// focus is put last, when the window says it is active, after its own
+// handlers of that change, which were connected when it was made.
+void CKesView::FollowFrameActivation()
+{
+    QMdiSubWindow* frame = FrameOf(*this);
+    if (!frame)
+        return;
+    connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        m_focusOnActivation = isAncestorOf(focus) ? focus : this;
+    });
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        if (!(now & Qt::WindowActive) || (before & Qt::WindowActive) || !m_focusOnActivation)
+            return;
+        m_focusOnActivation->setFocus(Qt::ActiveWindowFocusReason);
+        m_focusOnActivation = nullptr;
+    });
+}
+
 void CKesView::OnInitialUpdate()
 {
     if (m_initialised)
         return;
     m_initialised = true;
 
+    FollowFrameActivation();
     CDayViewShared& shared = DayViewShared();
     if (!shared.layout) {
         MaximiseFrame(*this);
@@ -213,7 +236,7 @@ void CKesView::focusInEvent(QFocusEvent*)
 void CKesView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        ShowPortionPopup(event->position().toPoint());
+        OnBackgroundClick(event->position().toPoint());
     else if (event->button() == Qt::RightButton)
         ShowServingPopup(event->position().toPoint());
     else
@@ -227,47 +250,29 @@ void CKesView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-// The arrows that the controls leave unused move between them, as Tab does.
+// An arrow that a list, a drop-down list or an edit field leaves unused (Up on
+// the first row) stays with it: only buttons pass the arrows on.
 void CKesView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        focusNextPrevChild(false);
-        break;
     case Qt::Key_Down:
+    case Qt::Key_Left:
     case Qt::Key_Right:
-        focusNextPrevChild(true);
+        if (plain) {
+            event->accept();
+            return;
+        }
         break;
     default:
-        QWidget::keyPressEvent(event);
+        break;
     }
+    QWidget::keyPressEvent(event);
 }
 
 // Tab goes round the view's own controls, never out of the day's window.
 bool CKesView::focusNextPrevChild(bool next)
 {
-    const CDayViewControls& c = m_controls;
-    QList<QWidget*> stops;
-    for (QWidget* control : std::initializer_list<QWidget*>{c.mealCombo, c.groupCombo, c.mealList, c.foodList,
-                                                            c.iEat, c.deleteButton, c.amountOk, c.amount,
-                                                            c.searchText})
-        if (control->isVisible() && control->isEnabled())
-            stops.append(control);
-    if (stops.isEmpty())
-        return QWidget::focusNextPrevChild(next);
-
-    const QWidget* focus = QApplication::focusWidget();
-    const auto holder = std::find_if(stops.begin(), stops.end(), [focus](const QWidget* stop) {
-        return focus && (stop == focus || stop->isAncestorOf(focus));
-    });
-    const qsizetype count = stops.size();
-    qsizetype at = holder == stops.end() ? (next ? -1 : count) : holder - stops.begin();
-    at = ((next ? at + 1 : at - 1) + count) % count;
-    stops[at]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return m_keys.MoveFocus(next) || QWidget::focusNextPrevChild(next);
 }

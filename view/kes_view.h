@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "data/nutrients.h"
 #include "view/analysis_panel.h"
 #include "view/day_view_controls.h"
+#include "view/dialog_keys.h"
 #include "view/ranking_popups.h"
 
 class CDayViewShell;
@@ -67,6 +69,7 @@ protected:
 
 private:
     void ConnectControls();
+    void FollowFrameActivation();
     // The totals the day keeps as it is edited.
     const CDayTotals& Totals() const { return m_document.Day().Totals(); }
     void ChartLastFood();
@@ -102,8 +105,13 @@ private:
     void OnDelete();
     // The portion, gram and ounce commands of the popups; false for any other.
     bool OnQuickAmount(int id);
+    // A left click on the view's own area: the portion popup, unless the
+    // click closed the value popup.
+    void OnBackgroundClick(const QPoint& at);
     void ShowPortionPopup(const QPoint& at);
     void ShowServingPopup(const QPoint& at);
+    // Where the portion and serving popups come up when a key asks for them.
+    QPoint QuickAmountPopupPoint() const;
 
     // Sorting the food list (kes_view_sort.cpp).
     void OnSortButton(SortDirection direction);
@@ -145,6 +153,7 @@ private:
     CKesDoc& m_document;
     CDayViewShell& m_shell;
     CDayViewControls m_controls;
+    CDialogKeys m_keys;
     std::int16_t m_nCurMeal = 0;
     CNutrients m_itemValues;  // the selected meal food, or the one added last
     std::int32_t m_selectedEnergy = kNoSelectedItem;  // as last told
@@ -157,4 +166,6 @@ private:
     QColor m_background;
     bool m_initialised = false;
     QMetaObject::Connection m_focusWatch;
+    // Where the focus goes once the day's window has become the active one.
+    QPointer<QWidget> m_focusOnActivation;
 };

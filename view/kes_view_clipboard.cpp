@@ -36,9 +36,8 @@ void CKesView::ClearCurrentMeal()
     m_controls.mealList->RemoveAllRows();
     ClearFoodItem();
     RedrawPanel();
-    // The selected food may have gone with the meal; the status line must not
-    // go on describing it.
-    Notify(kNoSelectedItem);
+    // The status line is left as it was: only a change of the meal or of the
+    // food chosen in it tells the frame.
 }
 
 void CKesView::OnCutMeal()

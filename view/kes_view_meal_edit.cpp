@@ -155,13 +155,18 @@ bool CKesView::OnQuickAmount(int id)
     return true;
 }
 
-void CKesView::ShowPortionPopup(const QPoint& at)
+void CKesView::OnBackgroundClick(const QPoint& at)
 {
     CDayViewShared& shared = DayViewShared();
     if (!shared.clickPopupArmed) {
         shared.clickPopupArmed = true;
         return;
     }
+    ShowPortionPopup(at);
+}
+
+void CKesView::ShowPortionPopup(const QPoint& at)
+{
     CPopupItems items;
     for (int i = 0; i < kPortionCount; ++i)
         items.push_back({PortionText(i), kPortionCommands.Command(i)});
@@ -180,4 +185,16 @@ void CKesView::ShowServingPopup(const QPoint& at)
             items.push_back({OuncesText(k + 1), kOunceCommands.Command(k)});
     }
     RunPopupCommand(TrackPopupMenu(items, *this, at, PopupAnchor::kCentre));
+}
+
+// Under the chosen food of the meal, or halfway down the meal's list when no
+// food is chosen or the chosen one is scrolled out of sight; centred on the list.
+QPoint CKesView::QuickAmountPopupPoint() const
+{
+    const CRowListBox& list = *m_controls.mealList;
+    QPoint at(list.geometry().center().x(), LeftEdgeMiddle(list).y());
+    const int row = list.SelectedRow();
+    if (row >= 0 && list.viewport()->rect().contains(list.RowRect(row).bottomLeft()))
+        at.setY(list.viewport()->mapTo(this, list.RowRect(row).bottomLeft()).y());
+    return at;
 }

@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "view/food_row_text.h"
 #include "view/kes_view.h"
 #include "view/popup_commands.h"
 #include "view/row_list_box.h"
@@ -65,12 +66,13 @@ void CKesView::SortFoodList(int nutrient)
         return ascending ? a.value < b.value : a.value > b.value;
     });
 
-    // The rows come back as the food list shows them, and none is chosen.
+    // Every name comes back cut before its first '[', a personal food's too,
+    // and no row is chosen.
     std::vector<std::uint16_t> numbers;
     numbers.reserve(entries.size());
     for (const CSortEntry& entry : entries)
         numbers.push_back(entry.number);
-    list.ShowRows(ServingRows(numbers));
+    list.ShowRows(ServingRows(numbers), SortedFoodRowText);
     SetListSorted(true);
 }
 
@@ -79,13 +81,18 @@ void CKesView::OnFoodChosen()
     CDayViewShared& shared = DayViewShared();
     if (!shared.listSorted)
         return;
-    // The click that closes the value popup must not open the portion popup.
-    shared.clickPopupArmed = false;
     const int row = m_controls.foodList->SelectedRow();
     if (row < 0)
         return;
-    TrackPopupMenu(ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number), *this,
+    // A click on the background that closes the value popup must not open
+    // the portion popup: the view swallows that one press as it arrives. A
+    // popup closed in any other way leaves the next click its own.
+    shared.clickPopupArmed = false;
+    const CPopupOutcome outcome =
+        TrackPopup(ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number), *this,
                    LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kRight);
+    if (!outcome.closedOnOwner)
+        shared.clickPopupArmed = true;
 }
 
 void CKesView::ShowSortState()

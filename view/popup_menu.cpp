@@ -33,20 +33,27 @@ public:
         return false;
     }
 
-    // Once the menu has closed and its caller has run on: the press, then
-    // its release, at the widget of the owner's window under it; a press
-    // beyond that window is the desktop's.
-    void Replay(const QWidget& owner) const
+    // The widget of the owner's window under the press; none when there was
+    // no press outside the menu, or it was beyond that window (the desktop's).
+    QWidget* Target(const QWidget& owner) const
     {
         if (m_type == QEvent::None)
-            return;
+            return nullptr;
         QWidget* window = owner.window();
         const QPoint inWindow = window->mapFromGlobal(m_at.toPoint());
         if (!window->rect().contains(inWindow))
-            return;
-        QPointer<QWidget> target = window->childAt(inWindow);
+            return nullptr;
+        QWidget* target = window->childAt(inWindow);
+        return target ? target : window;
+    }
+
+    // Once the menu has closed and its caller has run on: the press, then
+    // its release, at its target.
+    void Replay(const QWidget& owner) const
+    {
+        QPointer<QWidget> target = Target(owner);
         if (!target)
-            target = window;
+            return;
         QMetaObject::invokeMethod(
             target,
             [target, type = m_type, at = m_at, button = m_button, modifiers = m_modifiers] {
@@ -84,7 +91,7 @@ QPoint LeftEdgeMiddle(const QWidget& control)
     return QPoint(edges.left(), (edges.top() + edges.top() + edges.height()) / 2);
 }
 
-int TrackPopupMenu(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor)
+CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor)
 {
     QMenu menu(&owner);
     FillPopupMenu(menu, items);
@@ -92,7 +99,13 @@ int TrackPopupMenu(const CPopupItems& items, QWidget& owner, const QPoint& at, P
     const int shift = anchor == PopupAnchor::kLeft ? 0 : anchor == PopupAnchor::kCentre ? width / 2 : width;
     const CClosingPress closingPress(menu);
     const QAction* chosen = menu.exec(owner.mapToGlobal(at) - QPoint(shift, 0));
-    if (!chosen)
-        closingPress.Replay(owner);
-    return chosen ? chosen->data().toInt() : kNoCommand;
+    if (chosen)
+        return {chosen->data().toInt(), false};
+    closingPress.Replay(owner);
+    return {kNoCommand, closingPress.Target(owner) == &owner};
+}
+
+int TrackPopupMenu(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor)
+{
+    return TrackPopup(items, owner, at, anchor).command;
 }

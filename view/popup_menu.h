@@ -27,6 +27,18 @@ enum class PopupAnchor { kLeft, kCentre, kRight };
 // popups about the view's lists are tracked.
 QPoint LeftEdgeMiddle(const QWidget& control);
 
-// Shows the items at the owner's point and waits until the menu closes. The
-// command of the chosen item; kNoCommand when none was chosen.
+// How a popup menu closed.
+struct CPopupOutcome {
+    // The chosen item's; kNoCommand when none was chosen.
+    int command = kNoCommand;
+    // Closed by a press that goes on to the owner itself, on a part of it
+    // that none of its controls covers.
+    bool closedOnOwner = false;
+};
+
+// Shows the items at the owner's point and waits until the menu closes. A
+// press outside the menu closes it and still goes on to what it was aimed at.
+CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor);
+
+// The command of the chosen item; kNoCommand when none was chosen.
 int TrackPopupMenu(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor);

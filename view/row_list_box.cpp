@@ -52,12 +52,13 @@ public:
         endRemoveRows();
     }
     void SetGrams(int row, std::uint16_t grams) { m_rows.at(static_cast<std::size_t>(row)).grams = grams; }
-    void Reset(const std::vector<CFoodRow>& rows)
+    void Reset(const std::vector<CFoodRow>& rows) { Reset(rows, m_textOf); }
+    void Reset(const std::vector<CFoodRow>& rows, RowTextOf textOf)
     {
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(rows.size()));
         for (const CFoodRow& row : rows)
-            texts << m_textOf(row.number);
+            texts << textOf(row.number);
         Reset(rows, std::move(texts));
     }
     // The rows whose texts are kept, their texts as they were.
@@ -167,6 +168,12 @@ void CRowListBox::ShowRows(const std::vector<CFoodRow>& rows)
 {
     const QSignalBlocker quiet(this);
     m_rows->Reset(rows);
+}
+
+void CRowListBox::ShowRows(const std::vector<CFoodRow>& rows, RowTextOf textOf)
+{
+    const QSignalBlocker quiet(this);
+    m_rows->Reset(rows, textOf);
 }
 
 void CRowListBox::KeepRows(const std::function<bool(const QString& text)>& keep)

@@ -49,6 +49,8 @@ public:
     void AddRow(CFoodRow row);
     // The list anew: these rows, none of them selected.
     void ShowRows(const std::vector<CFoodRow>& rows);
+    // The same, each row's text made by textOf rather than as the list makes it.
+    void ShowRows(const std::vector<CFoodRow>& rows, RowTextOf textOf);
     // Only the rows whose text keep accepts, in their order, none selected.
     void KeepRows(const std::function<bool(const QString& text)>& keep);
     void SetRowGrams(int row, std::uint16_t grams);

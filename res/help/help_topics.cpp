@@ -32,6 +32,7 @@ constexpr const char* kCaloricAnalysis = "graphs.html#caloric-analysis";
 constexpr const char* kNutrientAnalysis = "graphs.html#nutrient-analysis";
 constexpr const char* kMealClipboard = "recording-a-day.html#meal-clipboard";
 constexpr const char* kQuickInput = "recording-a-day.html#quick-input";
+constexpr const char* kPortions = "recording-a-day.html#portions";
 constexpr const char* kSearch = "recording-a-day.html#search";
 constexpr const char* kGroups = "recording-a-day.html#groups";
 constexpr const char* kAmounts = "recording-a-day.html#amounts";
@@ -101,8 +102,10 @@ constexpr CommandTopic kCommandTopics[] = {
     {ID_CONTEXT_HELP, ID_CONTEXT_HELP, "using-help.html#context-help"},
     {ID_HELP, ID_HELP, "using-help.html#f1"},
     {ID_FIND_LOWEST, ID_FIND_HIGHEST, kFind},
+    {ID_PORTION_POPUP, ID_PORTION_POPUP, kPortions},
+    {ID_SERVING_POPUP, ID_SERVING_POPUP, kQuickInput},
     {ID_CALORIC_EQUIVALENCE, ID_CALORIC_EQUIVALENCE, "analysis.html#caloric-equivalence"},
-    Popup(kPortionCommands, "recording-a-day.html#portions"),
+    Popup(kPortionCommands, kPortions),
     Popup(kOunceCommands, kQuickInput),
     Popup(kGramCommands, kQuickInput),
     Popup(kSortCommands, kSort),

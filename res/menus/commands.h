@@ -61,9 +61,12 @@ enum Command : int {
     ID_CONTEXT_HELP = 57668,
     ID_HELP = 57669,
     ID_DEFAULT_HELP = 57670,
-    // Toolbar only
+    // Toolbar and keys
     ID_FIND_LOWEST = 32936,
     ID_FIND_HIGHEST = 32937,
+    // Keys only: the day view's popups of the left and the right mouse button.
+    ID_PORTION_POPUP = 32944,
+    ID_SERVING_POPUP = 32945,
     // The caloric equivalence's help topic; the find popup's energy item.
     ID_CALORIC_EQUIVALENCE = 32939,
     // Popup menus of the day view: first command of each range, whose

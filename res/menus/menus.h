@@ -40,7 +40,8 @@ struct Accelerator {
     int command;
 };
 
-// Accelerator table 2, and the keys of the day windows.
+// Accelerator table 2, and the keys of the day windows and of the commands
+// menus do not offer: find lowest and highest, and the day view's popups.
 std::span<const Accelerator> Accelerators();
 
 }  // namespace figurel::res

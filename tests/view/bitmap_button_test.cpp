@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture buttons of the day view: sized to their picture, showing only
-// it, pushed in while pressed, and clicked by mouse or by their Alt+letter.
+// it, pushed in while pressed, and clicked by mouse, by their Alt+letter or
+// by Space once Tab has reached them.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -87,14 +88,21 @@ void BitmapButtonTest::clicks()
     QCOMPARE(spy.count(), clicks);
 
     if (shown) {
+        other->setFocus();
         const QImage unfocused = Shown(*button);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(spy.count(), clicks + 1);
-        // A click gives it the focus and its mark, which Tab never does.
+        // A click gives it the focus and its mark; so does Tab, and Space
+        // presses it.
         QVERIFY(button->hasFocus());
         QVERIFY(Shown(*button) != unfocused);
         QTest::keyClick(&window, Qt::Key_Tab);
-        QVERIFY(!other->hasFocus());
+        QVERIFY(other->hasFocus());
+        QTest::keyClick(&window, Qt::Key_Backtab);
+        QVERIFY(button->hasFocus());
+        QVERIFY(Shown(*button) != unfocused);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(spy.count(), clicks + 2);
     }
 }
 

@@ -55,7 +55,6 @@ void VerifyMealShownUnselected(const OpenDayView& day, int meal)
     QVERIFY(!day.view->PanelState().hasSelection);
     QVERIFY(day.Amount()->text().isEmpty());
     QVERIFY(!day.Button("IDC_FOOD_GRAPH")->isVisible());
-    QCOMPARE(day.SelectedItemEnergy(), -1);
 }
 
 }  // namespace
@@ -72,6 +71,8 @@ private slots:
     void cutThenPasteRestoresTheMeal();
     void copyReplacesWhatTheClipboardHeld();
     void clearLowersTheDaysTotals();
+    void cutCopyAndClearLeaveTheStatusLineAlone_data();
+    void cutCopyAndClearLeaveTheStatusLineAlone();
     void refusedCommandsChangeNothing_data();
     void refusedCommandsChangeNothing();
     void theClipboardOutlivesTheDayItCameFrom();
@@ -163,6 +164,7 @@ void KesViewClipboardTest::aMealCopiedInOneDayIsPastedIntoAnother()
              QStringList({"95;Chili, no beans, canned [1 cup]", "24;Cheese, parmesan, grated [1 tbsp]",
                           "0;Milk, human [1 cup]", "422;Apple, raw, with skin [1 medium]"}));
     VerifyMealShownUnselected(*second, kLunch);
+    QCOMPARE(second->SelectedItemEnergy(), -1);
     const CPanelState& panel = second->view->PanelState();
     QCOMPARE(panel.meal, Sum(lunchBefore, breakfast));
     QCOMPARE(panel.day, Sum(lunchBefore, breakfast));
@@ -201,6 +203,7 @@ void KesViewClipboardTest::pastePositions()
     day->view->OnCommand(ID_EDIT_PASTE);
     QCOMPARE(Foods(day->document.Meal(kBreakfast)), foods);
     VerifyMealShownUnselected(*day, kBreakfast);
+    QCOMPARE(day->SelectedItemEnergy(), -1);
     VerifyTotalsMatchTheDay(*day, kBreakfast);
 }
 
@@ -282,12 +285,34 @@ void KesViewClipboardTest::clearLowersTheDaysTotals()
     QCOMPARE(day->view->PanelState().meal, CNutrients());
     QVERIFY(day->document.Meal(kBreakfast).IsEmpty());
     QCOMPARE(day->document.Meal(kLunch).GetSize(), 1u);
-    // The food that was chosen is gone; so is what the status line says of it.
     VerifyMealShownUnselected(*day, kBreakfast);
     QVERIFY(day->document.IsModified());
     QVERIFY(!modified.isEmpty());
     // Clearing is no cut: the clipboard stays empty.
     QVERIFY(Clipboard().IsEmpty());
+}
+
+void KesViewClipboardTest::cutCopyAndClearLeaveTheStatusLineAlone_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("cut") << int(ID_EDIT_CUT);
+    QTest::newRow("copy") << int(ID_EDIT_COPY);
+    QTest::newRow("clear") << int(ID_EDIT_CLEAR);
+}
+
+// The caloric equivalence of the food chosen last stays in the status line:
+// these commands tell the frame nothing.
+void KesViewClipboardTest::cutCopyAndClearLeaveTheStatusLineAlone()
+{
+    QFETCH(int, command);
+    const auto day = DayOf(kThreeFoodBreakfast);
+    OpenDayView::ClickRow(day->MealList(), 1);
+    const std::int32_t told = day->SelectedItemEnergy();
+    QVERIFY(told > 0);
+    QSignalSpy selected(day->view, &CKesView::SelectedItemChanged);
+    QVERIFY(day->view->OnCommand(command));
+    QVERIFY(selected.isEmpty());
+    QCOMPARE(day->SelectedItemEnergy(), told);
 }
 
 void KesViewClipboardTest::refusedCommandsChangeNothing_data()

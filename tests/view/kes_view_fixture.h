@@ -28,6 +28,7 @@
 #include "data/personal_food_db.h"
 #include "res/menus/commands.h"
 #include "res/strings/string_ids.h"
+#include "tests/support/popup_catcher.h"
 #include "tests/view/scratch_folder.h"
 #include "view/bitmap_button.h"
 #include "view/day_view_shared.h"
@@ -227,46 +228,6 @@ private:
     QTimer m_poll;
     QStringList m_messages;
     QList<unsigned> m_dialogs;
-};
-
-// The texts of the next popup menu, which it closes by choosing the item
-// with the given text, or with Esc when there is none.
-class PopupCatcher {
-public:
-    explicit PopupCatcher(QString choice = QString()) : m_choice(std::move(choice))
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
-        m_poll.start();
-    }
-    QStringList Texts() const { return m_texts; }
-    bool Opened() const { return m_opened; }
-
-private:
-    void Poll()
-    {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || m_opened)
-            return;
-        m_opened = true;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            m_texts << action->text();
-            if (action->text() == m_choice)
-                chosen = action;
-        }
-        if (chosen) {
-            menu->setActiveAction(chosen);
-            QTest::keyClick(menu, Qt::Key_Return);
-        } else {
-            QTest::keyClick(menu, Qt::Key_Escape);
-        }
-    }
-
-    QString m_choice;
-    QTimer m_poll;
-    QStringList m_texts;
-    bool m_opened = false;
 };
 
 // Each test starts a run afresh: no layout yet, the initial group order and

@@ -119,12 +119,12 @@ private slots:
     void listsOfOneRowOrNoneStayAsTheyAre_data();
     void listsOfOneRowOrNoneStayAsTheyAre();
     void choosingAFoodOfASortedListShowsItsValue();
-    void theClickThatClosesTheValuePopupStillActs_data();
-    void theClickThatClosesTheValuePopupStillActs();
+    void closingTheValuePopup_data();
+    void closingTheValuePopup();
     void fillingTheListAnewEndsTheSortedState_data();
     void fillingTheListAnewEndsTheSortedState();
     void localSearchKeepsTheSortedOrder();
-    void personalFoodsKeepTheirWholeNames();
+    void sortingCutsEachNameBeforeItsFirstBracket();
     void everyDayWindowShowsWhetherTheListsAreSorted();
 };
 
@@ -255,66 +255,61 @@ void KesViewSortTest::choosingAFoodOfASortedListShowsItsValue()
     QCOMPARE(texts, QStringList({"Protein:", "38 gm"}));
     QCOMPARE(day.FoodList()->Row(day.FoodList()->SelectedRow()).number, kParmesan);
 
-    // The click that closed the popup opens no portion popup; the next does.
-    QVERIFY(!DayViewShared().clickPopupArmed);
-    {
-        const PopupCatcher popup;
-        QTest::mouseClick(day.view, Qt::LeftButton, {}, OpenDayView::Background());
-        QTest::qWait(50);
-        QVERIFY(!popup.Opened());
-    }
-    {
-        const PopupCatcher popup;
-        QTest::mouseClick(day.view, Qt::LeftButton, {}, OpenDayView::Background());
-        QVERIFY(popup.Opened());
-        QCOMPARE(popup.Texts().first(), QStringLiteral(".1"));
-    }
-
     // Looking at values adds nothing to the day.
     QCOMPARE(day.document.Day().FoodCount(), 0u);
     QVERIFY(!day.document.IsModified());
 }
 
-enum class ClosingClick { kIEat, kDoubleClickOnTheRow, kBackground };
+enum class Closing { kIEat, kDoubleClickOnTheRow, kBackground, kBeyondTheWindow, kEscape, kChoosingTheValue };
 
-void KesViewSortTest::theClickThatClosesTheValuePopupStillActs_data()
+void KesViewSortTest::closingTheValuePopup_data()
 {
-    QTest::addColumn<ClosingClick>("click");
-    QTest::addRow("I Eat") << ClosingClick::kIEat;
-    QTest::addRow("double click on the row") << ClosingClick::kDoubleClickOnTheRow;
-    QTest::addRow("the view's background") << ClosingClick::kBackground;
+    QTest::addColumn<Closing>("closing");
+    QTest::addColumn<unsigned>("foodsAdded");
+    QTest::addRow("a click on I Eat") << Closing::kIEat << 1u;
+    QTest::addRow("a double click on the row") << Closing::kDoubleClickOnTheRow << 1u;
+    QTest::addRow("a click on the view's background") << Closing::kBackground << 0u;
+    QTest::addRow("a click beyond the window") << Closing::kBeyondTheWindow << 0u;
+    QTest::addRow("Esc") << Closing::kEscape << 0u;
+    QTest::addRow("choosing the value") << Closing::kChoosingTheValue << 0u;
 }
 
-void KesViewSortTest::theClickThatClosesTheValuePopupStillActs()
+// The click that closes the value popup still does what it was aimed at,
+// except on the view's background, where it opens no portions. No click
+// after it is swallowed, however the popup closed.
+void KesViewSortTest::closingTheValuePopup()
 {
-    QFETCH(ClosingClick, click);
-    const OpenDayView day;
+    QFETCH(Closing, closing);
+    QFETCH(unsigned, foodsAdded);
+    OpenDayView day;
     day.ChooseGroup(kCheeses);
     SortWithButton(day, SortDirection::kDescending, kProtein);
     CRowListBox* list = day.FoodList();
     const QPoint row = list->RowRect(0).center();
     {
-        std::unique_ptr<PressOutsidePopup> close;
-        if (click == ClosingClick::kIEat)
-            close = std::make_unique<PressOutsidePopup>(day.IEat(), day.IEat()->rect().center());
-        else if (click == ClosingClick::kDoubleClickOnTheRow)
-            close = std::make_unique<PressOutsidePopup>(list->viewport(), row, true);
-        else
-            close = std::make_unique<PressOutsidePopup>(day.view, OpenDayView::Background());
+        std::unique_ptr<PressOutsidePopup> press;
+        std::unique_ptr<PopupCatcher> keys;
+        switch (closing) {
+        case Closing::kIEat: press = std::make_unique<PressOutsidePopup>(day.IEat(), day.IEat()->rect().center()); break;
+        case Closing::kDoubleClickOnTheRow: press = std::make_unique<PressOutsidePopup>(list->viewport(), row, true); break;
+        case Closing::kBackground: press = std::make_unique<PressOutsidePopup>(day.view, OpenDayView::Background()); break;
+        case Closing::kBeyondTheWindow: press = std::make_unique<PressOutsidePopup>(&day.Window(), QPoint(-40, -40)); break;
+        case Closing::kEscape: keys = std::make_unique<PopupCatcher>(); break;
+        case Closing::kChoosingTheValue: keys = std::make_unique<PopupCatcher>(QStringLiteral("38 gm")); break;
+        }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-        QTRY_VERIFY(close->Closed());
+        QTRY_VERIFY(press ? press->Closed() : keys->Opened());
+        // Whatever the closing click opens, this catches.
+        const PopupCatcher opened;
         QTest::qWait(50);
+        QVERIFY(!opened.Opened());
     }
-    if (click == ClosingClick::kBackground) {
-        // That press reached the background and opened nothing; the next opens the portion popup.
-        QCOMPARE(day.document.Day().FoodCount(), 0u);
+    QTRY_COMPARE(day.document.Day().FoodCount(), foodsAdded);
+    for (const char* click : {"the first click after", "the second click after"}) {
         const PopupCatcher popup;
         QTest::mouseClick(day.view, Qt::LeftButton, {}, OpenDayView::Background());
-        QVERIFY(popup.Opened());
+        QVERIFY2(popup.Opened(), click);
         QCOMPARE(popup.Texts().first(), QStringLiteral(".1"));
-    } else {
-        QTRY_COMPARE(day.document.Day().FoodCount(), 1u);
-        QCOMPARE(day.document.Day()[0][0].GetNumber(), kParmesan);
     }
 }
 
@@ -373,14 +368,25 @@ void KesViewSortTest::localSearchKeepsTheSortedOrder()
     VerifySortPictures(day, SortDirection::kDescending);
 }
 
-// A bracket in a personal food's name is part of the name, not a serving.
-void KesViewSortTest::personalFoodsKeepTheirWholeNames()
+// Listed, a personal food keeps its whole name; sorted, every name is cut
+// before its first '[', a personal food's as a built-in one's, and a local
+// search keeps the rows as the sort left them.
+void KesViewSortTest::sortingCutsEachNameBeforeItsFirstBracket()
 {
-    WritePersonalFoods("\"Tea [green], sweetened\",250,60,0,15,0\n\"Porridge\",200,140,5,25,3\n");
+    WritePersonalFoods("\"Gamma [x] food\",100,200,5,20,8\n\"Porridge\",200,140,5,25,3\n"
+                       "\"[Tea] green\",250,60,0,15,0\n");
     const OpenDayView day;
     day.view->OnCommand(ID_PERSONAL_FOODS);
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"691;Gamma [x] food", "692;Porridge", "693;[Tea] green"}));
     SortWithButton(day, SortDirection::kDescending, kEnergy);
-    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"692;Porridge", "691;Tea [green], sweetened"}));
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"691;Gamma ", "692;Porridge", "693;"}));
+    day.Search(QStringLiteral("!porridge"), "IDC_LOCAL_SEARCH");
+    QCOMPARE(OpenDayView::Rows(day.FoodList()), QStringList({"691;Gamma ", "693;"}));
+
+    day.view->OnCommand(ID_FOOD_GROUPS_MODE);
+    day.ChooseGroup(kCheeses);
+    SortWithButton(day, SortDirection::kDescending, kEnergy);
+    QCOMPARE(day.FoodList()->RowText(0), QStringLiteral("24;Cheese, parmesan, grated"));
 }
 
 // Whether lists count as sorted is the program's, so every day window's

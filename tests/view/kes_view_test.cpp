@@ -67,7 +67,11 @@ private slots:
     void backgroundIsYellowUntilTheUserChoosesAColour();
     void backgroundIsReadWhenTheViewOpens();
     void focusGoesToIEatAndMakesTheDayCurrent();
-    void tabAndArrowsGoRoundTheControls();
+    void tabGoesRoundTheControls();
+    void spacePressesThePictureButtonTabReaches_data();
+    void spacePressesThePictureButtonTabReaches();
+    void onlyButtonsPassTheArrowsOn_data();
+    void onlyButtonsPassTheArrowsOn();
     void commandStates_data();
     void commandStates();
     void commandsOpenTheirDialogs_data();
@@ -290,34 +294,145 @@ void KesViewTest::focusGoesToIEatAndMakesTheDayCurrent()
     QVERIFY(!CKesView::CurrentView());
 }
 
-void KesViewTest::tabAndArrowsGoRoundTheControls()
+// Tab goes round every control shown, in the order of the controls' table:
+// the picture buttons too. Those of a chosen food and of search mode take
+// their turns when they show.
+void KesViewTest::tabGoesRoundTheControls()
 {
-    OpenDayView day;
-    QVERIFY(day.Activate());
-    day.IEat()->setFocus();
-    const QList<QWidget*> tabOrder = {day.Delete(),    day.AmountOk(),   day.Amount(),   day.MealCombo(),
-                                      day.GroupCombo(), day.MealList(),  day.FoodList(), day.IEat()};
-    for (QWidget* next : tabOrder) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
-    }
+    const auto day = DayOf({{0, 0, 150}});
+    QVERIFY(day->Activate());
+    const auto visit = [](QWidget* from, const QList<QWidget*>& order) {
+        from->setFocus();
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    };
+    const QList<QWidget*> groupsMode = {
+        day->Delete(),     day->AmountOk(),   day->Amount(),   day->Button("IDC_SORT_ASCENDING"),
+        day->Button("IDC_SORT_DESCENDING"), day->Button("IDC_NORMAL_ORDER"), day->Button("IDC_REVERSE_ORDER"),
+        day->MealCombo(),  day->GroupCombo(), day->MealList(), day->FoodList(), day->IEat()};
+    visit(day->IEat(), groupsMode);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), day.FoodList());
+    QCOMPARE(QApplication::focusWidget(), day->FoodList());
 
-    // Arrows that a control does not use move on, as in a dialog.
-    day.IEat()->setFocus();
-    QTest::keyClick(day.IEat(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), day.Delete());
-    QTest::keyClick(day.Delete(), Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), day.IEat());
+    OpenDayView::ClickRow(day->MealList(), 0);
+    day->view->OnCommand(ID_SEARCH_MODE);
+    CBitmapButton* fatWarning = day->Button("IDC_FAT_WARNING")->isVisible() ? day->Button("IDC_FAT_WARNING")
+                                                                             : day->Button("IDC_FAT_WARNING_ALERT");
+    visit(day->Amount(), {day->SearchText(), fatWarning, day->Button("IDC_FOOD_GRAPH"),
+                          day->Button("IDC_SORT_ASCENDING"), day->Button("IDC_SORT_DESCENDING"),
+                          day->Button("IDC_GLOBAL_SEARCH"), day->Button("IDC_LOCAL_SEARCH"), day->MealCombo()});
+}
 
-    // In search mode the search text takes its turn after the amount.
-    day.view->OnCommand(ID_SEARCH_MODE);
-    day.Amount()->setFocus();
-    QTest::keyClick(day.Amount(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), day.SearchText());
-    QTest::keyClick(day.SearchText(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), day.MealCombo());
+void KesViewTest::spacePressesThePictureButtonTabReaches_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("popup");    // the first item of the popup it opens
+    QTest::addColumn<unsigned>("dialog");  // or the dialog it opens
+    QTest::newRow("sort ascending") << "IDC_SORT_ASCENDING" << "Sort ASCENDING:" << 0u;
+    QTest::newRow("sort descending") << "IDC_SORT_DESCENDING" << "Sort DESCENDING:" << 0u;
+    QTest::newRow("food graph") << "IDC_FOOD_GRAPH" << QString() << caloric_analysis::IDD;
+    QTest::newRow("fat warning") << "IDC_FAT_WARNING" << QString() << fat_warning::IDD;
+    QTest::newRow("reverse order") << "IDC_REVERSE_ORDER" << QString() << 0u;
+}
+
+void KesViewTest::spacePressesThePictureButtonTabReaches()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, popup);
+    QFETCH(unsigned, dialog);
+    // Skim milk has no fat: the fat warning shows its normal picture.
+    const auto day = DayOf({{0, 5, 245}});
+    QVERIFY(day->Activate());
+    OpenDayView::ClickRow(day->MealList(), 0);
+    CBitmapButton* target = day->Button(qPrintable(button));
+    QVERIFY(target->isVisible());
+    day->IEat()->setFocus();
+    for (int tab = 0; tab < 20 && QApplication::focusWidget() != target; ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    const PopupCatcher popups;
+    const ModalCatcher dialogs;
+    QTest::keyClick(target, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(popups.Opened(), !popup.isEmpty());
+    if (popups.Opened())
+        QCOMPARE(popups.Texts().first(), popup);
+    QCOMPARE(dialogs.Dialogs(), dialog ? Templates({dialog}) : Templates({}));
+}
+
+void KesViewTest::onlyButtonsPassTheArrowsOn_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    // A list's chosen row, a drop-down list's entry or a field's cursor
+    // after the key; -1 where the focus moves on.
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("focus");  // where the focus is after the key
+    const QString meals = QStringLiteral("IDC_MEAL_LIST");
+    const QString foods = QStringLiteral("IDC_FOOD_LIST");
+    QTest::newRow("Up on the meal's first food") << meals << int(Qt::Key_Up) << 0 << meals;
+    QTest::newRow("Down in the meal's foods") << meals << int(Qt::Key_Down) << 1 << meals;
+    QTest::newRow("Right in the meal's foods") << meals << int(Qt::Key_Right) << 1 << meals;
+    QTest::newRow("Left on the meal's first food") << meals << int(Qt::Key_Left) << 0 << meals;
+    QTest::newRow("Up on the first food of the list") << foods << int(Qt::Key_Up) << 0 << foods;
+    QTest::newRow("Right in the food list") << foods << int(Qt::Key_Right) << 1 << foods;
+    QTest::newRow("Down in the food list") << foods << int(Qt::Key_Down) << 1 << foods;
+    for (const char* combo : {"IDC_MEAL_COMBO", "IDC_GROUP_COMBO"}) {
+        QTest::addRow("Right in %s", combo) << combo << int(Qt::Key_Right) << 1 << combo;
+        QTest::addRow("Down in %s", combo) << combo << int(Qt::Key_Down) << 1 << combo;
+        QTest::addRow("Left on the first entry of %s", combo) << combo << int(Qt::Key_Left) << 0 << combo;
+        QTest::addRow("Up on the first entry of %s", combo) << combo << int(Qt::Key_Up) << 0 << combo;
+    }
+    const QString amount = QStringLiteral("IDC_AMOUNT");
+    QTest::newRow("Right in the amount") << amount << int(Qt::Key_Right) << 1 << amount;
+    QTest::newRow("Left at the amount's start") << amount << int(Qt::Key_Left) << 0 << amount;
+    QTest::newRow("Up in the amount") << amount << int(Qt::Key_Up) << 0 << amount;
+    QTest::newRow("Down in the amount") << amount << int(Qt::Key_Down) << 0 << amount;
+    QTest::newRow("Down from I Eat") << "IDC_I_EAT" << int(Qt::Key_Down) << -1 << "IDC_DELETE";
+    QTest::newRow("Right from I Eat") << "IDC_I_EAT" << int(Qt::Key_Right) << -1 << "IDC_DELETE";
+    QTest::newRow("Up from Delete") << "IDC_DELETE" << int(Qt::Key_Up) << -1 << "IDC_I_EAT";
+    QTest::newRow("Left from Amt. OK") << "IDC_AMOUNT_OK" << int(Qt::Key_Left) << -1 << "IDC_DELETE";
+}
+
+// As in a dialog, lists, drop-down lists and edit fields keep their arrows,
+// also those they have no use for; a list or drop-down list takes Left and
+// Right as Up and Down. Only buttons pass the arrows on.
+void KesViewTest::onlyButtonsPassTheArrowsOn()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(QString, focus);
+    const auto day = DayOf({{0, 0, 150}, {0, 24, 10}, {0, 95, 240}});
+    QVERIFY(day->Activate());
+    OpenDayView::ClickRow(day->MealList(), 0);
+    QCOMPARE(day->Amount()->text(), QStringLiteral("150g"));
+    day->Amount()->setCursorPosition(0);
+    QWidget* start = day->Item<QWidget>(qPrintable(control));
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key(key));
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    if (value < 0)
+        return;
+    if (auto* list = qobject_cast<CRowListBox*>(start))
+        QCOMPARE(list->SelectedRow(), value);
+    else if (auto* combo = qobject_cast<QComboBox*>(start))
+        QCOMPARE(combo->currentIndex(), value);
+    else
+        QCOMPARE(qobject_cast<QLineEdit*>(start)->cursorPosition(), value);
+    // The view followed the key: the meal, the group, the food chosen.
+    QCOMPARE(day->MealList()->count(), int(day->document.Meal(day->MealCombo()->currentIndex()).GetSize()));
+    VerifyTotalsMatchTheDay(*day, day->MealCombo()->currentIndex());
+    const FoodGroup& group = kFoodGroups[static_cast<std::size_t>(day->GroupCombo()->currentIndex())];
+    QCOMPARE(day->FoodList()->Row(0).number, std::uint16_t(group.first));
+    if (control == QLatin1String("IDC_MEAL_LIST"))
+        QCOMPARE(day->Amount()->text(),
+                 QStringLiteral("%1g").arg(day->document.Meal(0)[static_cast<std::size_t>(value)].GetAmount()));
 }
 
 void KesViewTest::commandStates_data()
