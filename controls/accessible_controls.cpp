@@ -203,6 +203,15 @@ QString ChangedResults(const ShownTexts& before, const std::vector<QPointer<QLab
     return results.join(QStringLiteral(", "));
 }
 
+void NameByLabel(QWidget& control, const QString& name)
+{
+    control.setAccessibleName(name);
+    auto* label = new QLabel(name, control.parentWidget());
+    label->setObjectName(QStringLiteral("caption of ") + control.objectName());
+    label->hide();
+    label->setBuddy(&control);
+}
+
 QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("CSpinButton"))

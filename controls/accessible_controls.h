@@ -24,3 +24,8 @@ ShownTexts ReadShownTexts(const QWidget& dialog);
 // Each label whose text differs from before, but for those of except, read with the
 // caption of its line: "Recommended Weight 144".
 QString ChangedResults(const ShownTexts& before, const std::vector<QPointer<QLabel>>& except);
+
+// Names control by a label that only assistive tools read: this desktop reads
+// a combo box by its current text and finds its name by the label it is
+// labelled by, and these combos' captions are drawn or absent.
+void NameByLabel(QWidget& control, const QString& name);

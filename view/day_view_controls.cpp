@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/accessible_controls.h"
 #include "controls/display_tests.h"
 #include "controls/pictures/view_bitmaps.h"
 #include "controls/ui_text.h"
@@ -73,6 +74,8 @@ void NameForAssistiveTools(const CDayViewControls& c)
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(UiText(name));
+    for (QComboBox* combo : {c.mealCombo, c.groupCombo})
+        NameByLabel(*combo, combo->accessibleName());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The program as assistive tools read it, and as a dark desktop theme shows it.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -132,6 +133,22 @@ QPalette DarkPalette()
     return dark;
 }
 
+// Combo boxes read by their current text and named by the label they are
+// labelled by; those that have none.
+QStringList UnlabelledCombos(const QWidget& window)
+{
+    QStringList faults;
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        QStringList names;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(combo)->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        if (names.join(QString()).trimmed().isEmpty())
+            faults << combo->objectName();
+    }
+    return faults;
+}
+
 CKesView* OnlyView(const CKesApp& app)
 {
     const QList<CKesView*> views = app.MainFrame()->findChildren<CKesView*>();
@@ -180,6 +197,7 @@ void AccessibilityTest::dayViewSpeaks()
     QStringList faults;
     CollectUnspoken(frame, QString(), faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(UnlabelledCombos(*app->MainFrame()), QStringList());
 
     // Toolbar buttons by their short names, their keys as key binding.
     QAccessibleInterface* toolbar = FindRole(frame, QAccessible::ToolBar);
@@ -269,6 +287,7 @@ void AccessibilityTest::dialogsSpeak()
     QStringList faults;
     CollectUnspoken(window, QString(), faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(UnlabelledCombos(*dialog), QStringList());
     // A chart is named by its title and reads its points.
     for (const auto* graph : dialog->findChildren<CGraphControl*>()) {
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(const_cast<CGraphControl*>(graph));
