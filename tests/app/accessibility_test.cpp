@@ -226,6 +226,14 @@ void AccessibilityTest::dayViewSpeaks()
     if (withDay)
         QVERIFY2(rows.contains(QStringLiteral("- Milk, human [1 cup]")), qPrintable(rows.join(QLatin1Char('|'))));
 
+    // The fat warning's two pictures tell their state in words.
+    QStringList fatStates;
+    for (const char* button : {"IDC_FAT_WARNING", "IDC_FAT_WARNING_ALERT"})
+        fatStates << QAccessible::queryAccessibleInterface(OnlyView(*app)->findChild<QWidget*>(QLatin1String(button)))
+                         ->text(QAccessible::Description);
+    QVERIFY2(!fatStates.contains(QString()) && fatStates.front() != fatStates.back(),
+             qPrintable(fatStates.join(QLatin1Char('|'))));
+
     QAccessibleInterface* panel = FindRole(QAccessible::queryAccessibleInterface(OnlyView(*app)), QAccessible::Table);
     QVERIFY(panel);
     QAccessibleTableInterface* table = panel->tableInterface();
