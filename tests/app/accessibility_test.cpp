@@ -17,6 +17,7 @@
 #include "app/dialog_launcher.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
+#include "data/rda_bands.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/body_mass_index.h"
 #include "res/dialogs/ids/caloric_expenditure.h"
@@ -262,8 +263,17 @@ void AccessibilityTest::panelReadsTheDrawnNumbers()
         QCOMPARE(cell(row, 3), QString::number(day[row]));
         QCOMPARE(cell(row, 5), PanelCellText(view->PanelState(), row, 5));
     }
-    QCOMPARE(cell(kEnergy, 4), QString::number(RdaPercent(day[kEnergy], view->PanelState().reference[kEnergy])) +
-                                   QLatin1Char('%'));
+    // A bar reads its percent and, in words, the band its colour shows.
+    const std::map<IntakeBand, QString> bandWords = {{IntakeBand::kUnder, QStringLiteral("below the range")},
+                                                     {IntakeBand::kWithin, QStringLiteral("in range")},
+                                                     {IntakeBand::kALittleOver, QStringLiteral("a little above the range")},
+                                                     {IntakeBand::kOver, QStringLiteral("above the range")}};
+    const CPanelState& state = view->PanelState();
+    for (int row = kEnergy; row < kNutrientCount; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        QCOMPARE(cell(row, 4), QString::number(RdaPercent(day[row], state.reference[row])) + QStringLiteral("%, ") +
+                                   bandWords.at(IntakeBandOf(day[row], state.lower[i], state.upper[i])));
+    }
 
     // Clearing the meal on show leaves a day of nothing.
     const MessageBoxAnswers yes({QMessageBox::Yes, QMessageBox::Ok});
