@@ -4,9 +4,28 @@
 // a toolbar button of a command with the command's keys as key binding.
 #pragma once
 
+#include <QPointer>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
 class QAccessibleInterface;
+class QLabel;
 class QObject;
-class QString;
+class QWidget;
 
 // For QAccessible::installFactory; null for classes it does not know.
 QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObject* object);
+
+// The texts a dialog shows, to tell afterwards which of them a step changed.
+using ShownTexts = std::vector<std::pair<QPointer<QLabel>, QString>>;
+ShownTexts ReadShownTexts(const QWidget& dialog);
+// Each label whose text differs from before, but for those of except, read with the
+// caption of its line: "Recommended Weight 144".
+QString ChangedResults(const ShownTexts& before, const std::vector<QPointer<QLabel>>& except);
+
+// Names control by a label that only assistive tools read: this desktop reads
+// a combo box by its current text and finds its name by the label it is
+// labelled by, and these combos' captions are drawn or absent.
+void NameByLabel(QWidget& control, const QString& name);

@@ -93,3 +93,23 @@ QString ControlLabel(const DialogTemplate& dialog, const ControlTemplate& contro
         return {};
     }
 }
+
+std::vector<const ControlTemplate*> SpinShownTexts(const DialogTemplate& dialog, const ControlTemplate& spin)
+{
+    constexpr int kSlack = 1;
+    const int middle = spin.y + spin.cy / 2;
+    std::vector<const ControlTemplate*> line;
+    for (const ControlTemplate& other : dialog.controls) {
+        const bool text = other.kind == ControlKind::Label || other.kind == ControlKind::Text ||
+                          other.kind == ControlKind::RightText;
+        if (text && other.x < spin.x && middle >= other.y - kSlack && middle <= other.y + other.cy + kSlack)
+            line.push_back(&other);
+    }
+    std::sort(line.begin(), line.end(), [](auto* a, auto* b) { return a->x < b->x; });
+    const auto filled = std::find_if(line.rbegin(), line.rend(), [](const ControlTemplate* control) {
+        return control->kind != ControlKind::Label;
+    });
+    if (filled == line.rend())
+        return {};
+    return {filled.base() - 1, line.end()};
+}

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "res/dialogs/dialog_templates.h"
 
 // The leftmost label on the control's line; for a field, the label just
@@ -13,3 +15,9 @@
 // others adds its line's label ("Use RDA energy"). Without '&' and a closing
 // ':'; empty when no label fits.
 QString ControlLabel(const figurel::res::DialogTemplate& dialog, const figurel::res::ControlTemplate& control);
+
+// What shows a spin's number: the filled text nearest left of it on its line,
+// then the labels between that text and the spin (its unit, "%."); empty
+// when its dialog shows none.
+std::vector<const figurel::res::ControlTemplate*> SpinShownTexts(const figurel::res::DialogTemplate& dialog,
+                                                                 const figurel::res::ControlTemplate& spin);

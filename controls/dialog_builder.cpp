@@ -167,6 +167,7 @@ void ApplyDialogColours(QWidget& widget)
 std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dialog, const CDialogUnits& units)
 {
     std::map<int, QWidget*> items;
+    std::map<const ControlTemplate*, QWidget*> built;
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
         QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
@@ -181,6 +182,14 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
             widget->setAccessibleName(name);
         if (control.id != figurel::res::kNoId)
             items[control.id] = widget;
+        built[&control] = widget;
     }
+    for (const ControlTemplate& control : dialog.controls)
+        if (control.kind == ControlKind::SpinButton) {
+            std::vector<QPointer<QLabel>> shown;
+            for (const ControlTemplate* text : SpinShownTexts(dialog, control))
+                shown.emplace_back(qobject_cast<QLabel*>(built[text]));
+            static_cast<CSpinButton*>(built[&control])->SetShownTexts(std::move(shown));
+        }
     return items;
 }

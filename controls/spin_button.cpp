@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -24,6 +25,23 @@ CSpinButton::CSpinButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::TabFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &CSpinButton::Repeat);
+    // Before the dialog's own handlers, which change what it shows.
+    connect(this, &CSpinButton::SpinUp, this, &CSpinButton::RememberShownTexts);
+    connect(this, &CSpinButton::SpinDown, this, &CSpinButton::RememberShownTexts);
+}
+
+void CSpinButton::RememberShownTexts()
+{
+    m_shownBefore = ReadShownTexts(*window());
+}
+
+QString CSpinButton::ShownText() const
+{
+    QStringList texts;
+    for (const QPointer<QLabel>& label : m_shown)
+        if (label && !label->text().isEmpty())
+            texts << label->text();
+    return texts.join(QLatin1Char(' '));
 }
 
 void CSpinButton::NotifyValueChanged()
@@ -32,6 +50,13 @@ void CSpinButton::NotifyValueChanged()
         return;
     QAccessibleValueChangeEvent event(this, m_value.read());
     QAccessible::updateAccessibility(&event);
+    const QString results = ChangedResults(m_shownBefore, m_shown);
+    m_shownBefore.clear();
+    if (results.isEmpty())
+        return;
+    m_announcement = results;
+    QAccessibleEvent told(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&told);
 }
 
 void CSpinButton::SetProperty(std::string_view name, int value)

@@ -8,7 +8,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 #include <string_view>
+
+#include "controls/accessible_controls.h"
 
 // The number a spin steps, as its dialog keeps it, for assistive tools.
 struct CSpinValue {
@@ -43,8 +46,17 @@ public:
     // The dialog tells the spin what it steps; without it the spin reports no value.
     void SetValue(CSpinValue value) { m_value = std::move(value); }
     const CSpinValue& Value() const { return m_value; }
-    // Tells assistive tools that the number changed.
+    // Tells assistive tools that the number changed, and what else the
+    // dialog now shows because of it.
     void NotifyValueChanged();
+    // The labels that show the number, as the dialog writes it ("5'7\"", "30 %.").
+    void SetShownTexts(std::vector<QPointer<QLabel>> shown) { m_shown = std::move(shown); }
+    // The number as the dialog shows it; empty when it shows none.
+    QString ShownText() const;
+    // Notes what the dialog shows before the number changes.
+    void RememberShownTexts();
+    // The results the last change brought, as assistive tools read them.
+    const QString& Announcement() const { return m_announcement; }
 
 signals:
     void SpinUp();
@@ -76,4 +88,7 @@ private:
     bool m_pointerOnPressed = false;
     QTimer m_repeat;
     CSpinValue m_value;
+    std::vector<QPointer<QLabel>> m_shown;
+    ShownTexts m_shownBefore;
+    QString m_announcement;
 };

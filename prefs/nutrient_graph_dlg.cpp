@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
+#include "controls/accessible_controls.h"
 #include "controls/ui_text.h"
 #include "data/food_table.h"
 #include "data/profile_file.h"
@@ -16,7 +17,7 @@ using namespace figurel::ids::nutrient_graph;
 CNutrientGraphDlg::CNutrientGraphDlg(const MealTotals& mealTotals, QWidget* parent)
     : CGraphDialog(IDD, parent), m_mealTotals(mealTotals)
 {
-    Item<QComboBox>(IDC_NUTRIENTLIST)->setAccessibleName(UiText(figurel::strings::kNameNutrientChoice));
+    NameByLabel(*Item<QComboBox>(IDC_NUTRIENTLIST), UiText(figurel::strings::kNameNutrientChoice));
 }
 
 bool CNutrientGraphDlg::OnInitDialog()

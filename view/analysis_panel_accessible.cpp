@@ -9,6 +9,7 @@
 
 #include "controls/accessible_controls.h"
 #include "controls/ui_text.h"
+#include "data/rda_bands.h"
 #include "res/strings/string_ids.h"
 #include "view/analysis_panel.h"
 #include "view/day_view_shared.h"
@@ -17,6 +18,22 @@
 namespace {
 
 class CAccessiblePanel;
+
+QString BandWords(IntakeBand band)
+{
+    using namespace figurel::strings;
+    switch (band) {
+    case IntakeBand::kUnder:
+        return UiText(kBandUnder);
+    case IntakeBand::kWithin:
+        return UiText(kBandWithin);
+    case IntakeBand::kALittleOver:
+        return UiText(kBandALittleOver);
+    case IntakeBand::kOver:
+        return UiText(kBandOver);
+    }
+    return {};
+}
 
 QRect CellRect(const CViewLayout& layout, int row, int column)
 {
@@ -213,7 +230,14 @@ QString CAccessiblePanelCell::text(QAccessible::Text kind) const
     const CKesView* view = m_panel.View();
     if (!view || (kind != QAccessible::Name && kind != QAccessible::Value))
         return {};
-    return PanelCellText(view->PanelState(), m_row, m_column);
+    const CPanelState& state = view->PanelState();
+    QString text = PanelCellText(state, m_row, m_column);
+    if (m_column == kBarColumn && !text.isEmpty()) {
+        // The bar's colour says where the day stands; say it in words too.
+        const auto i = static_cast<std::size_t>(m_row);
+        text += QStringLiteral(", ") + BandWords(IntakeBandOf(state.day[m_row], state.lower[i], state.upper[i]));
+    }
+    return text;
 }
 
 QRect CAccessiblePanelCell::rect() const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/day_view_controls.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/accessible_controls.h"
 #include "controls/display_tests.h"
 #include "controls/pictures/view_bitmaps.h"
 #include "controls/ui_text.h"
@@ -73,6 +75,10 @@ void NameForAssistiveTools(const CDayViewControls& c)
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(UiText(name));
+    c.fatWarningAlert->setAccessibleDescription(UiText(kFatAboveWarning));
+    c.fatWarningNormal->setAccessibleDescription(UiText(kFatWithinWarning));
+    for (QComboBox* combo : {c.mealCombo, c.groupCombo})
+        NameByLabel(*combo, combo->accessibleName());
 }
 
 }  // namespace
@@ -149,9 +155,15 @@ void CDayViewControls::ShowFoodChoice(FoodChoice choice) const
 
 void CDayViewControls::ShowFatIndicator(bool alert) const
 {
+    const bool newAlert = alert && fatWarningAlert->isHidden();
     fatWarningAlert->setVisible(alert);
     fatWarningNormal->setVisible(!alert);
     foodGraph->show();
+    if (newAlert) {
+        // Said once as it comes, as the picture changing is seen.
+        QAccessibleEvent event(fatWarningAlert, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CDayViewControls::HideFatIndicator() const

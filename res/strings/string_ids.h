@@ -131,6 +131,14 @@ inline constexpr unsigned kSocketNotLocked = 20176;         // %1 the lock file
 inline constexpr unsigned kAskToOverwriteChanged = 20190;
 // A settings file that could not be written; %1 its path.
 inline constexpr unsigned kSettingsNotWritten = 20191;
+// What the fat warning button says, beside its picture, to assistive tools.
+inline constexpr unsigned kFatAboveWarning = 20200;
+inline constexpr unsigned kFatWithinWarning = 20201;
+// The band of a % RDA bar, which its colour shows, in words.
+inline constexpr unsigned kBandUnder = 20202;
+inline constexpr unsigned kBandWithin = 20203;
+inline constexpr unsigned kBandALittleOver = 20204;
+inline constexpr unsigned kBandOver = 20205;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

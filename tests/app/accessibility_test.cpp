@@ -2,6 +2,7 @@
 // The program as assistive tools read it, and as a dark desktop theme shows it.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -16,10 +17,12 @@
 #include "app/dialog_launcher.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
+#include "data/rda_bands.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/body_mass_index.h"
 #include "res/dialogs/ids/caloric_expenditure.h"
 #include "res/dialogs/ids/caloric_need.h"
+#include "res/dialogs/ids/desirable_weight.h"
 #include "res/dialogs/ids/fat_warning.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/menus/commands.h"
@@ -131,6 +134,22 @@ QPalette DarkPalette()
     return dark;
 }
 
+// Combo boxes read by their current text and named by the label they are
+// labelled by; those that have none.
+QStringList UnlabelledCombos(const QWidget& window)
+{
+    QStringList faults;
+    for (QComboBox* combo : window.findChildren<QComboBox*>()) {
+        QStringList names;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(combo)->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        if (names.join(QString()).trimmed().isEmpty())
+            faults << combo->objectName();
+    }
+    return faults;
+}
+
 CKesView* OnlyView(const CKesApp& app)
 {
     const QList<CKesView*> views = app.MainFrame()->findChildren<CKesView*>();
@@ -150,6 +169,7 @@ private slots:
     void dialogsSpeak();
     void spinsReportAndSetTheirValue_data();
     void spinsReportAndSetTheirValue();
+    void spinStepAnnouncesItsResult();
     void darkThemeKeepsTextReadable_data();
     void darkThemeKeepsTextReadable();
 };
@@ -178,6 +198,7 @@ void AccessibilityTest::dayViewSpeaks()
     QStringList faults;
     CollectUnspoken(frame, QString(), faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(UnlabelledCombos(*app->MainFrame()), QStringList());
 
     // Toolbar buttons by their short names, their keys as key binding.
     QAccessibleInterface* toolbar = FindRole(frame, QAccessible::ToolBar);
@@ -205,6 +226,14 @@ void AccessibilityTest::dayViewSpeaks()
         QVERIFY2(row.startsWith(QLatin1String("- ")) && !row.contains(QLatin1Char(';')), qPrintable(row));
     if (withDay)
         QVERIFY2(rows.contains(QStringLiteral("- Milk, human [1 cup]")), qPrintable(rows.join(QLatin1Char('|'))));
+
+    // The fat warning's two pictures tell their state in words.
+    QStringList fatStates;
+    for (const char* button : {"IDC_FAT_WARNING", "IDC_FAT_WARNING_ALERT"})
+        fatStates << QAccessible::queryAccessibleInterface(OnlyView(*app)->findChild<QWidget*>(QLatin1String(button)))
+                         ->text(QAccessible::Description);
+    QVERIFY2(!fatStates.contains(QString()) && fatStates.front() != fatStates.back(),
+             qPrintable(fatStates.join(QLatin1Char('|'))));
 
     QAccessibleInterface* panel = FindRole(QAccessible::queryAccessibleInterface(OnlyView(*app)), QAccessible::Table);
     QVERIFY(panel);
@@ -234,8 +263,17 @@ void AccessibilityTest::panelReadsTheDrawnNumbers()
         QCOMPARE(cell(row, 3), QString::number(day[row]));
         QCOMPARE(cell(row, 5), PanelCellText(view->PanelState(), row, 5));
     }
-    QCOMPARE(cell(kEnergy, 4), QString::number(RdaPercent(day[kEnergy], view->PanelState().reference[kEnergy])) +
-                                   QLatin1Char('%'));
+    // A bar reads its percent and, in words, the band its colour shows.
+    const std::map<IntakeBand, QString> bandWords = {{IntakeBand::kUnder, QStringLiteral("below the range")},
+                                                     {IntakeBand::kWithin, QStringLiteral("in range")},
+                                                     {IntakeBand::kALittleOver, QStringLiteral("a little above the range")},
+                                                     {IntakeBand::kOver, QStringLiteral("above the range")}};
+    const CPanelState& state = view->PanelState();
+    for (int row = kEnergy; row < kNutrientCount; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        QCOMPARE(cell(row, 4), QString::number(RdaPercent(day[row], state.reference[row])) + QStringLiteral("%, ") +
+                                   bandWords.at(IntakeBandOf(day[row], state.lower[i], state.upper[i])));
+    }
 
     // Clearing the meal on show leaves a day of nothing.
     const MessageBoxAnswers yes({QMessageBox::Yes, QMessageBox::Ok});
@@ -267,6 +305,7 @@ void AccessibilityTest::dialogsSpeak()
     QStringList faults;
     CollectUnspoken(window, QString(), faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(UnlabelledCombos(*dialog), QStringList());
     // A chart is named by its title and reads its points.
     for (const auto* graph : dialog->findChildren<CGraphControl*>()) {
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(const_cast<CGraphControl*>(graph));
@@ -286,24 +325,31 @@ void AccessibilityTest::spinsReportAndSetTheirValue_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("setting");
     QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("unit");  // shown between the number and the spin
     QTest::newRow("age") << "caloric-need" << int(caloric_need::IDC_SPINAGE) << int(caloric_need::IDC_TEXTAGE)
-                         << "Your age" << int(Setting::CaloricNeedAge) << 1;
+                         << "Your age" << int(Setting::CaloricNeedAge) << 1 << QString();
+    QTest::newRow("height, in feet and inches")
+        << "desirable-weight" << int(desirable_weight::IDC_SPINHEIGHT) << int(desirable_weight::IDC_TEXTHEIGHT)
+        << "Your Height" << int(Setting::RecommendedHeight) << 1 << QString();
+    QTest::newRow("frame, in words") << "desirable-weight" << int(desirable_weight::IDC_SPINFRAME)
+                                     << int(desirable_weight::IDC_TEXTFRAME) << "Frame"
+                                     << int(Setting::RecommendedFrame) << 1 << QString();
     QTest::newRow("ideal weight") << "caloric-need" << int(caloric_need::IDC_SPINWEIGHT)
                                   << int(caloric_need::IDC_TEXTWEIGHT) << "Ideal weight (lbs.)"
-                                  << int(Setting::CaloricNeedIdealWeight) << 1;
+                                  << int(Setting::CaloricNeedIdealWeight) << 1 << QString();
     QTest::newRow("duration") << "caloric-expenditure" << int(caloric_expenditure::IDC_SPINDURATION)
                               << int(caloric_expenditure::IDC_TEXTDURATION) << "Duration (minutes)"
-                              << int(Setting::CalExpDuration) << 1;
+                              << int(Setting::CalExpDuration) << 1 << QString();
     QTest::newRow("fat level") << "fat-warning" << int(fat_warning::IDC_SPINFAT) << int(fat_warning::IDC_TEXTFAT)
-                               << "from fat exceeds" << int(Setting::FatWarningPercent) << 1;
+                               << "from fat exceeds" << int(Setting::FatWarningPercent) << 1 << QStringLiteral(" %.");
     QTest::newRow("plan days") << "weight-control-plan" << int(weight_plan::IDC_SPINDAY)
-                               << int(weight_plan::IDC_TEXTDAYS) << "Days of the plan" << int(Setting::PlanDays) << 1;
+                               << int(weight_plan::IDC_TEXTDAYS) << "Days of the plan" << int(Setting::PlanDays) << 1 << QStringLiteral(" days.");
     QTest::newRow("plan weight") << "weight-control-plan" << int(weight_plan::IDC_SPINWEIGHT)
                                  << int(weight_plan::IDC_TEXTWEIGHT) << "Your weight"
-                                 << int(Setting::PlanCurrentWeight) << 1;
+                                 << int(Setting::PlanCurrentWeight) << 1 << QStringLiteral(" lbs.");
     QTest::newRow("bmi weight, in fives") << "body-mass-index" << int(body_mass_index::IDC_SPINWEIGHT)
                                           << int(body_mass_index::IDC_TEXTWEIGHT) << "Your weight"
-                                          << int(Setting::BmiWeight) << 5;
+                                          << int(Setting::BmiWeight) << 5 << QStringLiteral(" lbs.");
 }
 
 void AccessibilityTest::spinsReportAndSetTheirValue()
@@ -314,6 +360,7 @@ void AccessibilityTest::spinsReportAndSetTheirValue()
     QFETCH(QString, name);
     QFETCH(int, setting);
     QFETCH(int, step);
+    QFETCH(QString, unit);
     const ShellFolder folder;
     const std::unique_ptr<CDialog> shown = MakeDialogByName(dialog);
     shown->InitDialog();
@@ -327,18 +374,44 @@ void AccessibilityTest::spinsReportAndSetTheirValue()
     QCOMPARE(value->minimumValue().toInt(), bounds.low);
     QCOMPARE(value->maximumValue().toInt(), bounds.high);
     QCOMPARE(value->minimumStepSize().toInt(), step);
-    QCOMPARE(value->currentValue().toString(), shown->GetDlgItemText(shownText));
-    QCOMPARE(element->text(QAccessible::Value), shown->GetDlgItemText(shownText));
+    // Read as the dialog shows the number, through the value and the text.
+    const auto readsAsShown = [&] {
+        const QString text = shown->GetDlgItemText(shownText) + unit;
+        QAccessibleTextInterface* read = element->textInterface();
+        return element->text(QAccessible::Value) == text && read && read->text(0, read->characterCount()) == text;
+    };
+    QVERIFY(readsAsShown());
 
     value->setCurrentValue(bounds.high + 7);  // beyond the bound: held at it
     QCOMPARE(value->currentValue().toInt(), bounds.high);
-    QCOMPARE(shown->GetDlgItemText(shownText), QString::number(bounds.high));
+    QVERIFY(readsAsShown());
     value->setCurrentValue(bounds.low);
     element->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(value->currentValue().toInt(), bounds.low);
+    const QString atLow = shown->GetDlgItemText(shownText);
     element->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     QCOMPARE(value->currentValue().toInt(), std::min(bounds.low + step, bounds.high));
-    QCOMPARE(shown->GetDlgItemText(shownText), value->currentValue().toString());
+    QVERIFY(readsAsShown());
+    QVERIFY(shown->GetDlgItemText(shownText) != atLow);
+    shown->done(CDialog::IDCANCEL);
+}
+
+// A step that changes a result describes the spin by it, with the result's
+// caption, so that a screen reader speaks it where the focus is.
+void AccessibilityTest::spinStepAnnouncesItsResult()
+{
+    using namespace figurel::ids::desirable_weight;
+    const ShellFolder folder;
+    const std::unique_ptr<CDialog> shown = MakeDialogByName(QStringLiteral("desirable-weight"));
+    shown->InitDialog();
+    shown->show();
+    auto* height = static_cast<CSpinButton*>(shown->GetDlgItem(IDC_SPINHEIGHT));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(height);
+    const QString before = shown->GetDlgItemText(IDC_RECOMMENDED);
+    emit height->SpinUp();
+    QVERIFY(shown->GetDlgItemText(IDC_RECOMMENDED) != before);
+    QCOMPARE(element->text(QAccessible::Description),
+             QStringLiteral("Recommended Weight ") + shown->GetDlgItemText(IDC_RECOMMENDED));
     shown->done(CDialog::IDCANCEL);
 }
 
