@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +18,9 @@
 #include "controls/command_3d.h"
 #include "controls/control_label.h"
 #include "controls/graph_control.h"
+#include "controls/group_box.h"
 #include "controls/spin_button.h"
+#include "controls/whole_frame_style.h"
 
 using figurel::res::ControlKind;
 using figurel::res::ControlTemplate;
@@ -71,15 +72,8 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
     }
     case ControlKind::AutoRadioButton:
         return new QRadioButton(text, &parent);
-    case ControlKind::GroupBox: {
-        // The classic look: a thin frame with the title set into its top line.
-        auto* box = new QGroupBox(text, &parent);
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid #808080; margin-top: 0.5em; background: transparent; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: #0000ff;"
-            " background: #ffffff; }"));
-        return box;
-    }
+    case ControlKind::GroupBox:
+        return new CGroupBox(text, &parent);
     case ControlKind::Edit:
         return new QLineEdit(text, &parent);
     case ControlKind::ListBox:
@@ -117,6 +111,22 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
     }
     }
     return nullptr;
+}
+
+// The stock controls whose frame or bevel the style draws.
+bool HasStockFrame(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::Edit:
+    case ControlKind::ListBox:
+    case ControlKind::SortedListBox:
+    case ControlKind::DropDownList:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -167,8 +177,11 @@ void ApplyDialogColours(QWidget& widget)
 std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dialog, const CDialogUnits& units)
 {
     std::map<int, QWidget*> items;
+    auto* wholeFrames = new CWholeFrameStyle(parent);
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
+        if (HasStockFrame(control.kind))
+            widget->setStyle(wholeFrames);
         QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
         if (control.kind == ControlKind::DropDownList)
             rect.setHeight(widget->sizeHint().height());  // the template's height includes the list
