@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,8 +18,9 @@
 #include "controls/control_label.h"
 #include "controls/graph_control.h"
 #include "controls/group_box.h"
+#include "controls/list_box.h"
 #include "controls/spin_button.h"
-#include "controls/whole_frame_style.h"
+#include "controls/dialog_style.h"
 
 using figurel::res::ControlKind;
 using figurel::res::ControlTemplate;
@@ -78,7 +78,7 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
         return new QLineEdit(text, &parent);
     case ControlKind::ListBox:
     case ControlKind::SortedListBox: {
-        auto* list = new QListWidget(&parent);
+        auto* list = new CListBox(&parent);
         list->setSortingEnabled(control.kind == ControlKind::SortedListBox);
         return list;
     }
@@ -177,11 +177,11 @@ void ApplyDialogColours(QWidget& widget)
 std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dialog, const CDialogUnits& units)
 {
     std::map<int, QWidget*> items;
-    auto* wholeFrames = new CWholeFrameStyle(parent);
+    auto* style = new CDialogStyle(parent);
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
         if (HasStockFrame(control.kind))
-            widget->setStyle(wholeFrames);
+            widget->setStyle(style);
         QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
         if (control.kind == ControlKind::DropDownList)
             rect.setHeight(widget->sizeHint().height());  // the template's height includes the list

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/whole_frame_style.h"
+#include "controls/dialog_style.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -9,9 +9,13 @@
 
 #include <optional>
 
+#include "controls/focus_mark.h"
 #include "controls/whole_pixels.h"
 
 namespace {
+
+// The focus ring keeps clear of the style's frame.
+constexpr int kFocusInset = 3;
 
 // How an element is drawn: as lines along its edges, as an area (a panel,
 // often a picture the style keeps), or neither of interest here.
@@ -36,13 +40,13 @@ std::optional<PixelGrid> GridOf(QStyle::PrimitiveElement element)
 
 }  // namespace
 
-CWholeFrameStyle::CWholeFrameStyle(QObject& owner)
+CDialogStyle::CDialogStyle(QObject& owner)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))  // a proxy owns its base
 {
     setParent(&owner);
 }
 
-void CWholeFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+void CDialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const
 {
     const std::optional<PixelGrid> grid = GridOf(element);
@@ -54,4 +58,13 @@ void CWholeFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     SnapToWholePixels(*painter, option->rect, *grid);
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     painter->restore();
+}
+
+void CDialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && painter && (option->state & State_HasFocus))
+        DrawFocusMark(*painter, option->rect.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                      option->palette, QPalette::Button, QPalette::ButtonText);
 }
