@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -70,8 +71,19 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
         button->setFlat(true);
         return button;
     }
-    case ControlKind::AutoRadioButton:
-        return new QRadioButton(text, &parent);
+    case ControlKind::AutoRadioButton: {
+        // The circle is drawn in the style's own light field colours, as on
+        // the white dialog it stands on: in a dark theme's it is filled, and
+        // unchecked reads as checked.
+        auto* radio = new QRadioButton(text, &parent);
+        const QPalette light = radio->style()->standardPalette();
+        QPalette palette = radio->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+                palette.setColor(group, role, light.color(group, role));
+        radio->setPalette(palette);
+        return radio;
+    }
     case ControlKind::GroupBox:
         return new CGroupBox(text, &parent);
     case ControlKind::Edit:
