@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "controls/whole_pixels.h"
+
 namespace {
 constexpr int kBevel = 2;       // width of the light and dark edges
 constexpr int kPadding = 3;     // between the edges and the content
@@ -103,12 +105,15 @@ void CCommand3D::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect all = rect();
     const bool sunk = isDown();
+    painter.save();
+    SnapToWholePixels(painter, all, PixelGrid::Lines);
     painter.fillRect(all, kFace);
     painter.setPen(Qt::black);
     painter.drawRect(all.adjusted(0, 0, -1, -1));
 
     const QRect frame = all.adjusted(1, 1, -2, -2);
     DrawBevel(painter, frame, sunk);
+    painter.restore();
 
     // Pressing moves the content down and right, as if pushed in.
     const int edge = 1 + kBevel;

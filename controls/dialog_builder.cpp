@@ -6,20 +6,22 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
 #include "controls/command_3d.h"
 #include "controls/control_label.h"
 #include "controls/graph_control.h"
+#include "controls/group_box.h"
+#include "controls/list_box.h"
 #include "controls/spin_button.h"
+#include "controls/dialog_style.h"
 
 using figurel::res::ControlKind;
 using figurel::res::ControlTemplate;
@@ -69,22 +71,26 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
         button->setFlat(true);
         return button;
     }
-    case ControlKind::AutoRadioButton:
-        return new QRadioButton(text, &parent);
-    case ControlKind::GroupBox: {
-        // The classic look: a thin frame with the title set into its top line.
-        auto* box = new QGroupBox(text, &parent);
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid #808080; margin-top: 0.5em; background: transparent; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: #0000ff;"
-            " background: #ffffff; }"));
-        return box;
+    case ControlKind::AutoRadioButton: {
+        // The circle is drawn in the style's own light field colours, as on
+        // the white dialog it stands on: in a dark theme's it is filled, and
+        // unchecked reads as checked.
+        auto* radio = new QRadioButton(text, &parent);
+        const QPalette light = radio->style()->standardPalette();
+        QPalette palette = radio->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+                palette.setColor(group, role, light.color(group, role));
+        radio->setPalette(palette);
+        return radio;
     }
+    case ControlKind::GroupBox:
+        return new CGroupBox(text, &parent);
     case ControlKind::Edit:
         return new QLineEdit(text, &parent);
     case ControlKind::ListBox:
     case ControlKind::SortedListBox: {
-        auto* list = new QListWidget(&parent);
+        auto* list = new CListBox(&parent);
         list->setSortingEnabled(control.kind == ControlKind::SortedListBox);
         return list;
     }
@@ -117,6 +123,22 @@ QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const Cont
     }
     }
     return nullptr;
+}
+
+// The stock controls whose frame or bevel the style draws.
+bool HasStockFrame(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::Edit:
+    case ControlKind::ListBox:
+    case ControlKind::SortedListBox:
+    case ControlKind::DropDownList:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
@@ -168,8 +190,11 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
 {
     std::map<int, QWidget*> items;
     std::map<const ControlTemplate*, QWidget*> built;
+    auto* style = new CDialogStyle(parent);
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
+        if (HasStockFrame(control.kind))
+            widget->setStyle(style);
         QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
         if (control.kind == ControlKind::DropDownList)
             rect.setHeight(widget->sizeHint().height());  // the template's height includes the list

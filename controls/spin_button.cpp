@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "controls/dialog_builder.h"
+#include "controls/whole_pixels.h"
 
 namespace {
 constexpr int kShortestRepeat = 20;  // ms; a held button never floods its dialog
@@ -170,6 +171,7 @@ void CSpinButton::keyPressEvent(QKeyEvent* event)
 void CSpinButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    SnapToWholePixels(painter, rect(), PixelGrid::Lines);
     // The style's own light face, not the desktop's: the arrows' colours are
     // chosen for it and must stay visible under a dark theme.
     const QPalette light = style()->standardPalette();

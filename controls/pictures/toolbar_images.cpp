@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/pictures/toolbar_images.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -146,7 +147,7 @@ void Arrow(QPainter& p, bool up, const QColor& colour)
 void DrawFindLowest(QPainter& p)
 {
     Magnifier(p);
-    Arrow(p, false, QColor(0, 150, 0));
+    Arrow(p, false, QColor(0, 120, 0));
 }
 
 void DrawFindHighest(QPainter& p)
@@ -159,7 +160,7 @@ void DrawCut(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     // Blades crossing above the handles.
-    p.setPen(QPen(QColor(96, 96, 96), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(64, 64, 64), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(5, 1), QPointF(10, 9.5));
     p.drawLine(QPointF(11, 1), QPointF(6, 9.5));
     p.setPen(QPen(kNavy, 1.3));
@@ -193,9 +194,9 @@ void DrawClear(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     // An empty plate, struck out.
-    p.setPen(Pen(QColor(64, 64, 64)));
+    p.setPen(Pen(kBlack));
     p.setBrush(QColor(236, 242, 250));
-    p.drawEllipse(QRectF(0.5, 3.5, 15, 9));
+    p.drawEllipse(QRectF(1, 3.5, 14, 9));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(4, 5.5, 8, 5));
     p.setPen(QPen(QColor(210, 0, 0), 2, Qt::SolidLine, Qt::RoundCap));
@@ -246,6 +247,31 @@ Drawing DrawingOf(int command)
     }
 }
 
+// A rim of white `width` device pixels wide around the picture's shape,
+// under it: its dark lines stand out from a light bar, the rim from a dark
+// one.
+QImage WithRim(QImage picture, int width)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    picture.setDevicePixelRatio(1.0);  // pixel on pixel
+    QImage rim(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    rim.fill(Qt::transparent);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            int alpha = 0;
+            for (int dy = -width; dy <= width; ++dy)
+                for (int dx = -width; dx <= width; ++dx)
+                    if (picture.valid(x + dx, y + dy))
+                        alpha = std::max(alpha, qAlpha(picture.pixel(x + dx, y + dy)));
+            rim.setPixel(x, y, qPremultiply(qRgba(255, 255, 255, alpha)));
+        }
+    QPainter painter(&rim);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    rim.setDevicePixelRatio(ratio);
+    return rim;
+}
+
 }  // namespace
 
 QPixmap ToolbarImage(int command, qreal devicePixelRatio)
@@ -253,12 +279,15 @@ QPixmap ToolbarImage(int command, qreal devicePixelRatio)
     const Drawing draw = DrawingOf(command);
     if (!draw)
         return {};
-    QPixmap pixmap(QSize(kToolbarImageWidth, kToolbarImageHeight) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    draw(painter);
-    return pixmap;
+    QImage picture(QSize(kToolbarImageWidth, kToolbarImageHeight) * devicePixelRatio,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        draw(painter);
+    }
+    return QPixmap::fromImage(WithRim(picture, std::max(1, qRound(devicePixelRatio))));
 }
 
 QIcon ToolbarIcon(int command)
