@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/dialog_launcher.h"
+#include "app/help_accessible.h"
 #include "app/help_book.h"
 #include "app/kes_app.h"
 #include "app/launch_options.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();
+    InstallHelpAccessibles();
     PersonalFoods().Open(kPersonalFoodFileName);
 
     if (!options.dialog.isEmpty())
