@@ -26,14 +26,35 @@ QString PlainText(const QString& html)
     return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
+// Empty for a page the program does not carry.
+QString PageSource(const QString& file)
+{
+    QFile source(QStringLiteral(":/help/") + file);
+    return source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
+}
+
+QStringList IdsOf(const QString& html)
+{
+    static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
+    QStringList ids;
+    for (const QRegularExpressionMatch& match : id.globalMatch(html))
+        ids << match.captured(1);
+    return ids;
+}
+
+bool IsManualPage(const QString& file)
+{
+    const auto pages = figurel::res::HelpPages();
+    return std::any_of(pages.begin(), pages.end(), [&file](const char* page) { return file == QLatin1String(page); });
+}
+
 CHelpPage ReadPage(const QString& file)
 {
     CHelpPage page;
     page.file = file;
-    QFile source(QStringLiteral(":/help/") + file);
-    if (!source.open(QIODevice::ReadOnly))
+    page.html = PageSource(file);
+    if (page.html.isEmpty())
         return page;
-    page.html = QString::fromUtf8(source.readAll());
 
     static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
                                           QRegularExpression::DotMatchesEverythingOption);
@@ -42,9 +63,7 @@ CHelpPage ReadPage(const QString& file)
                                             QRegularExpression::DotMatchesEverythingOption);
     for (const QRegularExpressionMatch& match : section.globalMatch(page.html))
         page.sections << CHelpSection{match.captured(1), PlainText(match.captured(2)).simplified()};
-    static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
-    for (const QRegularExpressionMatch& match : id.globalMatch(page.html))
-        page.ids << match.captured(1);
+    page.ids = IdsOf(page.html);
     static const QRegularExpression href(QStringLiteral("\\bhref=\"([^\"]+)\""));
     for (const QRegularExpressionMatch& match : href.globalMatch(page.html))
         page.links << match.captured(1);
@@ -136,6 +155,15 @@ QList<CHelpSearchHit> CHelpBook::Search(const QString& query) const
     std::stable_sort(hits.begin(), hits.end(),
                      [](const CHelpSearchHit& a, const CHelpSearchHit& b) { return a.count > b.count; });
     return hits;
+}
+
+bool CHelpBook::HasTopic(const QString& topic)
+{
+    InitHelpResources();
+    const QString file = topic.section(QLatin1Char('#'), 0, 0);
+    if (!IsManualPage(file))
+        return false;
+    return !topic.contains(QLatin1Char('#')) || IdsOf(PageSource(file)).contains(topic.section(QLatin1Char('#'), 1));
 }
 
 QUrl CHelpBook::Url(const QString& topic)

@@ -48,6 +48,9 @@ public:
     // Pages that hold every word of query, most occurrences first.
     QList<CHelpSearchHit> Search(const QString& query) const;
 
+    // Whether topic names a page of the manual and, after '#', a place on
+    // it. Reads the pages alone, so it needs no window system.
+    static bool HasTopic(const QString& topic);
     // Where a topic is found inside the program.
     static QUrl Url(const QString& topic);
     // The topic a help URL stands for: "page.html" or "page.html#anchor".

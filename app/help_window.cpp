@@ -2,6 +2,7 @@
 #include "app/help_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,8 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include <algorithm>
 
 #include "app/help_book.h"
+#include "app/help_page_view.h"
 #include "controls/program_printer.h"
 #include "print/print_helpers.h"
 #include "res/help/help_topics.h"
@@ -46,6 +48,26 @@ QListWidgetItem* TopicItem(const QString& text, const QString& topic)
     return item;
 }
 
+// A list whose row follows what is typed elsewhere: its current row is
+// told to assistive tools as the focus only while the list has the focus,
+// not while the letters go into the field.
+class CTopicList : public QListWidget {
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous);
+    }
+};
+
+// A tab's text as its pane is read: "&Index" names the list "Index".
+QString PaneName(const QString& tabText)
+{
+    return QString(tabText).remove(QLatin1Char('&'));
+}
+
 }  // namespace
 
 CHelpWindow::CHelpWindow(QWidget* parent)
@@ -53,10 +75,10 @@ CHelpWindow::CHelpWindow(QWidget* parent)
       m_tabs(new QTabWidget),
       m_contents(new QTreeWidget),
       m_indexField(new QLineEdit),
-      m_indexList(new QListWidget),
+      m_indexList(new CTopicList),
       m_searchField(new QLineEdit),
-      m_searchResults(new QListWidget),
-      m_browser(new QTextBrowser)
+      m_searchResults(new CTopicList),
+      m_browser(new CHelpPageView)
 {
     setWindowTitle(tr("Figurel Help"));
     setObjectName(QStringLiteral("HelpWindow"));
@@ -78,15 +100,22 @@ CHelpWindow::CHelpWindow(QWidget* parent)
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
+    const QString contents = tr("&Contents");
     m_contents->setHeaderHidden(true);
+    // The header is hidden, yet read; by the name of the tree, not "1".
+    m_contents->setHeaderLabel(PaneName(contents));
+    m_contents->setAccessibleName(PaneName(contents));
     FillContents();
     connect(m_contents, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kTopicRole).toString()); });
     connect(m_contents, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, kTopicRole).toString()); });
-    m_tabs->addTab(m_contents, tr("&Contents"));
+    m_tabs->addTab(m_contents, contents);
     m_tabs->addTab(MakeIndexTab(), tr("&Index"));
     m_tabs->addTab(MakeSearchTab(), tr("&Search"));
+    m_indexList->setAccessibleName(PaneName(m_tabs->tabText(1)));
+    m_searchResults->setAccessibleName(PaneName(m_tabs->tabText(2)));
+    m_tabs->tabBar()->installEventFilter(this);
 
     connect(m_browser, &QTextBrowser::sourceChanged, this, &CHelpWindow::FollowSource);
     m_browser->setOpenLinks(true);
@@ -194,15 +223,19 @@ void CHelpWindow::FollowSource(const QUrl& url)
 
 void CHelpWindow::FollowIndexTyping(const QString& text)
 {
-    // The first keyword that begins with what has been typed so far.
-    for (int row = 0; row < m_indexList->count(); ++row) {
+    // The first keyword that begins with what has been typed so far; none
+    // when nothing does, so Enter opens no entry an earlier word chose.
+    const QString typed = text.trimmed();
+    for (int row = 0; row < m_indexList->count() && !typed.isEmpty(); ++row) {
         QListWidgetItem* item = m_indexList->item(row);
-        if (item->text().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+        if (item->text().startsWith(typed, Qt::CaseInsensitive)) {
             m_indexList->setCurrentItem(item);
             m_indexList->scrollToItem(item, QAbstractItemView::PositionAtTop);
             return;
         }
     }
+    m_indexList->setCurrentItem(nullptr);
+    m_indexList->clearSelection();
 }
 
 void CHelpWindow::RunSearch()
@@ -242,6 +275,24 @@ void CHelpWindow::ShowIndex()
     m_tabs->setCurrentWidget(m_indexField->parentWidget());
     m_indexField->setFocus();
     m_indexField->selectAll();
+}
+
+void CHelpWindow::FocusTab()
+{
+    // The tree, or the field above the list.
+    QWidget* tab = m_tabs->currentWidget();
+    auto* field = tab->findChild<QLineEdit*>();
+    (field ? static_cast<QWidget*>(field) : tab)->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool CHelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tab's letter (Alt+C, Alt+I, Alt+S) goes to what the tab holds, as a
+    // label's letter goes to its field, even when the tab is shown already;
+    // once the tab bar has shown it.
+    if (watched == m_tabs->tabBar() && event->type() == QEvent::Shortcut)
+        QMetaObject::invokeMethod(this, &CHelpWindow::FocusTab, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 QString CHelpWindow::Topic() const

@@ -5,10 +5,10 @@
 
 #include <QWidget>
 
+class CHelpPageView;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
-class QTextBrowser;
 class QTreeWidget;
 class QUrl;
 
@@ -24,7 +24,7 @@ public:
     // The topic shown now.
     QString Topic() const;
 
-    QTextBrowser& Browser() const { return *m_browser; }
+    CHelpPageView& Browser() const { return *m_browser; }
     QLineEdit& IndexField() const { return *m_indexField; }
     QListWidget& IndexList() const { return *m_indexList; }
     QLineEdit& SearchField() const { return *m_searchField; }
@@ -33,6 +33,9 @@ public:
 
     // Prints the page shown, after the print dialog.
     void PrintTopic();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int SideWidth() const;
@@ -44,6 +47,8 @@ private:
     void FollowIndexTyping(const QString& text);
     void RunSearch();
     void OpenItemTopic(const class QListWidgetItem* item);
+    // The contents, the index's field or the search's field, as the tab shown.
+    void FocusTab();
 
     QTabWidget* m_tabs;
     QTreeWidget* m_contents;
@@ -51,7 +56,7 @@ private:
     QListWidget* m_indexList;
     QLineEdit* m_searchField;
     QListWidget* m_searchResults;
-    QTextBrowser* m_browser;
+    CHelpPageView* m_browser;
     // The words last searched for, found again on the page opened from the results.
     QString m_searchedWords;
 };

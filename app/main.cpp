@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "app/dialog_launcher.h"
+#include "app/help_accessible.h"
+#include "app/help_book.h"
 #include "app/kes_app.h"
 #include "app/launch_options.h"
 #include "app/local_path.h"
@@ -20,11 +22,29 @@
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
+#include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/project.h"
 #include "view/analysis_panel_accessible.h"
 
 namespace {
+
+// What is wrong with the names given to --dialog and --help-topic, if
+// anything; they are checked before the window system is reached, so a
+// wrong one is told where there is no display as well.
+QString WrongName(const CLaunchOptions& options)
+{
+    if (!options.dialog.isEmpty() && !DialogNames().contains(options.dialog))
+        return QStringLiteral("no dialog named %1").arg(options.dialog);
+    if (!options.helpTopic.isEmpty() && !CHelpBook::HasTopic(options.helpTopic)) {
+        QStringList pages;
+        for (const char* page : figurel::res::HelpPages())
+            pages << QString::fromLatin1(page);
+        return QStringLiteral("no help topic %1; the manual's pages are %2")
+            .arg(options.helpTopic, pages.join(QStringLiteral(", ")));
+    }
+    return {};
+}
 
 // Shows the dialog, saves a picture of it once it has been painted, and ends.
 // A dialog that first asks a question (the intake preference before the
@@ -51,10 +71,6 @@ int SaveDialogScreenshot(CDialog& dialog, const QString& path)
 int RunDialog(const CLaunchOptions& options)
 {
     const std::unique_ptr<CDialog> dialog = MakeDialogByName(options.dialog);
-    if (!dialog) {
-        std::fprintf(stderr, "figurel: no dialog named %s\n", qPrintable(options.dialog));
-        return 2;
-    }
     if (!options.screenshot.isEmpty())
         return SaveDialogScreenshot(*dialog, options.screenshot);
     // F1 and Shift+F1 work as they do when the program opens the dialog.
@@ -117,12 +133,17 @@ int main(int argc, char** argv)
         std::printf("figurel %s\n", FIGUREL_VERSION);
         return 0;
     }
+    if (const QString wrong = WrongName(options); !wrong.isEmpty()) {
+        std::fprintf(stderr, "figurel: %s\n", qPrintable(wrong));
+        return 2;
+    }
     const QByteArray startupId = StartupNotificationId();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Figurel"));
     QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();
+    InstallHelpAccessibles();
     PersonalFoods().Open(kPersonalFoodFileName);
 
     if (!options.dialog.isEmpty())

@@ -19,4 +19,12 @@ done
 status=0; out=$(nodisplay "$figurel" --frobnicate 2>&1) || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with $status"
 grep -q '^figurel: unknown option --frobnicate$' <<<"$out" || fail "an unknown option is not named: $out"
+# Names that need no window system to be found wrong.
+for wrong in "--dialog nosuch:no dialog named nosuch" "--help-topic nosuch.html:no help topic nosuch.html" \
+             "--help-topic index.html#nowhere:no help topic index.html#nowhere"; do
+  status=0; out=$(nodisplay "$figurel" ${wrong%%:*} 2>&1) || status=$?
+  [ "$status" -eq 2 ] || fail "${wrong%%:*} ended with $status: $out"
+  grep -q "^figurel: ${wrong#*:}" <<<"$out" || fail "${wrong%%:*} is not named: $out"
+done
+grep -q 'recording-a-day.html' <<<"$out" || fail "a wrong help topic does not list the pages: $out"
 echo "figurel: command-line checks passed"

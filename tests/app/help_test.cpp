@@ -2,8 +2,11 @@
 // Help from every place a user can ask for it: a topic for every command,
 // button and dialog, pages whose links all lead somewhere, F1 where the user
 // is, the context-help mode, and the help window's index and search.
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QColorDialog>
 #include <QDir>
+#include <QGlyphRun>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -12,17 +15,21 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QtTest>
 
 #include "app/command_actions.h"
 #include "app/dialog_launcher.h"
+#include "app/help_accessible.h"
 #include "app/help_book.h"
+#include "app/help_page_view.h"
 #include "app/help_window.h"
 #include "app/program_help.h"
 #include "controls/dialog.h"
@@ -32,6 +39,7 @@
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "shell_fixture.h"
+#include "tests/app/contrast.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
 
@@ -57,11 +65,61 @@ QString Shown(const char* text)
     return QString::fromUtf8(text).section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
 }
 
+// Every run of text on the page whose letters stand out from what is behind
+// them by less than 4.5 : 1, as the page is drawn: each run's place on each
+// of its lines, cut from a picture of the page scrolled to show it.
+QStringList FaintTexts(CHelpPageView& page)
+{
+    // The whole page laid out first, its scroll bar in place, so no place
+    // measured moves when a later picture is taken.
+    QScrollBar& scroll = *page.verticalScrollBar();
+    page.document()->documentLayout()->documentSize();
+    for (const int end : {scroll.maximum(), 0}) {
+        scroll.setValue(end);
+        page.viewport()->grab();
+        QCoreApplication::processEvents();
+    }
+    const int height = page.viewport()->height();
+    QMap<int, QImage> pictures;  // by scroll position
+    QStringList faint;
+    for (QTextBlock block = page.document()->begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = page.document()->documentLayout()->blockBoundingRect(block).topLeft();
+        const QTextLayout& layout = *block.layout();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment run = it.fragment();
+            const int start = run.position() - block.position();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                const int from = std::max(start, line.textStart());
+                const int to = std::min(start + run.length(), line.textStart() + line.textLength());
+                // Letters only: a line's closing blank or a dot between links has no colour of its own.
+                if (!run.text().mid(from - start, to - from).contains(QRegularExpression(QStringLiteral("\\w"))))
+                    continue;
+                QRectF glyphs;
+                for (const QGlyphRun& glyphRun : line.glyphRuns(from, to - from))
+                    glyphs |= glyphRun.boundingRect();
+                const QRect place = glyphs.translated(origin).toAlignedRect();
+                // Half a page at a time, so every line stands whole in one picture.
+                const int at = std::min(scroll.maximum(), place.top() - place.top() % (height / 2));
+                if (!pictures.contains(at)) {
+                    scroll.setValue(at);
+                    pictures[at] = page.viewport()->grab().toImage();
+                }
+                const double contrast = TextContrast(pictures[at].copy(place.translated(0, -at)));
+                if (contrast < 4.5)
+                    faint << QStringLiteral("%1: %2 : 1").arg(run.text().simplified()).arg(contrast, 0, 'f', 2);
+            }
+        }
+    }
+    return faint;
+}
+
 }  // namespace
 
 class HelpTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallHelpAccessibles(); }
     void init();
     void cleanup();
 
@@ -88,6 +146,16 @@ private slots:
     void searchFindsPagesHoldingEveryWord();
     void oneWindowKeepsItsSize();
     void aDialogOverTheWindowTakesItAndGivesItBack();
+
+    void theWindowReadsAsItShows_data();
+    void theWindowReadsAsItShows();
+    void tabOnThePageReachesEachLink();
+    void pagesStayReadableUnderAnyPalette_data();
+    void pagesStayReadableUnderAnyPalette();
+    void indexKeepsNoStaleMatch_data();
+    void indexKeepsNoStaleMatch();
+    void aTabsLetterTakesTheFocusToIt_data();
+    void aTabsLetterTakesTheFocusToIt();
 
 private:
     CMainFrame& Frame() { return *m_app->MainFrame(); }
@@ -526,6 +594,159 @@ void HelpTest::aDialogOverTheWindowTakesItAndGivesItBack()
     QCOMPARE(Window().parentWidget(), &Frame());
     QVERIFY(Window().isVisible());
     QCOMPARE(Window().size(), size);
+}
+
+void HelpTest::theWindowReadsAsItShows_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("window") << "window" << int(QAccessible::Window) << "Figurel Help";
+    QTest::newRow("page, by its title") << "page" << int(QAccessible::Document) << "Keyboard reference";
+    QTest::newRow("contents") << "contents" << int(QAccessible::Tree) << "Contents";
+    QTest::newRow("index") << "index" << int(QAccessible::List) << "Index";
+    QTest::newRow("search results") << "results" << int(QAccessible::List) << "Search";
+}
+
+void HelpTest::theWindowReadsAsItShows()
+{
+    QFETCH(QString, part);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    Window().ShowTopic(QStringLiteral("keyboard.html"));
+    const QMap<QString, QWidget*> parts = {{"window", &Window()},
+                                           {"page", &Window().Browser()},
+                                           {"contents", &Window().Contents()},
+                                           {"index", &Window().IndexList()},
+                                           {"results", &Window().SearchResults()}};
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(parts.value(part));
+    QVERIFY(element);
+    QCOMPARE(element->role(), QAccessible::Role(role));
+    QCOMPARE(element->text(QAccessible::Name), name);
+    // No part reads a header of its own that nobody sees, such as "1".
+    for (int i = 0; i < element->childCount(); ++i)
+        if (QAccessibleInterface* child = element->child(i); child->role() == QAccessible::ColumnHeader)
+            QCOMPARE(child->text(QAccessible::Name), name);
+}
+
+// The page reads as its text, and Tab from link to link moves the focus a
+// screen reader follows: the link, by its text, which can be followed.
+void HelpTest::tabOnThePageReachesEachLink()
+{
+    QVERIFY(Dispatch(ID_HELP_USING));
+    Window().ShowTopic(QStringLiteral("keyboard.html"));
+    QApplication::setActiveWindow(&Window());
+    CHelpPageView& page = Window().Browser();
+    page.setFocus();
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(&page);
+    QAccessibleTextInterface* text = document->textInterface();
+    QVERIFY(text);
+    QVERIFY(text->text(0, text->characterCount()).contains(QStringLiteral("Keys that work everywhere")));
+    QVERIFY(!document->focusChild());
+
+    for (const QString& link : {QStringLiteral("Contents"), QStringLiteral("Keys"), QStringLiteral("Using Help")}) {
+        QTest::keyClick(&page, Qt::Key_Tab);
+        QAccessibleInterface* focused = document->focusChild();
+        QVERIFY2(focused, qPrintable(link));
+        QCOMPARE(focused->role(), QAccessible::Link);
+        QCOMPARE(focused->text(QAccessible::Name), link);
+        QVERIFY(focused->state().focused);
+        QCOMPARE(document->child(document->indexOfChild(focused)), focused);
+        QVERIFY(document->rect().contains(focused->rect().center()));
+    }
+    QTest::keyClick(&page, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(document->focusChild()->text(QAccessible::Name), QStringLiteral("Keys"));
+    document->focusChild()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Window().Topic(), QStringLiteral("keyboard.html"));
+    QTest::keyClick(&page, Qt::Key_Tab);
+    document->focusChild()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpUsingTopic));
+    QCOMPARE(document->text(QAccessible::Name), QStringLiteral("Using Help"));
+}
+
+void HelpTest::pagesStayReadableUnderAnyPalette_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("dark");
+    for (const CHelpPage& page : CHelpBook::Manual().Pages())
+        for (const bool dark : {true, false})
+            QTest::newRow(qPrintable(page.file + (dark ? " dark" : " light"))) << page.file << dark;
+}
+
+// Body text, headings, links, tables and notes alike, on a dark desktop as
+// on a light one.
+void HelpTest::pagesStayReadableUnderAnyPalette()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(DarkPalette());
+    QVERIFY(Dispatch(ID_HELP_USING));
+    Window().ShowTopic(page);
+    QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+    const QStringList faint = FaintTexts(Window().Browser());
+    QApplication::setPalette(before);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+}
+
+void HelpTest::indexKeepsNoStaleMatch_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a word no entry begins with") << "zzz";
+    QTest::newRow("nothing") << "";
+}
+
+// What was typed first chose an entry; once the field says something else,
+// that entry is no longer chosen and Enter opens nothing.
+void HelpTest::indexKeepsNoStaleMatch()
+{
+    QFETCH(QString, then);
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    Window().ShowTopic(QStringLiteral("files.html"));
+    QLineEdit& field = Window().IndexField();
+    QTest::keyClicks(&field, QStringLiteral("fav"));
+    QVERIFY(Window().IndexList().currentItem());
+    field.selectAll();
+    if (then.isEmpty())
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(&field, then);
+    QCOMPARE(field.text(), then);
+    QVERIFY(!Window().IndexList().currentItem());
+    QVERIFY(Window().IndexList().selectedItems().isEmpty());
+    QTest::keyClick(&field, Qt::Key_Return);
+    QCOMPARE(Window().Topic(), QStringLiteral("files.html"));
+}
+
+void HelpTest::aTabsLetterTakesTheFocusToIt_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shownFirst");
+    QTest::newRow("Alt+C from Index") << 0 << int(Qt::Key_C) << "index";
+    QTest::newRow("Alt+C, Contents shown") << 0 << int(Qt::Key_C) << "contents";
+    QTest::newRow("Alt+I") << 1 << int(Qt::Key_I) << "contents";
+    QTest::newRow("Alt+S") << 2 << int(Qt::Key_S) << "contents";
+}
+
+// As a label's letter takes the focus to its field: from the page to the
+// tree or the field of the tab, whether or not it was shown.
+void HelpTest::aTabsLetterTakesTheFocusToIt()
+{
+    QFETCH(int, tab);
+    QFETCH(int, key);
+    QFETCH(QString, shownFirst);
+    QVERIFY(Dispatch(ID_HELP_INDEX));
+    auto& tabs = *Window().findChild<QTabWidget*>();
+    tabs.setCurrentIndex(shownFirst == QLatin1String("index") ? 1 : 0);
+    QApplication::setActiveWindow(&Window());
+    Window().Browser().setFocus();
+    QTest::keyClick(&Window().Browser(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(tabs.currentIndex(), tab);
+    QWidget* expected = QList<QWidget*>{&Window().Contents(), &Window().IndexField(), &Window().SearchField()}[tab];
+    QTRY_COMPARE(QApplication::focusWidget(), expected);
 }
 
 QTEST_MAIN(HelpTest)
