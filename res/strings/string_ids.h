@@ -131,6 +131,8 @@ inline constexpr unsigned kSocketNotLocked = 20176;         // %1 the lock file
 inline constexpr unsigned kAskToOverwriteChanged = 20190;
 // A settings file that could not be written; %1 its path.
 inline constexpr unsigned kSettingsNotWritten = 20191;
+// The status prompt of each open day listed at the end of the Window menu.
+inline constexpr unsigned kDayEntryPrompt = 20200;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

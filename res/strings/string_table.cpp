@@ -414,6 +414,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kSocketNotLocked, "Could not lock %1 in time; this program runs on its own."},
     {strings::kAskToOverwriteChanged, "This day was changed by another program. Overwrite it?"},
     {strings::kSettingsNotWritten, "%1 could not be written!\nChanged settings are not kept until it can be written again."},
+    {strings::kDayEntryPrompt, "Activate this window"},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},
