@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "app/command_actions.h"
 #include "app/help_window.h"
 #include "controls/dialog.h"
@@ -24,6 +26,8 @@ using namespace figurel::res;
 
 namespace {
 
+constexpr char kHelpCommandProperty[] = "figurelHelpCommand";
+
 QString CommandTopic(int command)
 {
     const char* topic = CommandHelpTopic(command);
@@ -33,6 +37,8 @@ QString CommandTopic(int command)
 // The command a common dialog of the program was opened for.
 int CommandOfStockDialog(const QWidget& widget)
 {
+    if (const QVariant marked = widget.property(kHelpCommandProperty); marked.isValid())
+        return marked.toInt();
     if (qobject_cast<const QFontDialog*>(&widget))
         return ID_PRINTER_FONT;
     if (qobject_cast<const QColorDialog*>(&widget))
@@ -42,6 +48,17 @@ int CommandOfStockDialog(const QWidget& widget)
     if (auto* files = qobject_cast<const QFileDialog*>(&widget))
         return files->acceptMode() == QFileDialog::AcceptSave ? ID_FILE_SAVE_AS : ID_FILE_OPEN;
     return 0;
+}
+
+// An open day listed at the end of the Window menu: an item of no command
+// in the menu that holds the window commands.
+bool IsDayEntry(const QMenu& menu, const QAction* action)
+{
+    if (!action || action->isSeparator() || action->menu() || CCommandActions::CommandOf(action))
+        return false;
+    const QList<QAction*> items = menu.actions();
+    return std::any_of(items.begin(), items.end(),
+                       [](const QAction* item) { return CCommandActions::CommandOf(item) == ID_WINDOW_CASCADE; });
 }
 
 QString DayViewTopic(const CKesView& view, QPoint globalPos)
@@ -64,6 +81,8 @@ QString HelpTopicOf(QWidget* widget, QPoint globalPos)
             const QAction* action = globalPos.isNull() ? menu->activeAction() : menu->actionAt(menu->mapFromGlobal(globalPos));
             if (const QString topic = CommandTopic(CCommandActions::CommandOf(action)); !topic.isEmpty())
                 return topic;
+            if (IsDayEntry(*menu, action))
+                return QString::fromLatin1(kHelpWindowsTopic);
         }
         if (auto* button = qobject_cast<QToolButton*>(w))
             if (const QString topic = CommandTopic(CCommandActions::CommandOf(button->defaultAction())); !topic.isEmpty())
@@ -88,6 +107,11 @@ QString HelpTopicOf(QWidget* widget, QPoint globalPos)
             return QString::fromLatin1(kHelpMainWindowTopic);
     }
     return QString::fromLatin1(kHelpHomeTopic);
+}
+
+void SetHelpCommand(QWidget& dialog, int command)
+{
+    dialog.setProperty(kHelpCommandProperty, command);
 }
 
 QString HelpTopicOfFocus(QWidget* receiver)

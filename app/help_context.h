@@ -13,6 +13,10 @@ class QWidget;
 // view, the main window; the manual's first page for anything else.
 QString HelpTopicOf(QWidget* widget, QPoint globalPos = {});
 
+// Marks a common dialog with the command it was opened for, where its kind
+// does not tell (Print Setup and Print both show a print dialog).
+void SetHelpCommand(QWidget& dialog, int command);
+
 // Where the keyboard is: an open menu's highlighted item, else receiver
 // (the widget a key went to), else the widget with the focus, else the
 // active window.

@@ -17,6 +17,7 @@
 #include "app/about_dlg.h"
 #include "controls/ui_text.h"
 #include "app/document_manager.h"
+#include "app/help_context.h"
 #include "app/launch_options.h"
 #include "app/main_frame.h"
 #include "app/program_help.h"
@@ -226,6 +227,7 @@ void CKesApp::OnPrintSetup()
 {
     QPrintDialog setup(&ProgramPrinter(), m_mainFrame.get());
     setup.setWindowTitle(QObject::tr("Print Setup"));
+    SetHelpCommand(setup, ID_FILE_PRINT_SETUP);
     // The dialog sets the printer up and prints nothing, so its button
     // must not say "Print"; it gets its label once the dialog is shown.
     QMetaObject::invokeMethod(&setup, [&setup] { LabelSetupButton(setup); }, Qt::QueuedConnection);

@@ -31,6 +31,7 @@
 #include "data/profile_file.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
+#include "res/strings/string_ids.h"
 #include "view/kes_view.h"
 
 using namespace figurel::res;
@@ -200,6 +201,7 @@ void CMainFrame::FillWindowList(QMenu& menu)
     for (QMdiSubWindow* window : windows) {
         QString title = window->windowTitle().replace(QStringLiteral("[*]"), QString());
         QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(title.replace('&', "&&")));
+        action->setStatusTip(UiText(figurel::strings::kDayEntryPrompt));
         // Only the active day carries a mark; the others show none.
         const bool active = window == m_mdiArea->currentSubWindow();
         action->setCheckable(active);

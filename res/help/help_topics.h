@@ -13,6 +13,8 @@ inline constexpr const char* kHelpUsingTopic = "using-help.html";
 inline constexpr const char* kHelpMainWindowTopic = "getting-started.html#main-window";
 inline constexpr const char* kHelpDayViewTopic = "recording-a-day.html";
 inline constexpr const char* kHelpAnalysisPanelTopic = "analysis.html";
+// The Window menu: its commands and the open days listed in it.
+inline constexpr const char* kHelpWindowsTopic = "recording-a-day.html#windows";
 
 // The topic of a command of the menus, the toolbar, the accelerators or the
 // day view's popups; nullptr for a number that is none of them.

@@ -139,6 +139,8 @@ inline constexpr unsigned kBandUnder = 20202;
 inline constexpr unsigned kBandWithin = 20203;
 inline constexpr unsigned kBandALittleOver = 20204;
 inline constexpr unsigned kBandOver = 20205;
+// The status prompt of each open day listed at the end of the Window menu.
+inline constexpr unsigned kDayEntryPrompt = 20250;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

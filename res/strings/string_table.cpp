@@ -420,6 +420,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kBandWithin, "in range"},
     {strings::kBandALittleOver, "a little above the range"},
     {strings::kBandOver, "above the range"},
+    {strings::kDayEntryPrompt, "Activate this window"},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QGlyphRun>
 #include <QFileDialog>
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -32,12 +35,15 @@
 #include "app/help_page_view.h"
 #include "app/help_window.h"
 #include "app/program_help.h"
+#include "app/status_bar.h"
 #include "controls/dialog.h"
+#include "controls/ui_text.h"
 #include "res/dialogs/ids/caloric_analysis.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
+#include "res/strings/string_ids.h"
 #include "shell_fixture.h"
 #include "tests/app/contrast.h"
 #include "view/day_view_shared.h"
@@ -152,10 +158,16 @@ private slots:
     void tabOnThePageReachesEachLink();
     void pagesStayReadableUnderAnyPalette_data();
     void pagesStayReadableUnderAnyPalette();
+    void f1OnADayOfTheWindowMenu();
+    void f1InThePrintDialogsOpensTheirCommandsTopic_data();
+    void f1InThePrintDialogsOpensTheirCommandsTopic();
     void indexKeepsNoStaleMatch_data();
     void indexKeepsNoStaleMatch();
     void aTabsLetterTakesTheFocusToIt_data();
     void aTabsLetterTakesTheFocusToIt();
+    void editCommandsOnAnEmptyMealAreGreyedAsTheManualSays();
+    void tabReachesIEatAsTheManualSays();
+    void openDaysKeepTheirReferenceIntakeAsTheManualSays();
 
 private:
     CMainFrame& Frame() { return *m_app->MainFrame(); }
@@ -691,6 +703,50 @@ void HelpTest::pagesStayReadableUnderAnyPalette()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 
+void HelpTest::f1OnADayOfTheWindowMenu()
+{
+    QVERIFY(OpenDay());
+    QMenu* windows = nullptr;
+    for (QMenu* menu : Frame().Menus(kDayMenu))
+        if (menu->actions().contains(Frame().Actions().Action(ID_WINDOW_CASCADE)))
+            windows = menu;
+    QVERIFY(windows);
+    windows->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(windows));
+    QAction* day = windows->actions().constLast();
+    QVERIFY(day->text().contains(QStringLiteral("CV1")));
+    windows->setActiveAction(day);
+    // As the menu bar the menu came from hears of it.
+    day->showStatusText(Frame().menuBar());
+    QCOMPARE(Frame().StatusBar().MessageText(), UiText(figurel::strings::kDayEntryPrompt));
+    QTest::keyClick(windows, Qt::Key_F1);
+    QCOMPARE(Window().Topic(), QString::fromLatin1(kHelpWindowsTopic));
+}
+
+void HelpTest::f1InThePrintDialogsOpensTheirCommandsTopic_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("print setup") << int(ID_FILE_PRINT_SETUP);
+    QTest::newRow("print") << int(ID_FILE_PRINT);
+}
+
+// Both show a print dialog; each is explained where its command is.
+void HelpTest::f1InThePrintDialogsOpensTheirCommandsTopic()
+{
+    QFETCH(int, command);
+    QVERIFY(OpenDay());
+    QString topic;
+    ModalAnswerer<QPrintDialog> answerer([&](QPrintDialog& dialog, int) {
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+        topic = Window().Topic();
+        dialog.reject();
+    });
+    QVERIFY(Dispatch(command));
+    QCOMPARE(answerer.Answered(), 1);
+    QCOMPARE(topic, QString::fromLatin1(CommandHelpTopic(command)));
+}
+
 void HelpTest::indexKeepsNoStaleMatch_data()
 {
     QTest::addColumn<QString>("then");
@@ -747,6 +803,68 @@ void HelpTest::aTabsLetterTakesTheFocusToIt()
     QCOMPARE(tabs.currentIndex(), tab);
     QWidget* expected = QList<QWidget*>{&Window().Contents(), &Window().IndexField(), &Window().SearchField()}[tab];
     QTRY_COMPARE(QApplication::focusWidget(), expected);
+}
+
+// The manual: greyed, with no message to say so.
+void HelpTest::editCommandsOnAnEmptyMealAreGreyedAsTheManualSays()
+{
+    const CHelpPage* page = CHelpBook::Manual().Page(QStringLiteral("recording-a-day.html"));
+    QVERIFY(page->text.contains(QStringLiteral("cut, copy and clear are greyed while the current meal is empty, and paste while the clipboard is empty")));
+    QVERIFY(OpenDay());
+    for (const int command : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_CLEAR, ID_EDIT_PASTE}) {
+        Frame().Actions().Update({Frame().Actions().Action(command)});
+        QVERIFY2(!Frame().Actions().Action(command)->isEnabled(), qPrintable(QString::number(command)));
+    }
+    const MessageBoxAnswers boxes({QMessageBox::Ok});
+    QTest::keyClick(&Frame(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&Frame(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(boxes.Texts().isEmpty());
+}
+
+void HelpTest::tabReachesIEatAsTheManualSays()
+{
+    const CHelpPage* page = CHelpBook::Manual().Page(QStringLiteral("keyboard.html"));
+    QVERIFY(page->text.contains(QStringLiteral("round the day window: the meal, the group list, the two lists, i eat")));
+    CKesView* view = OpenDay();
+    QVERIFY(view);
+    QWidget* first = view->findChild<QWidget*>(QStringLiteral("IDC_MEAL_COMBO"));
+    first->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 40 && !reached.contains(QStringLiteral("IDC_I_EAT")); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QVERIFY2(reached.contains(QStringLiteral("IDC_I_EAT")), qPrintable(reached.join(QLatin1Char(' '))));
+}
+
+// A day opened before Caloric need changes draws its bars against the old
+// values until another day is opened, and against the new ones once its own
+// figures change after that.
+void HelpTest::openDaysKeepTheirReferenceIntakeAsTheManualSays()
+{
+    const CHelpPage* page = CHelpBook::Manual().Page(QStringLiteral("caloric-need.html"));
+    QVERIFY(page->ids.contains(QStringLiteral("open-days")));
+    QVERIFY(page->text.contains(QStringLiteral("days already open keep the values they were opened with")));
+    CKesView* first = OpenDay();
+    QVERIFY(first);
+    const std::int32_t before = first->PanelState().reference[kEnergy];
+    m_folder->StoreSettings(QByteArray(kAnsweredSettings).replace("Ideal Weight=180", "Ideal Weight=220"));
+    auto* meals = first->findChild<QComboBox*>(QStringLiteral("IDC_MEAL_COMBO"));
+    const auto chooseNextMeal = [meals] {
+        const int meal = meals->currentIndex();
+        QTest::keyClick(meals, Qt::Key_Down);
+        QCOMPARE(meals->currentIndex(), meal + 1);
+    };
+    chooseNextMeal();
+    QCOMPARE(first->PanelState().reference[kEnergy], before);
+
+    CKesView* second = OpenDay();
+    QVERIFY(second && second != first);
+    const std::int32_t after = second->PanelState().reference[kEnergy];
+    QVERIFY(after != before);
+    QCOMPARE(first->PanelState().reference[kEnergy], before);
+    chooseNextMeal();
+    QCOMPARE(first->PanelState().reference[kEnergy], after);
 }
 
 QTEST_MAIN(HelpTest)
