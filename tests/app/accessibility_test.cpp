@@ -165,6 +165,8 @@ private slots:
     void dayViewSpeaks_data();
     void dayViewSpeaks();
     void panelReadsTheDrawnNumbers();
+    void rowsAreFocusedOnlyWithTheirList_data();
+    void rowsAreFocusedOnlyWithTheirList();
     void dialogsSpeak_data();
     void dialogsSpeak();
     void spinsReportAndSetTheirValue_data();
@@ -242,6 +244,71 @@ void AccessibilityTest::dayViewSpeaks()
     QCOMPARE(table->rowCount(), kNutrientCount);
     QCOMPARE(table->columnDescription(3), QStringLiteral("Day Total"));
     QCOMPARE(table->rowDescription(kEnergy), QStringLiteral("Energy"));
+}
+
+// The rows of both lists that assistive tools read as focused.
+QStringList FocusedRows(const CKesView& view)
+{
+    QStringList focused;
+    for (const char* name : {"IDC_MEAL_LIST", "IDC_FOOD_LIST"}) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view.findChild<CRowListBox*>(QLatin1String(name)));
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->state().focused)
+                focused << QLatin1String(name) + QLatin1Char(':') + list->child(i)->text(QAccessible::Name);
+    }
+    return focused;
+}
+
+void AccessibilityTest::rowsAreFocusedOnlyWithTheirList_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("I Eat by Space") << "IDC_I_EAT" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Delete by Space") << "IDC_DELETE" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+R") << "IDC_I_EAT" << int(Qt::Key_R) << int(Qt::AltModifier);
+    QTest::newRow("Alt+N") << "IDC_I_EAT" << int(Qt::Key_N) << int(Qt::AltModifier);
+    QTest::newRow("Alt+G") << "IDC_I_EAT" << int(Qt::Key_G) << int(Qt::AltModifier);
+}
+
+// A button that changes a list leaves the focus on itself, and no row says it
+// has it; the row is focused once its list is.
+void AccessibilityTest::rowsAreFocusedOnlyWithTheirList()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const ShellFolder folder;
+    const auto app = StartProgram(folder.Write(QStringLiteral("DAY.CV"), kExampleDay));
+    app->MainFrame()->show();
+    QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+    CKesView& view = *OnlyView(*app);
+    auto* meal = view.findChild<CRowListBox*>(QStringLiteral("IDC_MEAL_LIST"));
+    auto* foods = view.findChild<CRowListBox*>(QStringLiteral("IDC_FOOD_LIST"));
+    auto* button = view.findChild<QWidget*>(control);
+    QVERIFY(meal && foods && button);
+    foods->setFocus();
+    QTest::keyClick(foods, Qt::Key_Down);
+    meal->setFocus();
+    QTest::keyClick(meal, Qt::Key_Down);
+    QVERIFY(meal->SelectedRow() >= 0 && foods->SelectedRow() >= 0);
+    QCOMPARE(FocusedRows(view).size(), 1);
+
+    button->setFocus();
+    QCOMPARE(FocusedRows(view), QStringList());
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(FocusedRows(view), QStringList());
+
+    // Back in the list, its selected row is the focused one, and the keys go on from it.
+    for (CRowListBox* list : {meal, foods}) {
+        const int selected = list->SelectedRow();
+        if (selected < 0)
+            continue;
+        list->setFocus();
+        QCOMPARE(FocusedRows(view).size(), 1);
+        QVERIFY(QAccessible::queryAccessibleInterface(list)->child(selected)->state().focused);
+    }
 }
 
 // The cells read what the panel paints, and follow each edit.
