@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as assistive tools read it, and as a dark desktop theme shows it.
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -169,6 +170,7 @@ private slots:
     void rowsAreFocusedOnlyWithTheirList();
     void dialogsSpeak_data();
     void dialogsSpeak();
+    void desirableWeightTabsAsItReads();
     void spinsReportAndSetTheirValue_data();
     void spinsReportAndSetTheirValue();
     void spinStepAnnouncesItsResult();
@@ -379,6 +381,30 @@ void AccessibilityTest::dialogsSpeak()
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), graph->Title().trimmed());
         QCOMPARE(chart->text(QAccessible::Description).count(QLatin1Char('\n')), graph->PointCount() - 1);
+    }
+    dialog->done(CDialog::IDCANCEL);
+}
+
+// Tab from the sex on through the height, the frame and OK, and back round;
+// Male and Female are one stop, the chosen one.
+void AccessibilityTest::desirableWeightTabsAsItReads()
+{
+    const ShellFolder folder;
+    const std::unique_ptr<CDialog> dialog = MakeDialogByName(QStringLiteral("desirable-weight"));
+    QVERIFY(dialog);
+    dialog->InitDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    namespace ids = figurel::ids::desirable_weight;
+    QWidget* sex = dialog->GetDlgItem(ids::IDC_MALE);
+    if (!dialog->Item<QAbstractButton>(ids::IDC_MALE)->isChecked())
+        sex = dialog->GetDlgItem(ids::IDC_FEMALE);
+    const QList<QWidget*> ring = {dialog->GetDlgItem(ids::IDC_SPINHEIGHT), dialog->GetDlgItem(ids::IDC_SPINFRAME),
+                                  dialog->GetDlgItem(CDialog::IDOK), sex};
+    sex->setFocus();
+    for (QWidget* next : ring) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
     }
     dialog->done(CDialog::IDCANCEL);
 }
