@@ -28,6 +28,7 @@
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/menus/commands.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/popup_catcher.h"
 #include "view/analysis_panel.h"
 #include "view/analysis_panel_accessible.h"
 #include "view/day_view_shared.h"
@@ -171,6 +172,7 @@ private slots:
     void dialogsSpeak_data();
     void dialogsSpeak();
     void desirableWeightTabsAsItReads();
+    void popupsAreTheViewsChildrenWhileOpen();
     void spinsReportAndSetTheirValue_data();
     void spinsReportAndSetTheirValue();
     void spinStepAnnouncesItsResult();
@@ -407,6 +409,63 @@ void AccessibilityTest::desirableWeightTabsAsItReads()
         QCOMPARE(QApplication::focusWidget(), next);
     }
     dialog->done(CDialog::IDCANCEL);
+}
+
+// How the next popup menu reads while open: its name, and whether the day
+// view holds it as a child (Qt's own menus name the application as their
+// parent, and the application leaves popups out of its children).
+struct CPopupReading {
+    QString name;
+    bool childOfTheView = false;
+};
+
+CPopupReading ReadNextPopup(CKesView& view, const std::function<void()>& open)
+{
+    CPopupReading reading;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !reading.name.isNull())
+            return;
+        QAccessibleInterface* day = QAccessible::queryAccessibleInterface(&view);
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+        reading.name = popup->text(QAccessible::Name);
+        const int at = day->indexOfChild(popup);
+        reading.childOfTheView = at >= 0 && day->child(at) == popup && popup->role() == QAccessible::PopupMenu;
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    poll.start();
+    open();
+    return reading;
+}
+
+// The sort and value popups hang in the tree under the day view while they
+// are open; the value popup is named by the value it shows.
+void AccessibilityTest::popupsAreTheViewsChildrenWhileOpen()
+{
+    const ShellFolder folder;
+    const auto app = StartProgram(QString());
+    app->MainFrame()->show();
+    QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+    CKesView& view = *OnlyView(*app);
+    QWidget* sort = view.findChild<QWidget*>(QStringLiteral("IDC_SORT_DESCENDING"));
+    auto* foods = view.findChild<CRowListBox*>(QStringLiteral("IDC_FOOD_LIST"));
+    QVERIFY(sort && foods && foods->count() > 1);
+
+    const CPopupReading sortPopup = ReadNextPopup(view, [&] { QTest::mouseClick(sort, Qt::LeftButton); });
+    QVERIFY(sortPopup.childOfTheView);
+    {
+        const PopupCatcher energy(QStringLiteral("Energy"));
+        QTest::mouseClick(sort, Qt::LeftButton);
+        QVERIFY(energy.Opened());
+    }
+    const CPopupReading value = ReadNextPopup(view, [&] {
+        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->RowRect(0).center());
+    });
+    QVERIFY(value.childOfTheView);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Energy: \\d+ kcal$")).match(value.name).hasMatch(),
+             qPrintable(value.name));
 }
 
 void AccessibilityTest::spinsReportAndSetTheirValue_data()
