@@ -2,6 +2,7 @@
 #include "view/analysis_panel_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QWindow>
 
@@ -246,7 +247,8 @@ QRect CAccessiblePanelCell::rect() const
     return layout ? OnScreen(m_panel.View(), CellRect(*layout, m_row, m_column)) : QRect();
 }
 
-// The view's own controls, then the panel.
+// The view's own controls, then the panel, then the popup menu that is open
+// over the view, which Qt leaves out of every tree as a window of its own.
 class CAccessibleDayView : public QAccessibleWidget {
 public:
     explicit CAccessibleDayView(CKesView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
@@ -256,20 +258,42 @@ public:
             QAccessible::deleteAccessibleInterface(m_panelId);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    int childCount() const override { return QAccessibleWidget::childCount() + 1 + static_cast<int>(OpenPopups().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        return index == QAccessibleWidget::childCount() ? Panel() : QAccessibleWidget::child(index);
+        const int controls = QAccessibleWidget::childCount();
+        if (index < controls)
+            return QAccessibleWidget::child(index);
+        if (index == controls)
+            return Panel();
+        const QList<QMenu*> popups = OpenPopups();
+        const qsizetype popup = index - controls - 1;
+        return popup < popups.size() ? QAccessible::queryAccessibleInterface(popups.at(popup)) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && child == m_panel ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+        const int controls = QAccessibleWidget::childCount();
+        if (child && child == m_panel)
+            return controls;
+        if (auto* popup = child ? qobject_cast<QMenu*>(child->object()) : nullptr)
+            if (const qsizetype at = OpenPopups().indexOf(popup); at >= 0)
+                return controls + 1 + static_cast<int>(at);
+        return QAccessibleWidget::indexOfChild(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y))
             return control;
         return Panel()->rect().contains(x, y) ? Panel() : nullptr;
+    }
+
+    QList<QMenu*> OpenPopups() const
+    {
+        QList<QMenu*> open;
+        for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (menu->isVisible())
+                open << menu;
+        return open;
     }
 
     CAccessiblePanel* Panel() const

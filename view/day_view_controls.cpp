@@ -114,6 +114,10 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
     c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", ids::kGlobalSearch.name, false);
     c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", ids::kLocalSearch.name, false);
     NameForAssistiveTools(c);
+    // Qt's own focus chain the same, for what walks it rather than the keys.
+    const std::vector<QWidget*> order = c.TabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     return c;
 }
 
@@ -175,9 +179,11 @@ void CDayViewControls::HideFatIndicator() const
 
 std::vector<QWidget*> CDayViewControls::TabOrder() const
 {
-    return {mealCombo,        groupCombo,      mealList,  foodList,       iEat,          deleteButton,
-            amountOk,         amount,          searchText, fatWarningNormal, fatWarningAlert, foodGraph,
-            sortAscending,    sortDescending,  normalOrder, reverseOrder,   globalSearch,  localSearch};
+    // As the layout places them: column by column from the left, each from
+    // the top; controls that share a place are next to each other.
+    return {mealCombo,   mealList,     deleteButton, fatWarningNormal, fatWarningAlert, foodGraph,
+            amount,      amountOk,     groupCombo,   searchText,       foodList,        normalOrder,
+            reverseOrder, globalSearch, localSearch,  iEat,             sortAscending,   sortDescending};
 }
 
 void CDayViewControls::Place(const CViewLayout& layout) const

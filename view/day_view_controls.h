@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The child controls of a day view, created in the order of their ids' table
-// (res/dialogs/ids/day_view.h), which is also the order Tab visits them in.
+// (res/dialogs/ids/day_view.h); Tab visits them in the order the layout
+// places them.
 #pragma once
 
 #include <vector>
@@ -43,7 +44,8 @@ struct CDayViewControls {
     // groups mode does not use start hidden.
     static CDayViewControls Create(QWidget& view);
     void Place(const CViewLayout& layout) const;
-    // Every control, in the order of their ids' table.
+    // Every control, in the order Tab visits them: column by column from
+    // the left, each column from the top.
     std::vector<QWidget*> TabOrder() const;
 
     void ShowFoodChoice(FoodChoice choice) const;

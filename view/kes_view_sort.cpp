@@ -88,9 +88,12 @@ void CKesView::OnFoodChosen()
     // the portion popup: the view swallows that one press as it arrives. A
     // popup closed in any other way leaves the next click its own.
     shared.clickPopupArmed = false;
-    const CPopupOutcome outcome =
-        TrackPopup(ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number), *this,
-                   LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kRight);
+    const CPopupItems items = ValuePopupItems(shared.sortNutrient, m_controls.foodList->Row(row).number);
+    QStringList spoken;
+    for (const CPopupItem& item : items)
+        spoken << item.text;
+    const CPopupOutcome outcome = TrackPopup(items, *this, LeftEdgeMiddle(*m_controls.foodList), PopupAnchor::kRight,
+                                             spoken.join(QLatin1Char(' ')));
     if (!outcome.closedOnOwner)
         shared.clickPopupArmed = true;
 }

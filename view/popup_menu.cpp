@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/popup_menu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -91,10 +93,19 @@ QPoint LeftEdgeMiddle(const QWidget& control)
     return QPoint(edges.left(), (edges.top() + edges.top() + edges.height()) / 2);
 }
 
-CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor)
+CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor,
+                         const QString& spoken)
 {
     QMenu menu(&owner);
     FillPopupMenu(menu, items);
+    if (!spoken.isEmpty()) {
+        menu.setAccessibleName(spoken);
+        // Once it shows, inside its own event loop.
+        QTimer::singleShot(0, &menu, [&menu] {
+            QAccessibleEvent alert(&menu, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        });
+    }
     const int width = menu.sizeHint().width();
     const int shift = anchor == PopupAnchor::kLeft ? 0 : anchor == PopupAnchor::kCentre ? width / 2 : width;
     const CClosingPress closingPress(menu);

@@ -38,7 +38,11 @@ struct CPopupOutcome {
 
 // Shows the items at the owner's point and waits until the menu closes. A
 // press outside the menu closes it and still goes on to what it was aimed at.
-CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor);
+// The menu is the owner's child for assistive tools while it is open; a
+// spoken text, when given, is its name and is announced as it opens (for a
+// menu that only shows a value, where no item takes the focus).
+CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor,
+                         const QString& spoken = QString());
 
 // The command of the chosen item; kNoCommand when none was chosen.
 int TrackPopupMenu(const CPopupItems& items, QWidget& owner, const QPoint& at, PopupAnchor anchor);

@@ -154,7 +154,10 @@ void CRowListBox::SelectRow(int row)
         return;
     }
     const QModelIndex index = m_rows->index(row);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    if (hasFocus())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
 }
 
@@ -211,6 +214,20 @@ void CRowListBox::doItemsLayout()
         return m_delegate->FitsOnOneLine(font(), text, width);
     }));
     QListView::doItemsLayout();
+}
+
+void CRowListBox::focusInEvent(QFocusEvent* event)
+{
+    // The keys go on from the selected row, which is now the focused one.
+    if (const int selected = SelectedRow(); selected >= 0)
+        selectionModel()->setCurrentIndex(m_rows->index(selected), QItemSelectionModel::NoUpdate);
+    QListView::focusInEvent(event);
+}
+
+void CRowListBox::focusOutEvent(QFocusEvent* event)
+{
+    selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    QListView::focusOutEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags CRowListBox::selectionCommand(const QModelIndex& index,

@@ -6,6 +6,10 @@
 // Each row is a food number and its grams, held in a model of its own, so
 // that tens of thousands of them are listed in one step, without an item
 // object for each; the text a row shows is drawn from its number.
+//
+// The list has a current row only while it has the keyboard focus: the
+// current row is what assistive tools hear as focused, and after a button
+// changed the list the focus is on the button, not on the row.
 #pragma once
 
 #include <QListView>
@@ -65,6 +69,8 @@ signals:
     void RowDoubleClicked();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 

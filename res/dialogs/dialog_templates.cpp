@@ -96,11 +96,11 @@ constexpr ControlTemplate kControls101[] = {
     {kNoId, K::Label, "Recommended Weight:", 14, 73, 76, 8},
     {desirable_weight::IDC_RECOMMENDED, K::RightText, "999", 102, 73, 14, 8},
     {kNoId, K::Label, "lbs.", 121, 73, 13, 8},
-    {IDOK, K::DefaultPushButton, "OK", 50, 101, 50, 14},
     {kNoId, K::Label, "Your Height:", 14, 10, 42, 8},
     {desirable_weight::IDC_SPINHEIGHT, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 113, 5, 24, 16},
     {desirable_weight::IDC_TEXTFRAME, K::RightText, "large", 57, 50, 33, 8},
     {desirable_weight::IDC_SPINFRAME, K::SpinButton, "SPIN.VBX;SpinButton;Spin1", 113, 46, 24, 16},
+    {IDOK, K::DefaultPushButton, "OK", 50, 101, 50, 14},
 };
 
 constexpr ControlTemplate kControls113[] = {

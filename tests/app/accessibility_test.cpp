@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as assistive tools read it, and as a dark desktop theme shows it.
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "res/menus/commands.h"
 #include "tests/app/contrast.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/popup_catcher.h"
 #include "view/analysis_panel.h"
 #include "view/analysis_panel_accessible.h"
 #include "view/day_view_shared.h"
@@ -117,8 +119,12 @@ private slots:
     void dayViewSpeaks_data();
     void dayViewSpeaks();
     void panelReadsTheDrawnNumbers();
+    void rowsAreFocusedOnlyWithTheirList_data();
+    void rowsAreFocusedOnlyWithTheirList();
     void dialogsSpeak_data();
     void dialogsSpeak();
+    void desirableWeightTabsAsItReads();
+    void popupsAreTheViewsChildrenWhileOpen();
     void spinsReportAndSetTheirValue_data();
     void spinsReportAndSetTheirValue();
     void spinStepAnnouncesItsResult();
@@ -196,6 +202,71 @@ void AccessibilityTest::dayViewSpeaks()
     QCOMPARE(table->rowDescription(kEnergy), QStringLiteral("Energy"));
 }
 
+// The rows of both lists that assistive tools read as focused.
+QStringList FocusedRows(const CKesView& view)
+{
+    QStringList focused;
+    for (const char* name : {"IDC_MEAL_LIST", "IDC_FOOD_LIST"}) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view.findChild<CRowListBox*>(QLatin1String(name)));
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->state().focused)
+                focused << QLatin1String(name) + QLatin1Char(':') + list->child(i)->text(QAccessible::Name);
+    }
+    return focused;
+}
+
+void AccessibilityTest::rowsAreFocusedOnlyWithTheirList_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("I Eat by Space") << "IDC_I_EAT" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Delete by Space") << "IDC_DELETE" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Alt+R") << "IDC_I_EAT" << int(Qt::Key_R) << int(Qt::AltModifier);
+    QTest::newRow("Alt+N") << "IDC_I_EAT" << int(Qt::Key_N) << int(Qt::AltModifier);
+    QTest::newRow("Alt+G") << "IDC_I_EAT" << int(Qt::Key_G) << int(Qt::AltModifier);
+}
+
+// A button that changes a list leaves the focus on itself, and no row says it
+// has it; the row is focused once its list is.
+void AccessibilityTest::rowsAreFocusedOnlyWithTheirList()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const ShellFolder folder;
+    const auto app = StartProgram(folder.Write(QStringLiteral("DAY.CV"), kExampleDay));
+    app->MainFrame()->show();
+    QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+    CKesView& view = *OnlyView(*app);
+    auto* meal = view.findChild<CRowListBox*>(QStringLiteral("IDC_MEAL_LIST"));
+    auto* foods = view.findChild<CRowListBox*>(QStringLiteral("IDC_FOOD_LIST"));
+    auto* button = view.findChild<QWidget*>(control);
+    QVERIFY(meal && foods && button);
+    foods->setFocus();
+    QTest::keyClick(foods, Qt::Key_Down);
+    meal->setFocus();
+    QTest::keyClick(meal, Qt::Key_Down);
+    QVERIFY(meal->SelectedRow() >= 0 && foods->SelectedRow() >= 0);
+    QCOMPARE(FocusedRows(view).size(), 1);
+
+    button->setFocus();
+    QCOMPARE(FocusedRows(view), QStringList());
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(FocusedRows(view), QStringList());
+
+    // Back in the list, its selected row is the focused one, and the keys go on from it.
+    for (CRowListBox* list : {meal, foods}) {
+        const int selected = list->SelectedRow();
+        if (selected < 0)
+            continue;
+        list->setFocus();
+        QCOMPARE(FocusedRows(view).size(), 1);
+        QVERIFY(QAccessible::queryAccessibleInterface(list)->child(selected)->state().focused);
+    }
+}
+
 // The cells read what the panel paints, and follow each edit.
 void AccessibilityTest::panelReadsTheDrawnNumbers()
 {
@@ -266,6 +337,87 @@ void AccessibilityTest::dialogsSpeak()
         QCOMPARE(chart->text(QAccessible::Description).count(QLatin1Char('\n')), graph->PointCount() - 1);
     }
     dialog->done(CDialog::IDCANCEL);
+}
+
+// Tab from the sex on through the height, the frame and OK, and back round;
+// Male and Female are one stop, the chosen one.
+void AccessibilityTest::desirableWeightTabsAsItReads()
+{
+    const ShellFolder folder;
+    const std::unique_ptr<CDialog> dialog = MakeDialogByName(QStringLiteral("desirable-weight"));
+    QVERIFY(dialog);
+    dialog->InitDialog();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    namespace ids = figurel::ids::desirable_weight;
+    QWidget* sex = dialog->GetDlgItem(ids::IDC_MALE);
+    if (!dialog->Item<QAbstractButton>(ids::IDC_MALE)->isChecked())
+        sex = dialog->GetDlgItem(ids::IDC_FEMALE);
+    const QList<QWidget*> ring = {dialog->GetDlgItem(ids::IDC_SPINHEIGHT), dialog->GetDlgItem(ids::IDC_SPINFRAME),
+                                  dialog->GetDlgItem(CDialog::IDOK), sex};
+    sex->setFocus();
+    for (QWidget* next : ring) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    dialog->done(CDialog::IDCANCEL);
+}
+
+// How the next popup menu reads while open: its name, and whether the day
+// view holds it as a child (Qt's own menus name the application as their
+// parent, and the application leaves popups out of its children).
+struct CPopupReading {
+    QString name;
+    bool childOfTheView = false;
+};
+
+CPopupReading ReadNextPopup(CKesView& view, const std::function<void()>& open)
+{
+    CPopupReading reading;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !reading.name.isNull())
+            return;
+        QAccessibleInterface* day = QAccessible::queryAccessibleInterface(&view);
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+        reading.name = popup->text(QAccessible::Name);
+        const int at = day->indexOfChild(popup);
+        reading.childOfTheView = at >= 0 && day->child(at) == popup && popup->role() == QAccessible::PopupMenu;
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    poll.start();
+    open();
+    return reading;
+}
+
+// The sort and value popups hang in the tree under the day view while they
+// are open; the value popup is named by the value it shows.
+void AccessibilityTest::popupsAreTheViewsChildrenWhileOpen()
+{
+    const ShellFolder folder;
+    const auto app = StartProgram(QString());
+    app->MainFrame()->show();
+    QVERIFY(QTest::qWaitForWindowActive(app->MainFrame()));
+    CKesView& view = *OnlyView(*app);
+    QWidget* sort = view.findChild<QWidget*>(QStringLiteral("IDC_SORT_DESCENDING"));
+    auto* foods = view.findChild<CRowListBox*>(QStringLiteral("IDC_FOOD_LIST"));
+    QVERIFY(sort && foods && foods->count() > 1);
+
+    const CPopupReading sortPopup = ReadNextPopup(view, [&] { QTest::mouseClick(sort, Qt::LeftButton); });
+    QVERIFY(sortPopup.childOfTheView);
+    {
+        const PopupCatcher energy(QStringLiteral("Energy"));
+        QTest::mouseClick(sort, Qt::LeftButton);
+        QVERIFY(energy.Opened());
+    }
+    const CPopupReading value = ReadNextPopup(view, [&] {
+        QTest::mouseClick(foods->viewport(), Qt::LeftButton, {}, foods->RowRect(0).center());
+    });
+    QVERIFY(value.childOfTheView);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Energy: \\d+ kcal$")).match(value.name).hasMatch(),
+             qPrintable(value.name));
 }
 
 void AccessibilityTest::spinsReportAndSetTheirValue_data()

@@ -356,12 +356,13 @@ void DayWindowsTest::aControlReachedByKeyIsScrolledIntoView()
     auto* scroller = qobject_cast<QScrollArea*>(window->widget());
     QVERIFY(scroller);
     QWidget* view = scroller->widget();
-    QWidget* foodList = view->findChild<QWidget*>(QStringLiteral("IDC_FOOD_LIST"));
+    // The group order buttons stand at the top, I Eat after them further down.
+    QWidget* reverseOrder = view->findChild<QWidget*>(QStringLiteral("IDC_REVERSE_ORDER"));
     QWidget* iEat = view->findChild<QWidget*>(QStringLiteral("IDC_I_EAT"));
-    QVERIFY(foodList && iEat);
-    foodList->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(foodList->hasFocus());
-    QTest::keyClick(foodList, Qt::Key_Tab);
+    QVERIFY(reverseOrder && iEat);
+    reverseOrder->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(reverseOrder->hasFocus());
+    QTest::keyClick(reverseOrder, Qt::Key_Tab);
     QTRY_VERIFY(iEat->hasFocus());
     const QRect shown(iEat->mapTo(scroller->viewport(), QPoint()), iEat->size());
     QVERIFY2(scroller->viewport()->rect().contains(shown), qPrintable(Describe(shown)));

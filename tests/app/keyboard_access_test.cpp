@@ -121,9 +121,10 @@ QStringList TabRing(const DayWindow& day)
 {
     const char* fatWarning =
         day.Get("IDC_FAT_WARNING")->isVisible() ? "IDC_FAT_WARNING" : "IDC_FAT_WARNING_ALERT";
-    return {"IDC_GROUP_COMBO", "IDC_MEAL_LIST",      "IDC_FOOD_LIST",       "IDC_I_EAT",        "IDC_DELETE",
-            "IDC_AMOUNT_OK",   "IDC_AMOUNT",         fatWarning,            "IDC_FOOD_GRAPH",   "IDC_SORT_ASCENDING",
-            "IDC_SORT_DESCENDING", "IDC_NORMAL_ORDER", "IDC_REVERSE_ORDER", "IDC_MEAL_COMBO"};
+    return {"IDC_MEAL_LIST",      "IDC_DELETE",        fatWarning,           "IDC_FOOD_GRAPH",
+            "IDC_AMOUNT",         "IDC_AMOUNT_OK",     "IDC_GROUP_COMBO",    "IDC_FOOD_LIST",
+            "IDC_NORMAL_ORDER",   "IDC_REVERSE_ORDER", "IDC_I_EAT",          "IDC_SORT_ASCENDING",
+            "IDC_SORT_DESCENDING", "IDC_MEAL_COMBO"};
 }
 
 void CheckTab(DayWindow& day, const QString& key, bool forward)
@@ -168,9 +169,9 @@ void CheckArrow(DayWindow& day, const QString& key, bool forward, bool sideways)
     QCOMPARE(day.Meal()->count(), int(to == 0 ? day.Breakfast().GetSize() : 0));
     QCOMPARE(day.Foods()->Row(0).number, std::uint16_t(kFoodGroups[static_cast<std::size_t>(to)].first));
 
-    day.Get(forward ? "IDC_I_EAT" : "IDC_DELETE")->setFocus();
+    day.Get(forward ? "IDC_NORMAL_ORDER" : "IDC_REVERSE_ORDER")->setFocus();
     day.Press(key);
-    QCOMPARE(day.Focus(), QString::fromLatin1(forward ? "IDC_DELETE" : "IDC_I_EAT"));
+    QCOMPARE(day.Focus(), QString::fromLatin1(forward ? "IDC_REVERSE_ORDER" : "IDC_NORMAL_ORDER"));
 
     day.Amount()->setText(QStringLiteral("123"));
     day.Amount()->setFocus();

@@ -294,8 +294,8 @@ void KesViewTest::focusGoesToIEatAndMakesTheDayCurrent()
     QVERIFY(!CKesView::CurrentView());
 }
 
-// Tab goes round every control shown, in the order of the controls' table:
-// the picture buttons too. Those of a chosen food and of search mode take
+// Tab goes round every control shown as the layout places them, column by
+// column from the left: the picture buttons too. Those of a chosen food and of search mode take
 // their turns when they show.
 void KesViewTest::tabGoesRoundTheControls()
 {
@@ -309,20 +309,20 @@ void KesViewTest::tabGoesRoundTheControls()
         }
     };
     const QList<QWidget*> groupsMode = {
-        day->Delete(),     day->AmountOk(),   day->Amount(),   day->Button("IDC_SORT_ASCENDING"),
-        day->Button("IDC_SORT_DESCENDING"), day->Button("IDC_NORMAL_ORDER"), day->Button("IDC_REVERSE_ORDER"),
-        day->MealCombo(),  day->GroupCombo(), day->MealList(), day->FoodList(), day->IEat()};
+        day->Button("IDC_SORT_ASCENDING"), day->Button("IDC_SORT_DESCENDING"), day->MealCombo(), day->MealList(),
+        day->Delete(), day->Amount(), day->AmountOk(), day->GroupCombo(), day->FoodList(),
+        day->Button("IDC_NORMAL_ORDER"), day->Button("IDC_REVERSE_ORDER"), day->IEat()};
     visit(day->IEat(), groupsMode);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), day->FoodList());
+    QCOMPARE(QApplication::focusWidget(), day->Button("IDC_REVERSE_ORDER"));
 
     OpenDayView::ClickRow(day->MealList(), 0);
     day->view->OnCommand(ID_SEARCH_MODE);
     CBitmapButton* fatWarning = day->Button("IDC_FAT_WARNING")->isVisible() ? day->Button("IDC_FAT_WARNING")
                                                                              : day->Button("IDC_FAT_WARNING_ALERT");
-    visit(day->Amount(), {day->SearchText(), fatWarning, day->Button("IDC_FOOD_GRAPH"),
-                          day->Button("IDC_SORT_ASCENDING"), day->Button("IDC_SORT_DESCENDING"),
-                          day->Button("IDC_GLOBAL_SEARCH"), day->Button("IDC_LOCAL_SEARCH"), day->MealCombo()});
+    visit(day->Delete(), {fatWarning, day->Button("IDC_FOOD_GRAPH"), day->Amount(), day->AmountOk(),
+                          day->SearchText(), day->FoodList(), day->Button("IDC_GLOBAL_SEARCH"),
+                          day->Button("IDC_LOCAL_SEARCH"), day->IEat()});
 }
 
 void KesViewTest::spacePressesThePictureButtonTabReaches_data()
@@ -392,10 +392,10 @@ void KesViewTest::onlyButtonsPassTheArrowsOn_data()
     QTest::newRow("Left at the amount's start") << amount << int(Qt::Key_Left) << 0 << amount;
     QTest::newRow("Up in the amount") << amount << int(Qt::Key_Up) << 0 << amount;
     QTest::newRow("Down in the amount") << amount << int(Qt::Key_Down) << 0 << amount;
-    QTest::newRow("Down from I Eat") << "IDC_I_EAT" << int(Qt::Key_Down) << -1 << "IDC_DELETE";
-    QTest::newRow("Right from I Eat") << "IDC_I_EAT" << int(Qt::Key_Right) << -1 << "IDC_DELETE";
-    QTest::newRow("Up from Delete") << "IDC_DELETE" << int(Qt::Key_Up) << -1 << "IDC_I_EAT";
-    QTest::newRow("Left from Amt. OK") << "IDC_AMOUNT_OK" << int(Qt::Key_Left) << -1 << "IDC_DELETE";
+    QTest::newRow("Down from I Eat") << "IDC_I_EAT" << int(Qt::Key_Down) << -1 << "IDC_SORT_ASCENDING";
+    QTest::newRow("Right from I Eat") << "IDC_I_EAT" << int(Qt::Key_Right) << -1 << "IDC_SORT_ASCENDING";
+    QTest::newRow("Up from Delete") << "IDC_DELETE" << int(Qt::Key_Up) << -1 << "IDC_MEAL_LIST";
+    QTest::newRow("Left from Amt. OK") << "IDC_AMOUNT_OK" << int(Qt::Key_Left) << -1 << "IDC_AMOUNT";
 }
 
 // As in a dialog, lists, drop-down lists and edit fields keep their arrows,

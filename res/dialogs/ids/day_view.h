@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day view's controls: each one's number and the name it carries as its
 // object name, which context help and the tests find it by. The order is the
-// order they are made in, which is also the order Tab visits them in.
+// order they are made in; Tab visits them as the layout places them.
 #pragma once
 
 namespace figurel::ids::day_view {
