@@ -824,7 +824,7 @@ void HelpTest::editCommandsOnAnEmptyMealAreGreyedAsTheManualSays()
 void HelpTest::tabReachesIEatAsTheManualSays()
 {
     const CHelpPage* page = CHelpBook::Manual().Page(QStringLiteral("keyboard.html"));
-    QVERIFY(page->text.contains(QStringLiteral("round the day window: the meal, the group list, the two lists, i eat")));
+    QVERIFY(page->text.contains(QStringLiteral("round the day window as it shows them, column by column from the left")));
     CKesView* view = OpenDay();
     QVERIFY(view);
     QWidget* first = view->findChild<QWidget*>(QStringLiteral("IDC_MEAL_COMBO"));
