@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/command_3d.h"
 #include "controls/control_label.h"
@@ -21,6 +22,7 @@
 #include "controls/group_box.h"
 #include "controls/list_box.h"
 #include "controls/spin_button.h"
+#include "controls/text_room.h"
 #include "controls/dialog_style.h"
 
 using figurel::res::ControlKind;
@@ -189,6 +191,7 @@ void ApplyDialogColours(QWidget& widget)
 std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dialog, const CDialogUnits& units)
 {
     std::map<int, QWidget*> items;
+    std::vector<CPlacedControl> placed;
     auto* style = new CDialogStyle(parent);
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
@@ -206,6 +209,9 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
             widget->setAccessibleName(name);
         if (control.id != figurel::res::kNoId)
             items[control.id] = widget;
+        placed.push_back({control.kind, widget});
     }
+    const QRect client(QPoint(), units.ToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy).size());
+    GiveTextsRoom(placed, client, units.ToPixels(0, 0, 1, 0).width());
     return items;
 }
