@@ -192,7 +192,7 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
 {
     std::map<int, QWidget*> items;
     std::vector<CPlacedControl> placed;
-    auto* style = new CDialogStyle(parent);
+    auto* style = new CDialogStyle;
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
         if (HasStockFrame(control.kind))
@@ -211,6 +211,8 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
             items[control.id] = widget;
         placed.push_back({control.kind, widget});
     }
+    // The parent's last child, so that it goes after the controls it draws.
+    style->setParent(&parent);
     const QRect client(QPoint(), units.ToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy).size());
     GiveTextsRoom(placed, client, units.ToPixels(0, 0, 1, 0).width());
     return items;

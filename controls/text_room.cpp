@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVariant>
 
 #include <algorithm>

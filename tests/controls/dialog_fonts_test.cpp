@@ -100,7 +100,8 @@ void DialogFontsTest::onlyTextsThatNeedItTakeRoom()
                                                                           : at.left() == expected.left();
             if (!anchored || at.top() != expected.top() || at.height() != expected.height())
                 faults << where + QStringLiteral(" left its line or its edge");
-            if (at.width() < expected.width() || (at.width() > expected.width() && !WiderThan(*widget, expected.width())))
+            const bool grown = at.width() > expected.width();
+            if (at.width() < expected.width() || (grown && !WiderThan(*widget, expected.width())))
                 faults << where + QStringLiteral(" is %1 pixels wide, not %2").arg(at.width()).arg(expected.width());
         }
     }

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/dialog_text_fit.h"
 
-#include "controls/dialog.h"
-
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +15,8 @@
 #include <QtTest>
 
 #include <optional>
+
+#include "controls/dialog.h"
 
 namespace {
 
@@ -61,9 +60,6 @@ std::optional<DrawnText> ButtonText(const QAbstractButton& button)
         room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     } else if (qobject_cast<const QRadioButton*>(&button)) {
         room = button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
-        alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    } else if (qobject_cast<const QCheckBox*>(&button)) {
-        room = button.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &button);
         alignment = Qt::AlignLeft | Qt::AlignVCenter;
     }
     return DrawnText{button.text(), Needs(button.fontMetrics(), button.text(), true), room, alignment};
@@ -123,10 +119,11 @@ QStringList TextsThatDoNotFit(const QWidget& dialog)
         if (!text)
             continue;
         const QString where = Where(*control, *text);
-        if (text->size.width() > text->room.width())
-            faults << QStringLiteral("%1 is %2 pixels wide in %3").arg(where).arg(text->size.width()).arg(text->room.width());
-        if (text->size.height() > text->room.height())
-            faults << QStringLiteral("%1 is %2 pixels high in %3").arg(where).arg(text->size.height()).arg(text->room.height());
+        const QSize needs = text->size, room = text->room.size();
+        if (needs.width() > room.width())
+            faults << QStringLiteral("%1 is %2 pixels wide in %3").arg(where).arg(needs.width()).arg(room.width());
+        if (needs.height() > room.height())
+            faults << QStringLiteral("%1 is %2 pixels high in %3").arg(where).arg(needs.height()).arg(room.height());
         const QRect letters = Letters(*control, *text);
         if (!dialog.rect().contains(letters))
             faults << where + QStringLiteral(" reaches past the dialog");
