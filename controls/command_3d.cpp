@@ -19,6 +19,9 @@ CCommand3D::CCommand3D(const QString& caption, QWidget* parent) : QAbstractButto
 {
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
+    // The caption or picture goes inside the black line and the bevel.
+    constexpr int kEdge = 1 + kBevel;
+    setContentsMargins(kEdge, kEdge, kEdge, kEdge);
     connect(this, &QAbstractButton::clicked, this, &CCommand3D::Click);
 }
 
@@ -34,8 +37,8 @@ QSize CCommand3D::sizeHint() const
     const QSize content = m_picture.isNull()
                               ? fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(2 * fontMetrics().averageCharWidth(), 0)
                               : m_picture.deviceIndependentSize().toSize();
-    const int edges = 2 * (1 + kBevel + kPadding);
-    return content + QSize(edges, edges);
+    const QMargins edges = contentsMargins() + QMargins(kPadding, kPadding, kPadding, kPadding);
+    return content + QSize(edges.left() + edges.right(), edges.top() + edges.bottom());
 }
 
 void CCommand3D::keyPressEvent(QKeyEvent* event)
@@ -116,8 +119,7 @@ void CCommand3D::paintEvent(QPaintEvent*)
     painter.restore();
 
     // Pressing moves the content down and right, as if pushed in.
-    const int edge = 1 + kBevel;
-    const QRect inside = all.adjusted(edge, edge, -edge, -edge).translated(sunk ? 1 : 0, sunk ? 1 : 0);
+    const QRect inside = contentsRect().translated(sunk ? 1 : 0, sunk ? 1 : 0);
     painter.setFont(font());
     const QRect content = DrawContent(painter, inside);
 

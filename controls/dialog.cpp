@@ -3,8 +3,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,32 +10,11 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <stdexcept>
 
-namespace {
+#include "controls/text_room.h"
 
-// A figure wider than the place the layout gives it is drawn smaller, never
-// cut: "2733494" must not read "27334". The label keeps its own size for
-// texts that fit.
-void ShrinkToFit(QLabel& label)
-{
-    static constexpr char kOwnSize[] = "figurelOwnPointSize";
-    QFont font = label.font();
-    if (const QVariant own = label.property(kOwnSize); own.isValid()) {
-        font.setPointSizeF(own.toDouble());
-        label.setFont(font);
-    }
-    const int room = label.contentsRect().width();
-    if (room <= 0 || font.pointSizeF() <= 0 || label.fontMetrics().horizontalAdvance(label.text()) <= room)
-        return;
-    if (!label.property(kOwnSize).isValid())
-        label.setProperty(kOwnSize, font.pointSizeF());
-    // Point sizes round, so step down until it fits.
-    while (QFontMetrics(font).horizontalAdvance(label.text()) > room && font.pointSizeF() > 1.0)
-        font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.5));
-    label.setFont(font);
-}
+namespace {
 
 const figurel::res::DialogTemplate& TemplateOf(unsigned id)
 {

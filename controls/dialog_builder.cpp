@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/command_3d.h"
 #include "controls/control_label.h"
@@ -21,6 +22,7 @@
 #include "controls/group_box.h"
 #include "controls/list_box.h"
 #include "controls/spin_button.h"
+#include "controls/text_room.h"
 #include "controls/dialog_style.h"
 
 using figurel::res::ControlKind;
@@ -190,7 +192,8 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
 {
     std::map<int, QWidget*> items;
     std::map<const ControlTemplate*, QWidget*> built;
-    auto* style = new CDialogStyle(parent);
+    std::vector<CPlacedControl> placed;
+    auto* style = new CDialogStyle;
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(parent, dialog, control);
         if (HasStockFrame(control.kind))
@@ -208,6 +211,7 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
         if (control.id != figurel::res::kNoId)
             items[control.id] = widget;
         built[&control] = widget;
+        placed.push_back({control.kind, widget});
     }
     for (const ControlTemplate& control : dialog.controls)
         if (control.kind == ControlKind::SpinButton) {
@@ -216,5 +220,9 @@ std::map<int, QWidget*> BuildControls(QWidget& parent, const DialogTemplate& dia
                 shown.emplace_back(qobject_cast<QLabel*>(built[text]));
             static_cast<CSpinButton*>(built[&control])->SetShownTexts(std::move(shown));
         }
+    // The parent's last child, so that it goes after the controls it draws.
+    style->setParent(&parent);
+    const QRect client(QPoint(), units.ToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy).size());
+    GiveTextsRoom(placed, client, units.ToPixels(0, 0, 1, 0).width());
     return items;
 }

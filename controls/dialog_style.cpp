@@ -40,14 +40,13 @@ std::optional<PixelGrid> GridOf(QStyle::PrimitiveElement element)
 
 }  // namespace
 
-CDialogStyle::CDialogStyle(QObject& owner)
+CDialogStyle::CDialogStyle()
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))  // a proxy owns its base
 {
-    setParent(&owner);
 }
 
 void CDialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                     const QWidget* widget) const
+                                 const QWidget* widget) const
 {
     const std::optional<PixelGrid> grid = GridOf(element);
     if (!grid || !painter) {

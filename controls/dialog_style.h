@@ -9,9 +9,8 @@
 
 class CDialogStyle : public QProxyStyle {
 public:
-    // Another instance of the program's style, shared by owner's controls
-    // and deleted with owner.
-    explicit CDialogStyle(QObject& owner);
+    // Another instance of the program's style, for a dialog's controls.
+    CDialogStyle();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

@@ -154,7 +154,8 @@ void DarkPaletteTest::radioButtonsOfWhiteDialogsReadUncheckedAndChecked()
             if (radio->isChecked() && contrast < kMarkContrast)
                 faults << where + QStringLiteral(": checked, its dot is %1 : 1").arg(contrast, 0, 'f', 2);
             if (!radio->isChecked() && contrast > 1.5)
-                faults << where + QStringLiteral(": unchecked, its circle is filled at %1 : 1").arg(contrast, 0, 'f', 2);
+                faults << where +
+                              QStringLiteral(": unchecked, its circle is filled at %1 : 1").arg(contrast, 0, 'f', 2);
         }
     }
     QApplication::setPalette(before);

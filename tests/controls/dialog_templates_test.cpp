@@ -241,20 +241,10 @@ void DialogTemplatesTest::desktopFontSizeSetsTheDialogFont()
         const CDialog built(shape.id);
         if (built.font().pointSize() != dialog)
             faults << QStringLiteral("%1: %2 pt").arg(shape.id).arg(built.font().pointSize());
-        // The layout grows with the font: the dialog and every control keep
-        // their place in dialog units.
+        // The layout grows with the font (where each control then lies is
+        // the dialog fonts test's).
         if (built.Units().BaseHeight() != QFontMetrics(built.font()).height())
             faults << QStringLiteral("%1: units of another font").arg(shape.id);
-        for (const figurel::res::ControlTemplate& control : shape.controls)
-            if (QWidget* widget = built.GetDlgItem(control.id); widget && control.kind != ControlKind::DropDownList &&
-                                                                 control.kind != ControlKind::BlackRule &&
-                                                                 control.kind != ControlKind::OwnerDrawButton) {
-                QRect expected = built.Units().ToPixels(control.x, control.y, control.cx, control.cy);
-                if (shape.frame == figurel::res::DialogFrame::ThinBorder)
-                    expected.translate(1, 1);
-                if (widget->geometry() != expected)
-                    faults << QStringLiteral("%1/%2 at %3,%4").arg(shape.id).arg(control.id).arg(widget->x()).arg(widget->y());
-            }
     }
     QApplication::setFont(before);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

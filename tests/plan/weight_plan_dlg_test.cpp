@@ -19,6 +19,7 @@
 #include "res/dialogs/ids/caloric_analysis.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "tests/support/dialog_test_support.h"
+#include "tests/support/dialog_text_fit.h"
 
 using namespace figurel::ids::weight_plan;
 
@@ -135,6 +136,18 @@ void WriteBytes(const char* name, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The plan empty, and with two days' figures filled in.
+const NamedDialog kPlans[] = {
+    {"an empty plan", [] { return std::unique_ptr<CDialog>(OpenDialog<CWeightPlanDlg>()); }},
+    {"a plan of two days",
+     [] {
+         auto dialog = OpenDialog<CWeightPlanDlg>();
+         for (const char* step : {"+monday.fg3", "+feast.fg3"})
+             Act(*dialog, QString::fromLatin1(step));
+         return std::unique_ptr<CDialog>(std::move(dialog));
+     }},
+};
+
 }  // namespace
 
 class WeightPlanDlgTest : public DialogTestCase {
@@ -151,6 +164,8 @@ private slots:
     void buildingThePlanProjects();
     void addAndRemoveNeedASelection();
     void largeFiguresShowWhole();
+    void textsFitAtEveryFontSize_data() { AddFontSizeRows(kPlans); }
+    void textsFitAtEveryFontSize() { VerifyTextsFitAtRowFont(kPlans); }
     void spinsStepWithinBounds_data();
     void spinsStepWithinBounds();
     void doneWritesTheThreeSettings();
