@@ -43,6 +43,8 @@ bool CAboutDlg::OnInitDialog()
 {
     CenterWindow();
     m_icon.SubclassDlgItem(IDC_ICON, *this);
+    // A picture only: it reads as the program it shows.
+    GetDlgItem(IDC_ICON)->setAccessibleName(AppTitle());
 
     const CSystemFacts facts = m_facts();
     SetDlgItemText(IDC_FREE_MEMORY, KilobytesOrUnavailable(strings::kMemoryFree, facts.freeMemoryBytes));

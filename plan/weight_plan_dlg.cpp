@@ -217,7 +217,7 @@ std::int16_t CWeightPlanDlg::ComputeMaintenanceCalories()
 
 void CWeightPlanDlg::UpdatePlanTotals()
 {
-    SetDlgItemText(IDC_DAYCOUNT, QString::number(m_plan.DayCount()));
+    ShowDayCount(m_plan.DayCount());
     if (m_plan.DayCount() == 0)
         return;  // UpdateProjection empties the averages
     const CNutrients average = m_plan.Average();
@@ -245,11 +245,19 @@ void CWeightPlanDlg::UpdateTargetWeight()
     SetDlgItemText(IDC_TARGET, Text(OneDecimalText(m_projection.target)));
 }
 
+// The plan's list is named by the words around it, the number with them.
+void CWeightPlanDlg::ShowDayCount(std::size_t days)
+{
+    const QString count = QString::number(days);
+    SetDlgItemText(IDC_DAYCOUNT, count);
+    Item<QListWidget>(IDC_LISTPLAN)->setAccessibleName(UiText(figurel::strings::kNamePlanList).arg(count));
+}
+
 void CWeightPlanDlg::ClearProjection()
 {
     // The direction word stays as it was.
     m_projection = {};
-    SetDlgItemText(IDC_DAYCOUNT, QStringLiteral("0"));
+    ShowDayCount(0);
     for (int id : {IDC_AVERAGEENERGY, IDC_AVERAGEFAT, IDC_PERWEEK, IDC_PERMONTH, IDC_PERQUARTER, IDC_TARGET})
         SetDlgItemText(id, QString());
 }

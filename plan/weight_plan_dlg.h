@@ -4,6 +4,7 @@
 // the weight, the days of the plan the average intake.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "controls/dialog.h"
@@ -39,6 +40,7 @@ private:
     void UpdateProjection();
     void UpdateTargetWeight();
     void ClearProjection();
+    void ShowDayCount(std::size_t days);
     void EnablePrintPlan();
     // "&Print Plan": the plan as the dialog shows it, on the default printer.
     void OnPrintPlan();

@@ -141,6 +141,8 @@ inline constexpr unsigned kBandALittleOver = 20204;
 inline constexpr unsigned kBandOver = 20205;
 // The status prompt of each open day listed at the end of the Window menu.
 inline constexpr unsigned kDayEntryPrompt = 20250;
+// The weight control plan's list, %1 the number of its days.
+inline constexpr unsigned kNamePlanList = 20251;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

@@ -421,6 +421,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kBandALittleOver, "a little above the range"},
     {strings::kBandOver, "above the range"},
     {strings::kDayEntryPrompt, "Activate this window"},
+    {strings::kNamePlanList, "Your %1-day plan"},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

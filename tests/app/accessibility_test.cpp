@@ -20,6 +20,7 @@
 #include "controls/spin_button.h"
 #include "data/rda_bands.h"
 #include "data/settings.h"
+#include "res/dialogs/ids/about.h"
 #include "res/dialogs/ids/body_mass_index.h"
 #include "res/dialogs/ids/caloric_expenditure.h"
 #include "res/dialogs/ids/caloric_need.h"
@@ -123,6 +124,7 @@ private slots:
     void rowsAreFocusedOnlyWithTheirList();
     void dialogsSpeak_data();
     void dialogsSpeak();
+    void picturesAndFiguresAreNamedAsShown();
     void desirableWeightTabsAsItReads();
     void popupsAreTheViewsChildrenWhileOpen();
     void spinsReportAndSetTheirValue_data();
@@ -337,6 +339,24 @@ void AccessibilityTest::dialogsSpeak()
         QCOMPARE(chart->text(QAccessible::Description).count(QLatin1Char('\n')), graph->PointCount() - 1);
     }
     dialog->done(CDialog::IDCANCEL);
+}
+
+// A name read where the screen shows a number or a picture says what the
+// screen does: the plan's list with its number of days, the about box's
+// picture as the program it shows.
+void AccessibilityTest::picturesAndFiguresAreNamedAsShown()
+{
+    const ShellFolder folder;
+    const std::unique_ptr<CDialog> plan = MakeDialogByName(QStringLiteral("weight-control-plan"));
+    plan->InitDialog();
+    QCOMPARE(QAccessible::queryAccessibleInterface(plan->GetDlgItem(figurel::ids::weight_plan::IDC_LISTPLAN))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Your 0-day plan"));
+    const std::unique_ptr<CDialog> about = MakeDialogByName(QStringLiteral("about"));
+    about->InitDialog();
+    QCOMPARE(QAccessible::queryAccessibleInterface(about->GetDlgItem(figurel::ids::about::IDC_ICON))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Calvane Figurel"));
 }
 
 // Tab from the sex on through the height, the frame and OK, and back round;
