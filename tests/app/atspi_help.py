@@ -13,38 +13,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-WAIT = 90  # seconds for anything to appear
-
-
-def poll(what, find):
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        GLib.MainContext.default().iteration(False)
-        try:
-            found = find()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit("FAIL: no %s within %d s" % (what, WAIT))
-
-
-def descendants(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(i), depth + 1)
-
-
-def find(roles, name=None, root=None):
-    roots = [root] if root is not None else list(pyatspi.Registry.getDesktop(0))
-    for top in roots:
-        for node in descendants(top):
-            if node.getRole() in roles and (name is None or node.name == name):
-                return node
-    return None
+from atspi_tree import descendants, find, poll
 
 
 def keys(*names):

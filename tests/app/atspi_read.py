@@ -7,44 +7,14 @@ given time; prints what it read.
 
 atspi_read.py EXPECTED_ENERGY EXPECTED_AGE"""
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import descendants, find, poll
+
 TOOLBAR = ["New", "Open", "Save", "Print", "About", "Find Lowest", "Find Highest",
            "Cut Meal", "Copy Meal", "Paste Meal", "Clear Meal", "Help"]
-WAIT = 90  # seconds for anything to appear
-
-
-def poll(what, find):
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        try:
-            found = find()
-        except Exception:  # the tree changes while it is read
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.25)
-    sys.exit("FAIL: no %s within %d s" % (what, WAIT))
-
-
-def descendants(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(i), depth + 1)
-
-
-def find(role, name=None, root=None):
-    roots = [root] if root is not None else list(pyatspi.Registry.getDesktop(0))
-    for top in roots:
-        for node in descendants(top):
-            if node.getRole() == role and (name is None or node.name == name):
-                return node
-    return None
 
 
 def day_total_energy():
