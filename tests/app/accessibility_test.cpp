@@ -28,7 +28,7 @@
 #include "res/dialogs/ids/fat_warning.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/menus/commands.h"
-#include "tests/app/contrast.h"
+#include "tests/support/contrast.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/popup_catcher.h"
 #include "view/analysis_panel.h"

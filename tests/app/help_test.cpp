@@ -45,7 +45,7 @@
 #include "res/menus/menus.h"
 #include "res/strings/string_ids.h"
 #include "shell_fixture.h"
-#include "tests/app/contrast.h"
+#include "tests/support/contrast.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
 
