@@ -10,8 +10,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "app/cascade_windows.h"
@@ -22,6 +20,7 @@
 #include "app/recent_file_list.h"
 #include "controls/ui_text.h"
 #include "data/document.h"
+#include "data/file_identity.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 #include "view/kes_view.h"
@@ -42,16 +41,6 @@ QString FromLocal(const std::string& path)
 QString FullPath(const QString& path)
 {
     return QFile::decodeName(FullLocalPath(QFile::encodeName(path)));
-}
-
-// Two names of one file are the same day; a or b, full paths.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat fileA {};
-    struct stat fileB {};
-    if (::stat(a.c_str(), &fileA) == 0 && ::stat(b.c_str(), &fileB) == 0)
-        return fileA.st_dev == fileB.st_dev && fileA.st_ino == fileB.st_ino;
-    return a == b;
 }
 
 QString Filters()
@@ -296,7 +285,7 @@ CDocManager::Day* CDocManager::FindPath(const std::string& path) const
 {
     for (const auto& day : m_days) {
         const std::string& open = day->document->GetPathName();
-        if (!open.empty() && SameFile(open, path))
+        if (!open.empty() && IsSameFile(open, path))
             return day.get();
     }
     return nullptr;

@@ -89,6 +89,7 @@ private:
 
     Day* Find(const CKesDoc& document) const;
     Day* FindWindow(const QObject* window) const;
+    // The day open from path or from another name of its file.
     Day* FindPath(const std::string& path) const;
     CKesDoc* AddWindow(std::unique_ptr<CKesDoc> document);
     // A minimised active day gives way to a day that is shown.

@@ -12,3 +12,10 @@ std::optional<FileIdentity> IdentityOf(const std::string& path)
                         static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
                         static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
+
+bool IsSameFile(const std::string& a, const std::string& b)
+{
+    const std::optional<FileIdentity> first = IdentityOf(a);
+    const std::optional<FileIdentity> second = IdentityOf(b);
+    return first && second ? first->SameFileAs(*second) : a == b;
+}

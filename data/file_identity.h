@@ -15,8 +15,14 @@ struct FileIdentity {
     std::int64_t modifiedNanoseconds = 0;
 
     bool operator==(const FileIdentity&) const = default;
+    // The same file, whatever has happened to it since.
+    bool SameFileAs(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
 };
 
 // The file path names now (through symbolic links); nothing when there is
 // none or it cannot be looked at.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// Whether two paths name one file (two links of it, say); paths that cannot
+// be looked at are the same only when they are equal.
+bool IsSameFile(const std::string& a, const std::string& b);
