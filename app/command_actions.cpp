@@ -52,7 +52,15 @@ QAction* CCommandActions::Action(int id)
 {
     if (const auto it = m_actions.find(id); it != m_actions.end())
         return it->second;
-    auto* action = new QAction(TextOf(id), &m_window);
+    // "&New\tCtrl+N": the menu shows the key from the action's shortcut, so
+    // that the item reads as "New" with its key beside it, not as the tab.
+    // The accelerators carry out the key; the shortcut only shows it.
+    const QString text = TextOf(id);
+    auto* action = new QAction(text.section(QLatin1Char('\t'), 0, 0), &m_window);
+    if (const QString key = text.section(QLatin1Char('\t'), 1); !key.isEmpty()) {
+        action->setShortcut(QKeySequence(key, QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     action->setData(id);
     action->setStatusTip(UiText(static_cast<unsigned>(id)));
     if (const ToolbarButton* button = ButtonOf(id)) {

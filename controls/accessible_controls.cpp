@@ -216,6 +216,8 @@ QAccessibleInterface* ControlsAccessibleFactory(const QString& className, QObjec
 {
     if (className == QLatin1String("CSpinButton"))
         return new CAccessibleSpin(static_cast<CSpinButton*>(object));
+    if (className == QLatin1String("CAnnouncer"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String("CGraphControl"))
         return new CAccessibleGraph(static_cast<CGraphControl*>(object));
     if (className == QLatin1String("QToolButton")) {

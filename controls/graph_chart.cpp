@@ -377,21 +377,23 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const QFont& font, const 
     painter.restore();
 }
 
-QString GraphText(const std::vector<CGraphPoint>& points, GraphKind kind)
+QString GraphText(const std::vector<CGraphPoint>& points, GraphKind kind, const QStringList& names)
 {
     double total = 0;
     for (const CGraphPoint& point : points)
         total += std::max(0.0, double{point.value});
     QStringList lines;
-    for (const CGraphPoint& point : points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CGraphPoint& point = points[i];
+        const QString label = point.label.isEmpty() ? names.value(static_cast<qsizetype>(i)) : point.label;
         QStringList parts;
-        if (!point.label.isEmpty())
-            parts << point.label;
+        if (!label.isEmpty())
+            parts << label;
         if (kind == GraphKind::percentPie)
             parts << PercentText(total > 0 ? std::max(0.0, double{point.value}) / total : 0.0);
         else
             parts << FormatValue(point.value);
-        if (!point.legend.isEmpty())
+        if (!point.legend.isEmpty() && point.legend != label)
             parts << point.legend;
         lines << parts.join(QStringLiteral(": "));
     }

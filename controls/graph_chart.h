@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -35,5 +36,7 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const QFont& font, const 
                 const std::vector<CGraphPoint>& points, GraphKind kind);
 
 // The chart's data as its picture shows it, one point a line: label, then
-// value (or, for a pie, percent), then legend; for assistive tools.
-QString GraphText(const std::vector<CGraphPoint>& points, GraphKind kind);
+// value (or, for a pie, percent), then legend where it says more than the
+// label; for assistive tools. A point without a label is called by its name
+// in names, where the picture tells it by colour alone.
+QString GraphText(const std::vector<CGraphPoint>& points, GraphKind kind, const QStringList& names = {});

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/focus_mark.h"
 #include "controls/program_printer.h"
 #include "controls/ui_text.h"
 #include "res/strings/string_ids.h"
@@ -151,6 +152,13 @@ void CGraphControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     Paint(painter, rect());
+    if (hasFocus()) {
+        // The chart is painted on white whatever the desktop's colours.
+        QPalette onChart = palette();
+        onChart.setColor(QPalette::Base, Qt::white);
+        onChart.setColor(QPalette::Text, Qt::black);
+        DrawFocusMark(painter, rect(), onChart, QPalette::Base, QPalette::Text);
+    }
 }
 
 void CGraphControl::mousePressEvent(QMouseEvent* event)

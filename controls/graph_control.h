@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controls/graph_chart.h"
@@ -87,7 +89,10 @@ public:
     int Type() const { return m_type; }
     int Style() const { return m_style; }
     // Every point as the chart shows it, for assistive tools.
-    QString DataText() const { return GraphText(m_points, Kind()); }
+    QString DataText() const { return GraphText(m_points, Kind(), m_spokenNames); }
+    // What the points are called when read out, where the chart draws no
+    // label and tells them apart by colour.
+    void SetSpokenNames(QStringList names) { m_spokenNames = std::move(names); }
 
     QSize sizeHint() const override { return {230, 170}; }
 
@@ -115,6 +120,7 @@ private:
     void Print();
 
     QString m_title;
+    QStringList m_spokenNames;
     std::vector<CGraphPoint> m_points;
     int m_type = kGraphBarType;
     int m_style = 0;

@@ -65,6 +65,13 @@ bool CCaloricAnalysisDlg::OnInitDialog()
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::drawMode, kGraphRedraw);
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::style, kGraphPercentPieStyle);
     SetGraph(IDC_GRAPHDAYINFO, GraphProperty::numPoints, kPartCount);
+    // The pie tells its parts by the colours of the bars beside it; read out,
+    // each slice is called by its nutrient.
+    QStringList parts;
+    for (int part : kParts)
+        parts << QString::fromStdString(NutrientName(part));
+    auto* pie = Item<CGraphControl>(IDC_GRAPHDAYINFO);
+    pie->SetSpokenNames(parts);
 
     SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::title, UiText(figurel::strings::kNutrientsFrom) + subject.text);
     SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::numPoints, kPartCount);
@@ -73,8 +80,14 @@ bool CCaloricAnalysisDlg::OnInitDialog()
     for (int part : kParts)
         SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::data, static_cast<float>(totals[part]));
 
-    for (int graph : {IDC_GRAPHDAYINFO, IDC_GRAPHFATPERCENT})
-        connect(Item<CGraphControl>(graph), &CGraphControl::Click, this, &CCaloricAnalysisDlg::Dismiss);
+    for (int graph : {IDC_GRAPHDAYINFO, IDC_GRAPHFATPERCENT}) {
+        auto* chart = Item<CGraphControl>(graph);
+        connect(chart, &CGraphControl::Click, this, &CCaloricAnalysisDlg::Dismiss);
+        // Focusable, so that a screen reader starts on the charts; any key
+        // still closes the window (Tab too: see focusNextPrevChild).
+        chart->setFocusPolicy(Qt::TabFocus);
+    }
+    pie->setFocus();
     return true;
 }
 
@@ -85,6 +98,13 @@ void CCaloricAnalysisDlg::keyPressEvent(QKeyEvent* event)
         Dismiss();
     else
         CGraphDialog::keyPressEvent(event);
+}
+
+// Tab types a character, and closes the window as every such key does,
+// rather than moving between the charts.
+bool CCaloricAnalysisDlg::focusNextPrevChild(bool)
+{
+    return false;
 }
 
 void CCaloricAnalysisDlg::mousePressEvent(QMouseEvent* event)

@@ -37,6 +37,7 @@ protected:
     bool OnInitDialog() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Dismiss();

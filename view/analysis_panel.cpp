@@ -198,6 +198,8 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
     painter.restore();
 }
 
+QColor PanelFaceColour() { return kLightGrayBrush; }
+
 QColor RdaBarColour(IntakeBand band)
 {
     switch (band) {

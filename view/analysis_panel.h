@@ -39,6 +39,9 @@ void PaintAnalysisPanel(QPainter& painter, const CViewLayout& layout, const CPan
 // The font, no larger than the given one, in which the text fits the width.
 QFont FontToFit(const QFont& font, const QString& text, int width);
 
+// The colour the panel is painted on.
+QColor PanelFaceColour();
+
 // The % RDA bars: coloured by the day's band, long by its percent.
 QColor RdaBarColour(IntakeBand band);
 int RdaBarRight(int left, int right, std::int32_t percent);

@@ -6,13 +6,16 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/accessible_controls.h"
+#include "controls/announcer.h"
 #include "controls/ui_text.h"
 #include "data/rda_bands.h"
 #include "res/strings/string_ids.h"
 #include "view/analysis_panel.h"
+#include "view/analysis_panel_focus.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
 
@@ -36,24 +39,69 @@ QString BandWords(IntakeBand band)
     return {};
 }
 
-QRect CellRect(const CViewLayout& layout, int row, int column)
+QRect OnScreen(const QWidget* widget, const QRect& rect)
 {
-    switch (column) {
-    case 0:
-        return layout.LabelCell(row).ToRect();
-    case 4:
-        return layout.BarCell(row).ToRect();
-    case 5:
-        return layout.UnitCell(row).ToRect();
-    default:
-        return layout.ValueCell(column, row).ToRect();
-    }
+    return widget ? QRect(widget->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
 }
 
-QRect OnScreen(const CKesView* view, const QRect& rect)
+// The panel's children: a head for each column, then the cells row by row.
+int HeadIndex(int column) { return column; }
+int CellIndex(int row, int column) { return kPanelColumnCount + row * kPanelColumnCount + column; }
+
+QString HeadText(int column) { return PanelColumnHead(column).trimmed(); }
+
+QString BarText(const CPanelState& state, int row)
 {
-    return view ? QRect(view->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
+    QString text = PanelCellText(state, row, kBarColumn);
+    if (text.isEmpty())
+        return text;
+    // The bar's colour says where the day stands; say it in words too.
+    const auto i = static_cast<std::size_t>(row);
+    return text + QStringLiteral(", ") + BandWords(IntakeBandOf(state.day[row], state.lower[i], state.upper[i]));
 }
+
+// What a change of the figures says at once: the energy row, as its cells read.
+QString EnergySummary(const CPanelState& state)
+{
+    QStringList parts;
+    for (int column = kItemColumn; column <= kDayColumn; ++column)
+        if (const QString value = PanelCellText(state, kEnergy, column); !value.isEmpty())
+            parts << HeadText(column) + QLatin1Char(' ') + value;
+    parts << PanelCellText(state, kEnergy, kUnitColumn) << BarText(state, kEnergy);
+    return PanelCellText(state, kEnergy, kInformationColumn) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+// A column's head as the panel paints it over the column.
+class CAccessiblePanelHead : public QAccessibleInterface {
+public:
+    CAccessiblePanelHead(CAccessiblePanel& panel, int column) : m_panel(panel), m_column(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? HeadText(m_column) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    CAccessiblePanel& m_panel;
+    int m_column;
+};
 
 class CAccessiblePanelCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -71,20 +119,15 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        return state;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
 
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return m_column; }
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
@@ -109,66 +152,52 @@ private:
     QString m_told;
 };
 
-class CAccessiblePanel : public QAccessibleInterface, public QAccessibleTableInterface {
+// The panel as a table of the texts drawn in it, over the stand-in that
+// takes its keyboard focus; the current cell is focused while it has it.
+class CAccessiblePanel : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit CAccessiblePanel(CKesView* view) : m_view(view) {}
+    explicit CAccessiblePanel(CPanelFocus* panel) : QAccessibleWidget(panel, QAccessible::Table)
+    {
+        for (int c = 0; c < kPanelColumnCount; ++c)
+            Register(new CAccessiblePanelHead(*this, c));
+        for (int r = 0; r < kNutrientCount; ++r)
+            for (int c = 0; c < kPanelColumnCount; ++c)
+                m_cells.push_back(static_cast<CAccessiblePanelCell*>(Register(new CAccessiblePanelCell(*this, r, c))));
+    }
     ~CAccessiblePanel() override
     {
-        for (QAccessible::Id id : m_cellIds)
+        for (QAccessible::Id id : m_ids)
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    CKesView* View() const { return m_view; }
+    CPanelFocus* Panel() const { return static_cast<CPanelFocus*>(widget()); }
+    const CKesView* View() const { return qobject_cast<const CKesView*>(widget()->parentWidget()); }
 
-    bool isValid() const override { return !m_view.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return m_view ? m_view->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_view.data()); }
     QAccessibleInterface* child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        return cellAt(index / kPanelColumnCount, index % kPanelColumnCount);
+        return index >= 0 && index < childCount() ? m_children[static_cast<std::size_t>(index)] : nullptr;
     }
-    int childCount() const override { return kNutrientCount * kPanelColumnCount; }
+    int childCount() const override { return static_cast<int>(m_children.size()); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (std::size_t i = 0; i < m_cells.size(); ++i)
-            if (m_cells[i] == child)
-                return static_cast<int>(i);
-        return -1;
+        const auto at = std::find(m_children.begin(), m_children.end(), child);
+        return at == m_children.end() ? -1 : static_cast<int>(at - m_children.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* cell = child(i); cell->rect().contains(x, y))
-                return cell;
+        for (QAccessibleInterface* child : m_children)
+            if (child->rect().contains(x, y))
+                return child;
         return nullptr;
     }
-    QString text(QAccessible::Text kind) const override
+    QAccessibleInterface* focusChild() const override
     {
-        return kind == QAccessible::Name ? UiText(figurel::strings::kNameAnalysisPanel) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        const auto& layout = DayViewShared().layout;
-        return layout ? OnScreen(m_view, layout->panelBackground.ToRect()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.readOnly = true;
-        state.invisible = !m_view || !m_view->isVisible();
-        return state;
+        return widget()->hasFocus() ? child(CellIndex(Panel()->CurrentRow(), Panel()->CurrentColumn())) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -177,28 +206,26 @@ public:
     {
         if (row < 0 || row >= kNutrientCount || column < 0 || column >= kPanelColumnCount)
             return nullptr;
-        auto* self = const_cast<CAccessiblePanel*>(this);
-        if (m_cells.empty()) {
-            for (int r = 0; r < kNutrientCount; ++r)
-                for (int c = 0; c < kPanelColumnCount; ++c) {
-                    auto* cell = new CAccessiblePanelCell(*self, r, c);
-                    self->m_cells.push_back(cell);
-                    self->m_cellIds.push_back(QAccessible::registerAccessibleInterface(cell));
-                }
-        }
-        return m_cells[static_cast<std::size_t>(row * kPanelColumnCount + column)];
+        return child(CellIndex(row, column));
     }
+    QAccessibleInterface* HeadAt(int column) const { return child(HeadIndex(column)); }
     int columnCount() const override { return kPanelColumnCount; }
     int rowCount() const override { return kNutrientCount; }
-    QString columnDescription(int column) const override { return PanelColumnHead(column); }
+    QString columnDescription(int column) const override { return HeadText(column); }
     QString rowDescription(int row) const override
     {
-        return m_view ? PanelCellText(m_view->PanelState(), row, 0) : QString();
+        const CKesView* view = View();
+        return view ? PanelCellText(view->PanelState(), row, kInformationColumn) : QString();
     }
-    int selectedCellCount() const override { return 0; }
+    int selectedCellCount() const override { return widget()->hasFocus() ? 1 : 0; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        if (QAccessibleInterface* current = focusChild())
+            return {current};
+        return {};
+    }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -216,15 +243,59 @@ public:
     }
 
 private:
-    QPointer<CKesView> m_view;
+    QAccessibleInterface* Register(QAccessibleInterface* child)
+    {
+        m_children.push_back(child);
+        m_ids.push_back(QAccessible::registerAccessibleInterface(child));
+        return child;
+    }
+
+    std::vector<QAccessibleInterface*> m_children;
     std::vector<CAccessiblePanelCell*> m_cells;
-    std::vector<QAccessible::Id> m_cellIds;
+    std::vector<QAccessible::Id> m_ids;
 };
+
+bool CAccessiblePanelHead::isValid() const { return m_panel.isValid(); }
+QWindow* CAccessiblePanelHead::window() const { return m_panel.window(); }
+QAccessibleInterface* CAccessiblePanelHead::parent() const { return &m_panel; }
+
+QRect CAccessiblePanelHead::rect() const
+{
+    const auto& layout = DayViewShared().layout;
+    const QWidget* view = m_panel.Panel()->parentWidget();
+    if (!layout)
+        return {};
+    const CEdges& column = layout->columns[static_cast<std::size_t>(m_column)];
+    return OnScreen(view, QRect(column.left, column.top, column.right - column.left, layout->LH));
+}
 
 bool CAccessiblePanelCell::isValid() const { return m_panel.isValid(); }
 QWindow* CAccessiblePanelCell::window() const { return m_panel.window(); }
 QAccessibleInterface* CAccessiblePanelCell::parent() const { return &m_panel; }
 QAccessibleInterface* CAccessiblePanelCell::table() const { return &m_panel; }
+
+QAccessible::State CAccessiblePanelCell::state() const
+{
+    QAccessible::State state;
+    state.readOnly = true;
+    state.focusable = true;
+    state.selectable = true;
+    const CPanelFocus* panel = m_panel.Panel();
+    const bool current = panel->CurrentRow() == m_row && panel->CurrentColumn() == m_column;
+    state.focused = current && panel->hasFocus();
+    state.selected = state.focused;
+    state.invisible = !panel->isVisible();
+    return state;
+}
+
+QList<QAccessibleInterface*> CAccessiblePanelCell::columnHeaderCells() const { return {m_panel.HeadAt(m_column)}; }
+
+QList<QAccessibleInterface*> CAccessiblePanelCell::rowHeaderCells() const
+{
+    if (m_column == kInformationColumn)
+        return {};
+    return {m_panel.cellAt(m_row, kInformationColumn)};
+}
 
 QString CAccessiblePanelCell::text(QAccessible::Text kind) const
 {
@@ -232,59 +303,36 @@ QString CAccessiblePanelCell::text(QAccessible::Text kind) const
     if (!view || (kind != QAccessible::Name && kind != QAccessible::Value))
         return {};
     const CPanelState& state = view->PanelState();
-    QString text = PanelCellText(state, m_row, m_column);
-    if (m_column == kBarColumn && !text.isEmpty()) {
-        // The bar's colour says where the day stands; say it in words too.
-        const auto i = static_cast<std::size_t>(m_row);
-        text += QStringLiteral(", ") + BandWords(IntakeBandOf(state.day[m_row], state.lower[i], state.upper[i]));
-    }
-    return text;
+    return m_column == kBarColumn ? BarText(state, m_row) : PanelCellText(state, m_row, m_column);
 }
 
 QRect CAccessiblePanelCell::rect() const
 {
-    const auto& layout = DayViewShared().layout;
-    return layout ? OnScreen(m_panel.View(), CellRect(*layout, m_row, m_column)) : QRect();
+    return OnScreen(m_panel.Panel(), m_panel.Panel()->CellRect(m_row, m_column));
 }
 
-// The view's own controls, then the panel, then the popup menu that is open
-// over the view, which Qt leaves out of every tree as a window of its own.
+// The view's own controls, then the popup menu that is open over the view,
+// which Qt leaves out of every tree as a window of its own.
 class CAccessibleDayView : public QAccessibleWidget {
 public:
     explicit CAccessibleDayView(CKesView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
-    ~CAccessibleDayView() override
-    {
-        if (m_panelId)
-            QAccessible::deleteAccessibleInterface(m_panelId);
-    }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + 1 + static_cast<int>(OpenPopups().size()); }
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(OpenPopups().size()); }
     QAccessibleInterface* child(int index) const override
     {
         const int controls = QAccessibleWidget::childCount();
         if (index < controls)
             return QAccessibleWidget::child(index);
-        if (index == controls)
-            return Panel();
         const QList<QMenu*> popups = OpenPopups();
-        const qsizetype popup = index - controls - 1;
+        const qsizetype popup = index - controls;
         return popup < popups.size() ? QAccessible::queryAccessibleInterface(popups.at(popup)) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const int controls = QAccessibleWidget::childCount();
-        if (child && child == m_panel)
-            return controls;
         if (auto* popup = child ? qobject_cast<QMenu*>(child->object()) : nullptr)
             if (const qsizetype at = OpenPopups().indexOf(popup); at >= 0)
-                return controls + 1 + static_cast<int>(at);
+                return QAccessibleWidget::childCount() + static_cast<int>(at);
         return QAccessibleWidget::indexOfChild(child);
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y))
-            return control;
-        return Panel()->rect().contains(x, y) ? Panel() : nullptr;
     }
 
     QList<QMenu*> OpenPopups() const
@@ -295,26 +343,14 @@ public:
                 open << menu;
         return open;
     }
-
-    CAccessiblePanel* Panel() const
-    {
-        if (!m_panel) {
-            auto* self = const_cast<CAccessibleDayView*>(this);
-            self->m_panel = new CAccessiblePanel(static_cast<CKesView*>(widget()));
-            self->m_panelId = QAccessible::registerAccessibleInterface(m_panel);
-        }
-        return m_panel;
-    }
-
-private:
-    CAccessiblePanel* m_panel = nullptr;
-    QAccessible::Id m_panelId = 0;
 };
 
 QAccessibleInterface* ViewAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("CKesView"))
         return new CAccessibleDayView(static_cast<CKesView*>(object));
+    if (className == QLatin1String("CPanelFocus"))
+        return new CAccessiblePanel(static_cast<CPanelFocus*>(object));
     return nullptr;
 }
 
@@ -326,10 +362,23 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(ViewAccessibleFactory);
 }
 
-void NotifyPanelChanged(CKesView& view)
+void NotifyPanelChanged(CPanelFocus& panel, CAnnouncer& announcer)
 {
+    const auto* view = qobject_cast<const CKesView*>(panel.parentWidget());
+    if (!view)
+        return;
+    // With the focus in the panel its current cell says the change itself.
+    if (!panel.hasFocus())
+        announcer.Say(EnergySummary(view->PanelState()));
     if (!QAccessible::isActive())
         return;
-    if (auto* day = dynamic_cast<CAccessibleDayView*>(QAccessible::queryAccessibleInterface(&view)))
-        day->Panel()->NotifyChanges();
+    if (auto* table = dynamic_cast<CAccessiblePanel*>(QAccessible::queryAccessibleInterface(&panel)))
+        table->NotifyChanges();
+}
+
+void TellPanelCellFocused(CPanelFocus& panel)
+{
+    QAccessibleEvent focus(&panel, QAccessible::Focus);
+    focus.setChild(CellIndex(panel.CurrentRow(), panel.CurrentColumn()));
+    QAccessible::updateAccessibility(&focus);
 }

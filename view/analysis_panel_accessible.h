@@ -3,7 +3,8 @@
 // panel it paints as a table of the texts drawn in it.
 #pragma once
 
-class CKesView;
+class CAnnouncer;
+class CPanelFocus;
 class QAccessibleInterface;
 class QObject;
 class QString;
@@ -12,5 +13,8 @@ class QString;
 // view; once, before the first window shows.
 void InstallAccessibleInterfaces();
 
-// Tells assistive tools which of the panel's cells now read differently.
-void NotifyPanelChanged(CKesView& view);
+// Tells assistive tools which of the panel's cells now read differently,
+// and says the new figures once where the focus is elsewhere.
+void NotifyPanelChanged(CPanelFocus& panel, CAnnouncer& announcer);
+// Tells assistive tools that the panel's current cell has the focus.
+void TellPanelCellFocused(CPanelFocus& panel);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/day_view_controls.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,11 +9,13 @@
 #include <utility>
 
 #include "controls/accessible_controls.h"
+#include "controls/announcer.h"
 #include "controls/display_tests.h"
 #include "controls/pictures/view_bitmaps.h"
 #include "controls/ui_text.h"
 #include "res/dialogs/ids/day_view.h"
 #include "res/strings/string_ids.h"
+#include "view/analysis_panel_focus.h"
 #include "view/bitmap_button.h"
 #include "view/food_row_text.h"
 #include "view/row_list_box.h"
@@ -71,7 +72,7 @@ void NameForAssistiveTools(const CDayViewControls& c)
         {c.foodGraph, kNameFoodGraph},         {c.sortAscending, kNameSortAscending},
         {c.sortDescending, kNameSortDescending}, {c.normalOrder, kNameNormalOrder},
         {c.reverseOrder, kNameReverseOrder},   {c.globalSearch, kNameGlobalSearch},
-        {c.localSearch, kNameLocalSearch},
+        {c.localSearch, kNameLocalSearch},     {c.panel, kNameAnalysisPanel},
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(UiText(name));
@@ -113,6 +114,8 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
     c.ShowGroupOrder(GroupOrder::kNormal);
     c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", ids::kGlobalSearch.name, false);
     c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", ids::kLocalSearch.name, false);
+    c.panel = new CPanelFocus(&view);
+    c.announcer = new CAnnouncer(&view);
     NameForAssistiveTools(c);
     // Qt's own focus chain the same, for what walks it rather than the keys.
     const std::vector<QWidget*> order = c.TabOrder();
@@ -165,8 +168,8 @@ void CDayViewControls::ShowFatIndicator(bool alert) const
     foodGraph->show();
     if (newAlert) {
         // Said once as it comes, as the picture changing is seen.
-        QAccessibleEvent event(fatWarningAlert, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
+        announcer->Forget();
+        announcer->Say(fatWarningAlert->accessibleDescription());
     }
 }
 
@@ -183,7 +186,8 @@ std::vector<QWidget*> CDayViewControls::TabOrder() const
     // the top; controls that share a place are next to each other.
     return {mealCombo,   mealList,     deleteButton, fatWarningNormal, fatWarningAlert, foodGraph,
             amount,      amountOk,     groupCombo,   searchText,       foodList,        normalOrder,
-            reverseOrder, globalSearch, localSearch,  iEat,             sortAscending,   sortDescending};
+            reverseOrder, globalSearch, localSearch,  iEat,             sortAscending,   sortDescending,
+            panel};
 }
 
 void CDayViewControls::Place(const CViewLayout& layout) const
@@ -206,4 +210,5 @@ void CDayViewControls::Place(const CViewLayout& layout) const
     reverseOrder->move(layout.reverseOrder);
     globalSearch->move(layout.globalSearch);
     localSearch->move(layout.localSearch);
+    panel->Place(layout);
 }

@@ -8,7 +8,9 @@
 
 #include "view/day_view_shared.h"
 
+class CAnnouncer;
 class CBitmapButton;
+class CPanelFocus;
 class CRowListBox;
 class QComboBox;
 class QLineEdit;
@@ -39,6 +41,10 @@ struct CDayViewControls {
     CBitmapButton* reverseOrder = nullptr;
     CBitmapButton* globalSearch = nullptr;
     CBitmapButton* localSearch = nullptr;
+    // The analysis panel as the keyboard and assistive tools reach it, and
+    // what says a change of its figures to a screen reader.
+    CPanelFocus* panel = nullptr;
+    CAnnouncer* announcer = nullptr;
 
     // Each control carries its id's name as its object name. Those the food
     // groups mode does not use start hidden.

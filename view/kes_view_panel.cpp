@@ -44,7 +44,7 @@ void CKesView::RedrawPanel()
     SyncPanelState();
     if (const auto& layout = DayViewShared().layout)
         update(layout->panelBackground.ToRect());
-    NotifyPanelChanged(*this);
+    NotifyPanelChanged(*m_controls.panel, *m_controls.announcer);
 }
 
 void CKesView::Notify(std::int32_t energy)

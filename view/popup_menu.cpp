@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/popup_menu.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -9,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "controls/announcer.h"
 
 namespace {
 
@@ -100,11 +101,9 @@ CPopupOutcome TrackPopup(const CPopupItems& items, QWidget& owner, const QPoint&
     FillPopupMenu(menu, items);
     if (!spoken.isEmpty()) {
         menu.setAccessibleName(spoken);
-        // Once it shows, inside its own event loop.
-        QTimer::singleShot(0, &menu, [&menu] {
-            QAccessibleEvent alert(&menu, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        });
+        // Said once it shows, inside its own event loop.
+        auto* announcer = new CAnnouncer(&menu);
+        QTimer::singleShot(0, announcer, [announcer, spoken] { announcer->Say(spoken); });
     }
     const int width = menu.sizeHint().width();
     const int shift = anchor == PopupAnchor::kLeft ? 0 : anchor == PopupAnchor::kCentre ? width / 2 : width;

@@ -81,3 +81,17 @@ CEdges CViewLayout::UnitCell(int row) const
     const int top = rowTops[static_cast<std::size_t>(row)];
     return {c.left + M, top, c.right - M, top + LH};
 }
+
+CEdges CViewLayout::PanelCell(int row, int column) const
+{
+    switch (column) {
+    case kInformationColumn:
+        return LabelCell(row);
+    case kBarColumn:
+        return BarCell(row);
+    case kUnitColumn:
+        return UnitCell(row);
+    default:
+        return ValueCell(column, row);
+    }
+}

@@ -73,6 +73,8 @@ struct CViewLayout {
     CEdges ValueCell(int column, int row) const;  // kItemColumn to kDayColumn
     CEdges BarCell(int row) const;
     CEdges UnitCell(int row) const;
+    // The cell of any PanelColumn.
+    CEdges PanelCell(int row, int column) const;
 
     static CViewLayout Compute(const CViewLayoutInput& input);
 };

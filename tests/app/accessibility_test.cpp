@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QtTest>
 
@@ -16,6 +18,7 @@
 #include <set>
 
 #include "app/dialog_launcher.h"
+#include "controls/announcer.h"
 #include "controls/graph_control.h"
 #include "controls/spin_button.h"
 #include "data/rda_bands.h"
@@ -33,6 +36,7 @@
 #include "tests/support/popup_catcher.h"
 #include "view/analysis_panel.h"
 #include "view/analysis_panel_accessible.h"
+#include "view/analysis_panel_focus.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
@@ -70,8 +74,10 @@ void CollectUnspoken(QAccessibleInterface* element, const QString& path, QString
                          element->text(QAccessible::Name) + QLatin1Char('\'');
     static const std::set<QAccessible::Role> kSilentRoles = {QAccessible::NoRole, QAccessible::Client,
                                                               QAccessible::Whitespace};
-    if (Reachable(element) &&
-        (element->text(QAccessible::Name).trimmed().isEmpty() || kSilentRoles.count(element->role())))
+    // A table's cell may be empty, as it shows; its headers still read.
+    const bool mayBeEmpty = element->role() == QAccessible::Cell && element->tableCellInterface();
+    if (Reachable(element) && ((!mayBeEmpty && element->text(QAccessible::Name).trimmed().isEmpty()) ||
+                               kSilentRoles.count(element->role())))
         faults << here;
     for (int i = 0; i < element->childCount(); ++i)
         CollectUnspoken(element->child(i), here, faults);
@@ -172,6 +178,12 @@ void AccessibilityTest::dayViewSpeaks()
     QCOMPARE(keys.value(QStringLiteral("Cut Meal")), (QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Shift+Del")}));
     QVERIFY(keys.value(QStringLiteral("About")).join(QString()).isEmpty());  // no key is bound to it
     QVERIFY(keys.contains(QStringLiteral("Help")));
+
+    // Menu items read by their words, their key apart from them.
+    QMenu* file = app->MainFrame()->menuBar()->actions().first()->menu();
+    QAccessibleInterface* fileNew = QAccessible::queryAccessibleInterface(file)->child(0);
+    QCOMPARE(fileNew->text(QAccessible::Name), QStringLiteral("New"));
+    QCOMPARE(fileNew->text(QAccessible::Accelerator), QStringLiteral("Ctrl+N"));
 
     // List rows read as the screen shows them, without the food number.
     QStringList rows;
@@ -300,11 +312,41 @@ void AccessibilityTest::panelReadsTheDrawnNumbers()
                                    bandWords.at(IntakeBandOf(day[row], state.lower[i], state.upper[i])));
     }
 
-    // Clearing the meal on show leaves a day of nothing.
+    // Each cell reads with its column's head and its row's nutrient.
+    QAccessibleTableCellInterface* dayEnergy = table->cellAt(kEnergy, kDayColumn)->tableCellInterface();
+    QCOMPARE(dayEnergy->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Day Total"));
+    QCOMPARE(dayEnergy->rowHeaderCells().value(0)->text(QAccessible::Name),
+             PanelCellText(state, kEnergy, kInformationColumn));
+
+    // Tab reaches the panel last; its current cell is focused only while it
+    // has the focus, and the arrows move it.
+    auto* panel = view->findChild<CPanelFocus*>();
+    QVERIFY(panel);
+    const auto focused = [table](int row, int column) { return table->cellAt(row, column)->state().focused; };
+    QVERIFY(!focused(0, 0));
+    view->findChild<QWidget*>(QStringLiteral("IDC_SORT_DESCENDING"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel);
+    QVERIFY(focused(0, 0));
+    QTest::keyClick(panel, Qt::Key_Down);
+    QTest::keyClick(panel, Qt::Key_End);
+    QVERIFY(!focused(0, 0));
+    QVERIFY(focused(kEnergy, kUnitColumn));
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->focusChild(), table->cellAt(kEnergy, kUnitColumn));
+    QTest::keyClick(panel, Qt::Key_Tab);
+    QVERIFY(!focused(kEnergy, kUnitColumn));
+
+    // Clearing the meal on show leaves a day of nothing, and says so once,
+    // wherever the focus is.
+    auto* announcer = view->findChild<CAnnouncer*>();
+    QVERIFY(announcer);
+    const QString before = announcer->LastSaid();
     const MessageBoxAnswers yes({QMessageBox::Yes, QMessageBox::Ok});
     QVERIFY(view->OnCommand(figurel::res::ID_EDIT_CLEAR));
     QCOMPARE(cell(kEnergy, 3), QStringLiteral("0"));
     QCOMPARE(cell(kEnergy, 2), QStringLiteral("0"));
+    QVERIFY(announcer->LastSaid() != before);
+    QVERIFY2(announcer->LastSaid().contains(QStringLiteral("Day Total 0")), qPrintable(announcer->LastSaid()));
 }
 
 void AccessibilityTest::dialogsSpeak_data()
@@ -357,6 +399,30 @@ void AccessibilityTest::picturesAndFiguresAreNamedAsShown()
     QCOMPARE(QAccessible::queryAccessibleInterface(about->GetDlgItem(figurel::ids::about::IDC_ICON))
                  ->text(QAccessible::Name),
              QStringLiteral("Calvane Figurel"));
+
+    // The pie names its slices, and the window starts with the focus on it.
+    const std::unique_ptr<CDialog> analysis = MakeDialogByName(QStringLiteral("caloric-analysis"));
+    analysis->InitDialog();
+    analysis->show();
+    QVERIFY(QTest::qWaitForWindowActive(analysis.get()));
+    auto* pie = qobject_cast<CGraphControl*>(QApplication::focusWidget());
+    QVERIFY(pie);
+    const QStringList slices =
+        QAccessible::queryAccessibleInterface(pie)->text(QAccessible::Description).split(QLatin1Char('\n'));
+    QCOMPARE(slices.size(), 3);
+    for (const QString& start : {QStringLiteral("Protein: "), QStringLiteral("Carbohydrate: "), QStringLiteral("Total Fat: ")})
+        QVERIFY2(std::any_of(slices.begin(), slices.end(), [&](const QString& s) { return s.startsWith(start); }),
+                 qPrintable(slices.join(QLatin1Char('|'))));
+    analysis->done(CDialog::IDCANCEL);
+
+    // A point's legend that repeats its label is read once.
+    const std::unique_ptr<CDialog> bmi = MakeDialogByName(QStringLiteral("body-mass-index"));
+    bmi->InitDialog();
+    auto* chart = bmi->findChild<CGraphControl*>();
+    for (const QString& line : QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QStringLiteral(": "));
+        QVERIFY2(QSet<QString>(parts.begin(), parts.end()).size() == parts.size(), qPrintable(line));
+    }
 }
 
 // Tab from the sex on through the height, the frame and OK, and back round;

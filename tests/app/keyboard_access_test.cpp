@@ -22,6 +22,7 @@
 #include "res/menus/commands.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/popup_catcher.h"
+#include "view/analysis_panel_focus.h"
 #include "view/day_view_shared.h"
 #include "view/kes_view.h"
 #include "view/row_list_box.h"
@@ -124,7 +125,7 @@ QStringList TabRing(const DayWindow& day)
     return {"IDC_MEAL_LIST",      "IDC_DELETE",        fatWarning,           "IDC_FOOD_GRAPH",
             "IDC_AMOUNT",         "IDC_AMOUNT_OK",     "IDC_GROUP_COMBO",    "IDC_FOOD_LIST",
             "IDC_NORMAL_ORDER",   "IDC_REVERSE_ORDER", "IDC_I_EAT",          "IDC_SORT_ASCENDING",
-            "IDC_SORT_DESCENDING", "IDC_MEAL_COMBO"};
+            "IDC_SORT_DESCENDING", "analysisPanel",    "IDC_MEAL_COMBO"};
 }
 
 void CheckTab(DayWindow& day, const QString& key, bool forward)
@@ -179,6 +180,16 @@ void CheckArrow(DayWindow& day, const QString& key, bool forward, bool sideways)
     day.Press(key);
     QCOMPARE(day.Focus(), QStringLiteral("IDC_AMOUNT"));
     QCOMPARE(day.Amount()->cursorPosition(), sideways ? (forward ? 2 : 0) : 1);
+
+    // The panel's current figure moves, from the day's energy, and the focus stays.
+    auto* panel = day.Get<CPanelFocus>("analysisPanel");
+    panel->SetCurrent(kEnergy, kDayColumn);
+    panel->setFocus();
+    day.Press(key);
+    QCOMPARE(day.Focus(), QStringLiteral("analysisPanel"));
+    const int step = forward ? 1 : -1;
+    QCOMPARE(panel->CurrentRow(), sideways ? kEnergy : kEnergy + step);
+    QCOMPARE(panel->CurrentColumn(), sideways ? kDayColumn + step : kDayColumn);
 }
 
 // A key that opens a popup: its first item, and the item chosen there.

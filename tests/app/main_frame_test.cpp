@@ -38,12 +38,18 @@ QStringList Titles(const QMenuBar& bar)
 }
 
 // The items a popup shows: texts, "-" for a separator.
+// As the menu shows them: the text, and the key beside it.
 QStringList Items(const QMenu& menu)
 {
     QStringList items;
-    for (const QAction* action : menu.actions())
-        if (action->isVisible())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (const QAction* action : menu.actions()) {
+        if (!action->isVisible())
+            continue;
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        items << (action->isSeparator() ? QStringLiteral("-")
+                  : key.isEmpty()       ? action->text()
+                                        : action->text() + QLatin1Char('\t') + key);
+    }
     return items;
 }
 

@@ -86,6 +86,7 @@ public:
     QLineEdit* Amount() const { return Item<QLineEdit>("IDC_AMOUNT"); }
     QLineEdit* SearchText() const { return Item<QLineEdit>("IDC_SEARCH_TEXT"); }
     CBitmapButton* Button(const char* name) const { return Item<CBitmapButton>(name); }
+    QWidget* Panel() const { return Item<QWidget>("analysisPanel"); }
 
     // The user's choice in a drop-down list.
     static void Choose(QComboBox* combo, int position)

@@ -295,8 +295,8 @@ void KesViewTest::focusGoesToIEatAndMakesTheDayCurrent()
 }
 
 // Tab goes round every control shown as the layout places them, column by
-// column from the left: the picture buttons too. Those of a chosen food and of search mode take
-// their turns when they show.
+// column from the left: the picture buttons too, and the analysis panel last.
+// Those of a chosen food and of search mode take their turns when they show.
 void KesViewTest::tabGoesRoundTheControls()
 {
     const auto day = DayOf({{0, 0, 150}});
@@ -309,7 +309,7 @@ void KesViewTest::tabGoesRoundTheControls()
         }
     };
     const QList<QWidget*> groupsMode = {
-        day->Button("IDC_SORT_ASCENDING"), day->Button("IDC_SORT_DESCENDING"), day->MealCombo(), day->MealList(),
+        day->Button("IDC_SORT_ASCENDING"), day->Button("IDC_SORT_DESCENDING"), day->Panel(), day->MealCombo(), day->MealList(),
         day->Delete(), day->Amount(), day->AmountOk(), day->GroupCombo(), day->FoodList(),
         day->Button("IDC_NORMAL_ORDER"), day->Button("IDC_REVERSE_ORDER"), day->IEat()};
     visit(day->IEat(), groupsMode);
