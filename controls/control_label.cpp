@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using figurel::res::ControlKind;
@@ -61,6 +62,24 @@ QString LabelsAbove(const DialogTemplate& dialog, const ControlTemplate& control
     return texts.join(QLatin1Char(' '));
 }
 
+// A label that carries on a sentence ("from fat exceeds") begins with the
+// label on the line above it that starts where it starts.
+QString WithSentenceStart(const DialogTemplate& dialog, const ControlTemplate& label)
+{
+    const QString text = Cleaned(label.text);
+    if (text.isEmpty() || !text.front().isLower())
+        return text;
+    constexpr int kNearAbove = 8;  // dialog units from a line's bottom to the next line's top
+    constexpr int kSameStart = 3;
+    for (const ControlTemplate& other : dialog.controls) {
+        const int bottom = other.y + other.cy;
+        if (other.kind == ControlKind::Label && bottom <= label.y && bottom >= label.y - kNearAbove &&
+            std::abs(other.x - label.x) <= kSameStart)
+            return Cleaned(other.text) + QLatin1Char(' ') + text;
+    }
+    return text;
+}
+
 bool SharesCaption(const DialogTemplate& dialog, const ControlTemplate& control)
 {
     return std::count_if(dialog.controls.begin(), dialog.controls.end(), [&](const ControlTemplate& other) {
@@ -80,7 +99,7 @@ QString ControlLabel(const DialogTemplate& dialog, const ControlTemplate& contro
             return first + QLatin1Char(' ') + Cleaned(line.back()->text);
         return first;
     case ControlKind::SpinButton:
-        return first;
+        return line.empty() ? QString() : WithSentenceStart(dialog, *line.front());
     case ControlKind::ListBox:
     case ControlKind::SortedListBox:
     case ControlKind::DropDownList:

@@ -11,7 +11,8 @@
 
 // The leftmost label on the control's line; for a field, the label just
 // before it too ("energy is from", "energy to"); for a list, the labels just
-// above it. A button that shares its caption with
+// above it; for a spin, its line's label, begun by the line above where it
+// carries on that line's sentence. A button that shares its caption with
 // others adds its line's label ("Use RDA energy"). Without '&' and a closing
 // ':'; empty when no label fits.
 QString ControlLabel(const figurel::res::DialogTemplate& dialog, const figurel::res::ControlTemplate& control);

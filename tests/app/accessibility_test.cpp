@@ -531,7 +531,7 @@ void AccessibilityTest::spinsReportAndSetTheirValue_data()
                               << int(caloric_expenditure::IDC_TEXTDURATION) << "Duration (minutes)"
                               << int(Setting::CalExpDuration) << 1 << QString();
     QTest::newRow("fat level") << "fat-warning" << int(fat_warning::IDC_SPINFAT) << int(fat_warning::IDC_TEXTFAT)
-                               << "from fat exceeds" << int(Setting::FatWarningPercent) << 1 << QStringLiteral(" %.");
+                               << "Warn me when percentage of calories from fat exceeds" << int(Setting::FatWarningPercent) << 1 << QStringLiteral(" %.");
     QTest::newRow("plan days") << "weight-control-plan" << int(weight_plan::IDC_SPINDAY)
                                << int(weight_plan::IDC_TEXTDAYS) << "Days of the plan" << int(Setting::PlanDays) << 1 << QStringLiteral(" days.");
     QTest::newRow("plan weight") << "weight-control-plan" << int(weight_plan::IDC_SPINWEIGHT)
