@@ -71,10 +71,10 @@ QString EnergySummary(const CPanelState& state)
     return PanelCellText(state, kEnergy, kInformationColumn) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
-// A column's head as the panel paints it over the column.
-class CAccessiblePanelHead : public QAccessibleInterface {
+// What the panel holds, with nothing under it: read only, known by the panel.
+class CAccessiblePanelPart : public QAccessibleInterface {
 public:
-    CAccessiblePanelHead(CAccessiblePanel& panel, int column) : m_panel(panel), m_column(column) {}
+    explicit CAccessiblePanelPart(CAccessiblePanel& panel) : m_panel(panel) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -84,13 +84,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name ? HeadText(m_column) : QString();
-    }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -98,25 +92,34 @@ public:
         return state;
     }
 
-private:
+protected:
     CAccessiblePanel& m_panel;
+};
+
+// A column's head as the panel paints it over the column.
+class CAccessiblePanelHead : public CAccessiblePanelPart {
+public:
+    CAccessiblePanelHead(CAccessiblePanel& panel, int column) : CAccessiblePanelPart(panel), m_column(column) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? HeadText(m_column) : QString();
+    }
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+
+private:
     int m_column;
 };
 
-class CAccessiblePanelCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CAccessiblePanelCell : public CAccessiblePanelPart, public QAccessibleTableCellInterface {
 public:
-    CAccessiblePanelCell(CAccessiblePanel& panel, int row, int column) : m_panel(panel), m_row(row), m_column(column) {}
+    CAccessiblePanelCell(CAccessiblePanel& panel, int row, int column)
+        : CAccessiblePanelPart(panel), m_row(row), m_column(column)
+    {
+    }
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -146,7 +149,6 @@ public:
     }
 
 private:
-    CAccessiblePanel& m_panel;
     int m_row;
     int m_column;
     QString m_told;
@@ -255,9 +257,9 @@ private:
     std::vector<QAccessible::Id> m_ids;
 };
 
-bool CAccessiblePanelHead::isValid() const { return m_panel.isValid(); }
-QWindow* CAccessiblePanelHead::window() const { return m_panel.window(); }
-QAccessibleInterface* CAccessiblePanelHead::parent() const { return &m_panel; }
+bool CAccessiblePanelPart::isValid() const { return m_panel.isValid(); }
+QWindow* CAccessiblePanelPart::window() const { return m_panel.window(); }
+QAccessibleInterface* CAccessiblePanelPart::parent() const { return &m_panel; }
 
 QRect CAccessiblePanelHead::rect() const
 {
@@ -269,9 +271,6 @@ QRect CAccessiblePanelHead::rect() const
     return OnScreen(view, QRect(column.left, column.top, column.right - column.left, layout->LH));
 }
 
-bool CAccessiblePanelCell::isValid() const { return m_panel.isValid(); }
-QWindow* CAccessiblePanelCell::window() const { return m_panel.window(); }
-QAccessibleInterface* CAccessiblePanelCell::parent() const { return &m_panel; }
 QAccessibleInterface* CAccessiblePanelCell::table() const { return &m_panel; }
 
 QAccessible::State CAccessiblePanelCell::state() const

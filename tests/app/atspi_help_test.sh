@@ -9,12 +9,10 @@ set -u
 figurel=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/atspi_session.sh"
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (scripts/setup installs it)"; exit 1; }
 
 "$figurel" -e --help-topic keyboard.html >"$work/out.txt" 2>&1 &
-pid=$!
+pids+=($!)
 window=
 for _ in $(seq 150); do
   window=$(xdotool search --onlyvisible --name '^Figurel Help$' 2>/dev/null | tail -1) && [ -n "$window" ] && break

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that read the real program over AT-SPI share, sourced
 # first thing: it starts the script again on a display and a session bus of
-# its own; there it opens the script's workspace ($work, removed at exit),
+# its own; there it opens the script's workspace ($work, removed at exit,
+# when the programs the script started and listed in $pids are ended too),
 # turns Qt's accessibility on, waits for the accessibility bus (skipping,
 # 77, when it does not start) and checks that the system's Python ($python,
 # the one the Debian package serves, not one a user put first on PATH) reads
@@ -13,7 +14,8 @@ if [ -z "${ATSPI_TEST_DISPLAY:-}" ]; then
 fi
 
 source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/program_workspace.sh"
-trap 'rm -rf "$work"' EXIT
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 

@@ -9,8 +9,6 @@ set -u
 figurel=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/atspi_session.sh"
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # Breakfast: food 0, 100 g, and food 27, amount 204.
 "$python" -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.argv[1]))' \
@@ -21,13 +19,13 @@ walk() {
   echo "=== figurel $1"
   # shellcheck disable=SC2086 # the arguments are words of this script's own
   "$figurel" $1 >"$work/out.txt" 2>&1 &
-  pid=$!
+  pids=($!)
   shift
-  if ! "$python" "$here/atspi_tab.py" "$pid" "$@"; then
+  if ! "$python" "$here/atspi_tab.py" "${pids[0]}" "$@"; then
     echo "--- program output:"; cat "$work/out.txt"
     exit 1
   fi
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=
+  kill "${pids[0]}" 2>/dev/null; wait "${pids[0]}" 2>/dev/null; pids=()
 }
 
 walk DAY.CV "Sort ascending" "Sort descending" "Normal order" "Reverse order" "Nutritional analysis" "I Eat"

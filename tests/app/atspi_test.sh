@@ -10,8 +10,6 @@ figurel=$(realpath "$1")
 cli=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 source "$here/atspi_session.sh"
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 
 # Breakfast: food 0, 100 g, and food 27, amount 204.
 "$python" -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.argv[1]))' \
