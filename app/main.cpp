@@ -16,6 +16,7 @@
 #include "app/help_window.h"
 #include "app/program_help.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "app/startup_notice.h"
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Figurel"));
     QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallTranslations(application);
     InstallAccessibleInterfaces();
     InstallHelpAccessibles();
     PersonalFoods().Open(kPersonalFoodFileName);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ui_text.h"
 
+#include <QCoreApplication>
+
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
+#include "res/strings/translatable.h"
 
 QString UiText(unsigned id)
 {
-    return QString::fromStdString(LoadString(id));
+    // The translators look a text up by its English words, in the context
+    // the string table marks it with.
+    return QCoreApplication::translate(kStringsContext, LoadString(id).c_str());
 }
 
 QString AppTitle()

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the program speaks on screen and in print: English, the
+// language its texts are written in, unless a translation for the desktop's
+// language was loaded at start. Numbers on screen follow it; files and
+// figurel-cli never do.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Called once at start by whoever loaded the translation, with the
+// translation's locale.
+void SetShownLanguage(const QLocale& locale);
+
+// The shown language's name, "en" while the program speaks English.
+QString ShownLanguage();
+
+// The locale numbers are shown in: the C locale under English, so that
+// English screens stay exactly as the program has always written them.
+const QLocale& ShownLocale();
