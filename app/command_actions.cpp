@@ -2,6 +2,7 @@
 #include "app/command_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include "controls/ui_text.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
+#include "res/strings/translatable.h"
 
 using namespace figurel::res;
 
@@ -26,10 +28,21 @@ QString TextOf(int id)
         for (const MenuPopup& popup : MenuBar(menu))
             for (const MenuItem& item : popup.items)
                 if (item.command == id)
-                    return QString::fromUtf8(item.text);
+                    return QCoreApplication::translate(kMenusContext, item.text);
     for (const ToolbarButton& button : ToolbarButtons())
         if (button.command == id)
-            return QString::fromUtf8(button.tip);
+            return QCoreApplication::translate(kMenusContext, button.tip);
+    return {};
+}
+
+// The key a menu item shows after its words, as the table writes it.
+QString EnglishKeyOf(int id)
+{
+    for (unsigned menu : {kDayMenu, kNoDayMenu})
+        for (const MenuPopup& popup : MenuBar(menu))
+            for (const MenuItem& item : popup.items)
+                if (item.command == id)
+                    return QString::fromUtf8(item.text).section(QLatin1Char('\t'), 1);
     return {};
 }
 
@@ -54,10 +67,10 @@ QAction* CCommandActions::Action(int id)
         return it->second;
     // "&New\tCtrl+N": the menu shows the key from the action's shortcut, so
     // that the item reads as "New" with its key beside it, not as the tab.
-    // The accelerators carry out the key; the shortcut only shows it.
-    const QString text = TextOf(id);
-    auto* action = new QAction(text.section(QLatin1Char('\t'), 0, 0), &m_window);
-    if (const QString key = text.section(QLatin1Char('\t'), 1); !key.isEmpty()) {
+    // The accelerators carry out the key; the shortcut only shows it. The
+    // words are the translation's, the key the same in every language.
+    auto* action = new QAction(TextOf(id).section(QLatin1Char('\t'), 0, 0), &m_window);
+    if (const QString key = EnglishKeyOf(id); !key.isEmpty()) {
         action->setShortcut(QKeySequence(key, QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetShortcut);
     }
@@ -66,7 +79,7 @@ QAction* CCommandActions::Action(int id)
     if (const ToolbarButton* button = ButtonOf(id)) {
         action->setIcon(ToolbarIcon(id));
         action->setIconVisibleInMenu(false);
-        action->setToolTip(QString::fromUtf8(button->tip));
+        action->setToolTip(QCoreApplication::translate(kMenusContext, button->tip));
     }
     connect(action, &QAction::triggered, this, [this, id] { m_router.Dispatch(id); });
     m_actions.emplace(id, action);
@@ -84,7 +97,7 @@ QList<QMenu*> CCommandActions::BuildMenus(unsigned menuId)
 {
     QList<QMenu*> menus;
     for (const MenuPopup& popup : MenuBar(menuId)) {
-        auto* menu = new QMenu(QString::fromUtf8(popup.title), &m_window);
+        auto* menu = new QMenu(QCoreApplication::translate(kMenusContext, popup.title), &m_window);
         for (const MenuItem& item : popup.items) {
             if (item.command == kSeparator) {
                 menu->addSeparator();

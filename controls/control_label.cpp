@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "controls/ui_text.h"
+
 using figurel::res::ControlKind;
 using figurel::res::ControlTemplate;
 using figurel::res::DialogTemplate;
@@ -15,17 +17,15 @@ namespace {
 
 QString Cleaned(const char* text)
 {
-    QString name = QString::fromUtf8(text).remove(QLatin1Char('&')).trimmed();
+    QString name = DialogText(text).remove(QLatin1Char('&')).trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     return name;
 }
 
-// The caption of a 3-D button: what follows the last ';' of its name.
 QString Caption(const ControlTemplate& control)
 {
-    const QString name = QString::fromUtf8(control.text);
-    return name.mid(name.lastIndexOf(';') + 1);
+    return Command3DCaption(control.text);
 }
 
 // Labels left of the control, left to right, that stand level with its

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "controls/text_room.h"
+#include "controls/ui_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ CDialog::CDialog(unsigned templateId, QWidget* parent)
     else
         setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if (m_template.caption)
-        setWindowTitle(QString::fromUtf8(m_template.caption));
+        setWindowTitle(DialogText(m_template.caption));
 
     m_items = BuildControls(*this, m_template, m_units);
     const QRect client = m_units.ToPixels(m_template.x, m_template.y, m_template.cx, m_template.cy);

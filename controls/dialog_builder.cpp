@@ -23,6 +23,7 @@
 #include "controls/list_box.h"
 #include "controls/spin_button.h"
 #include "controls/text_room.h"
+#include "controls/ui_text.h"
 #include "controls/dialog_style.h"
 
 using figurel::res::ControlKind;
@@ -42,16 +43,9 @@ QString ControlName(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The caption of a 3-D button: what follows the last ';' of its name.
-QString Command3DCaption(const char* text)
-{
-    const QString name = QString::fromUtf8(text);
-    return name.mid(name.lastIndexOf(';') + 1);
-}
-
 QWidget* CreateControl(QWidget& parent, const DialogTemplate& dialog, const ControlTemplate& control)
 {
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = DialogText(control.text);
     switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::Text:

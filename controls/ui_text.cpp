@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 
+#include <string>
+#include <string_view>
+
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 #include "res/strings/translatable.h"
@@ -17,4 +20,16 @@ QString UiText(unsigned id)
 QString AppTitle()
 {
     return UiText(figurel::strings::kAppTitle);
+}
+
+QString DialogText(const char* text)
+{
+    return QCoreApplication::translate(kDialogsContext, text);
+}
+
+QString Command3DCaption(const char* text)
+{
+    const std::string_view name(text);
+    const std::size_t semicolon = name.rfind(';');
+    return DialogText(std::string(semicolon == std::string_view::npos ? name : name.substr(semicolon + 1)).c_str());
 }

@@ -9,3 +9,9 @@ QString UiText(unsigned id);
 
 // The program's title, string 2: the main frame's and every message box's.
 QString AppTitle();
+
+// A dialog template's text (a caption, a label, a button) as the dialog
+// shows it, in the shown language.
+QString DialogText(const char* text);
+// A 3-D button's caption: what follows the last ';' of its template text.
+QString Command3DCaption(const char* text);

@@ -2,128 +2,129 @@
 #include "res/menus/menus.h"
 
 #include "res/menus/commands.h"
+#include "res/strings/translatable.h"
 
 namespace figurel::res {
 namespace {
 
 constexpr MenuItem kDayFile[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
-    {ID_FILE_CLOSE, "&Close"},
-    {ID_FILE_SAVE, "&Save\tCtrl+S"},
-    {ID_FILE_SAVE_AS, "Save &As..."},
+    {ID_FILE_NEW, FIGUREL_TEXT("menus", "&New\tCtrl+N")},
+    {ID_FILE_OPEN, FIGUREL_TEXT("menus", "&Open...\tCtrl+O")},
+    {ID_FILE_CLOSE, FIGUREL_TEXT("menus", "&Close")},
+    {ID_FILE_SAVE, FIGUREL_TEXT("menus", "&Save\tCtrl+S")},
+    {ID_FILE_SAVE_AS, FIGUREL_TEXT("menus", "Save &As...")},
     {kSeparator, ""},
-    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {ID_FILE_PRINT, FIGUREL_TEXT("menus", "&Print...\tCtrl+P")},
+    {ID_FILE_PRINT_SETUP, FIGUREL_TEXT("menus", "P&rint Setup...")},
     {kSeparator, ""},
-    {ID_FILE_MRU_FILE1, "Recent File"},
+    {ID_FILE_MRU_FILE1, FIGUREL_TEXT("menus", "Recent File")},
     {kSeparator, ""},
-    {ID_APP_EXIT, "E&xit"},
+    {ID_APP_EXIT, FIGUREL_TEXT("menus", "E&xit")},
 };
 
 constexpr MenuItem kNoDayFile[] = {
-    {ID_FILE_NEW, "&New\tCtrl+N"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_NEW, FIGUREL_TEXT("menus", "&New\tCtrl+N")},
+    {ID_FILE_OPEN, FIGUREL_TEXT("menus", "&Open...\tCtrl+O")},
     {kSeparator, ""},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {ID_FILE_PRINT_SETUP, FIGUREL_TEXT("menus", "P&rint Setup...")},
     {kSeparator, ""},
-    {ID_FILE_MRU_FILE1, "Recent File"},
+    {ID_FILE_MRU_FILE1, FIGUREL_TEXT("menus", "Recent File")},
     {kSeparator, ""},
-    {ID_APP_EXIT, "E&xit"},
+    {ID_APP_EXIT, FIGUREL_TEXT("menus", "E&xit")},
 };
 
 constexpr MenuItem kEdit[] = {
-    {ID_EDIT_CUT, "Cu&t Meal\tCtrl+X"},
-    {ID_EDIT_COPY, "&Copy Meal\tCtrl+C"},
-    {ID_EDIT_PASTE, "&Paste Meal\tCtrl+V"},
-    {ID_EDIT_CLEAR, "C&lear Meal"},
+    {ID_EDIT_CUT, FIGUREL_TEXT("menus", "Cu&t Meal\tCtrl+X")},
+    {ID_EDIT_COPY, FIGUREL_TEXT("menus", "&Copy Meal\tCtrl+C")},
+    {ID_EDIT_PASTE, FIGUREL_TEXT("menus", "&Paste Meal\tCtrl+V")},
+    {ID_EDIT_CLEAR, FIGUREL_TEXT("menus", "C&lear Meal")},
 };
 
 constexpr MenuItem kDayView[] = {
-    {ID_CALORIC_ANALYSIS, "&Caloric analysis ..."},
-    {ID_NUTRIENT_ANALYSIS, "&Nutrient analysis ..."},
+    {ID_CALORIC_ANALYSIS, FIGUREL_TEXT("menus", "&Caloric analysis ...")},
+    {ID_NUTRIENT_ANALYSIS, FIGUREL_TEXT("menus", "&Nutrient analysis ...")},
     {kSeparator, ""},
-    {ID_VIEW_TOOLBAR, "&Toolbar"},
-    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {ID_VIEW_TOOLBAR, FIGUREL_TEXT("menus", "&Toolbar")},
+    {ID_VIEW_STATUS_BAR, FIGUREL_TEXT("menus", "&Status Bar")},
 };
 
 constexpr MenuItem kNoDayView[] = {
-    {ID_VIEW_TOOLBAR, "&Toolbar"},
-    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {ID_VIEW_TOOLBAR, FIGUREL_TEXT("menus", "&Toolbar")},
+    {ID_VIEW_STATUS_BAR, FIGUREL_TEXT("menus", "&Status Bar")},
 };
 
 constexpr MenuItem kTools[] = {
-    {ID_WEIGHT_CONTROL_PLAN, "&Weight Control Plan ..."},
+    {ID_WEIGHT_CONTROL_PLAN, FIGUREL_TEXT("menus", "&Weight Control Plan ...")},
     {kSeparator, ""},
-    {ID_DESIRABLE_WEIGHT, "&Desirable weight ..."},
-    {ID_BODY_MASS_INDEX, "&Body Mass Index ..."},
+    {ID_DESIRABLE_WEIGHT, FIGUREL_TEXT("menus", "&Desirable weight ...")},
+    {ID_BODY_MASS_INDEX, FIGUREL_TEXT("menus", "&Body Mass Index ...")},
     {kSeparator, ""},
-    {ID_CALORIC_NEED, "Caloric &need ..."},
-    {ID_CALORIC_EXPENDITURE, "Caloric e&xpenditure ..."},
+    {ID_CALORIC_NEED, FIGUREL_TEXT("menus", "Caloric &need ...")},
+    {ID_CALORIC_EXPENDITURE, FIGUREL_TEXT("menus", "Caloric e&xpenditure ...")},
 };
 
 constexpr MenuItem kOptions[] = {
-    {ID_SEARCH_MODE, "&Search Mode"},
-    {ID_FOOD_GROUPS_MODE, "Food &Groups Mode"},
-    {ID_PERSONAL_FOODS, "&Personal Food Database"},
+    {ID_SEARCH_MODE, FIGUREL_TEXT("menus", "&Search Mode")},
+    {ID_FOOD_GROUPS_MODE, FIGUREL_TEXT("menus", "Food &Groups Mode")},
+    {ID_PERSONAL_FOODS, FIGUREL_TEXT("menus", "&Personal Food Database")},
     {kSeparator, ""},
-    {ID_PRINTER_FONT, "Choose Printer &Font ..."},
-    {ID_SCREEN_COLOR, "Choose Screen &Color ..."},
+    {ID_PRINTER_FONT, FIGUREL_TEXT("menus", "Choose Printer &Font ...")},
+    {ID_SCREEN_COLOR, FIGUREL_TEXT("menus", "Choose Screen &Color ...")},
     {kSeparator, ""},
-    {ID_FAT_WARNING_LEVEL, "Set Fat &Warning Level ..."},
-    {ID_INTAKE_PREFERENCE, "Set &Nutrient Intake Preference ..."},
+    {ID_FAT_WARNING_LEVEL, FIGUREL_TEXT("menus", "Set Fat &Warning Level ...")},
+    {ID_INTAKE_PREFERENCE, FIGUREL_TEXT("menus", "Set &Nutrient Intake Preference ...")},
     {kSeparator, ""},
-    {ID_GRAMS_QUICK_INPUT, "G&rams Quick Input Mode"},
-    {ID_OUNCES_QUICK_INPUT, "&Ounces Quick Input Mode"},
+    {ID_GRAMS_QUICK_INPUT, FIGUREL_TEXT("menus", "G&rams Quick Input Mode")},
+    {ID_OUNCES_QUICK_INPUT, FIGUREL_TEXT("menus", "&Ounces Quick Input Mode")},
 };
 
 constexpr MenuItem kWindow[] = {
-    {ID_WINDOW_CASCADE, "&Cascade"},
-    {ID_WINDOW_TILE, "&Tile"},
-    {ID_WINDOW_ARRANGE, "&Arrange Icons"},
+    {ID_WINDOW_CASCADE, FIGUREL_TEXT("menus", "&Cascade")},
+    {ID_WINDOW_TILE, FIGUREL_TEXT("menus", "&Tile")},
+    {ID_WINDOW_ARRANGE, FIGUREL_TEXT("menus", "&Arrange Icons")},
 };
 
 constexpr MenuItem kHelp[] = {
-    {ID_HELP_INDEX, "&Index"},
-    {ID_HELP_USING, "&Using Help"},
+    {ID_HELP_INDEX, FIGUREL_TEXT("menus", "&Index")},
+    {ID_HELP_USING, FIGUREL_TEXT("menus", "&Using Help")},
     {kSeparator, ""},
-    {ID_APP_ABOUT, "&About Figurel..."},
+    {ID_APP_ABOUT, FIGUREL_TEXT("menus", "&About Figurel...")},
 };
 
 constexpr MenuPopup kMenu2[] = {
-    {"&File", kNoDayFile},
-    {"&View", kNoDayView},
-    {"&Tools", kTools},
-    {"&Help", kHelp},
+    {FIGUREL_TEXT("menus", "&File"), kNoDayFile},
+    {FIGUREL_TEXT("menus", "&View"), kNoDayView},
+    {FIGUREL_TEXT("menus", "&Tools"), kTools},
+    {FIGUREL_TEXT("menus", "&Help"), kHelp},
 };
 
 constexpr MenuPopup kMenu3[] = {
-    {"&File", kDayFile},
-    {"&Edit", kEdit},
-    {"&View", kDayView},
-    {"&Tools", kTools},
-    {"&Options", kOptions},
-    {"&Window", kWindow},
-    {"&Help", kHelp},
+    {FIGUREL_TEXT("menus", "&File"), kDayFile},
+    {FIGUREL_TEXT("menus", "&Edit"), kEdit},
+    {FIGUREL_TEXT("menus", "&View"), kDayView},
+    {FIGUREL_TEXT("menus", "&Tools"), kTools},
+    {FIGUREL_TEXT("menus", "&Options"), kOptions},
+    {FIGUREL_TEXT("menus", "&Window"), kWindow},
+    {FIGUREL_TEXT("menus", "&Help"), kHelp},
 };
 
 constexpr ToolbarButton kToolbar[] = {
-    {ID_FILE_NEW, "New"},
-    {ID_FILE_OPEN, "Open"},
-    {ID_FILE_SAVE, "Save"},
+    {ID_FILE_NEW, FIGUREL_TEXT("menus", "New")},
+    {ID_FILE_OPEN, FIGUREL_TEXT("menus", "Open")},
+    {ID_FILE_SAVE, FIGUREL_TEXT("menus", "Save")},
     {kSeparator, ""},
-    {ID_FILE_PRINT, "Print"},
-    {ID_APP_ABOUT, "About"},
+    {ID_FILE_PRINT, FIGUREL_TEXT("menus", "Print")},
+    {ID_APP_ABOUT, FIGUREL_TEXT("menus", "About")},
     {kSeparator, ""},
-    {ID_FIND_LOWEST, "Find Lowest"},
-    {ID_FIND_HIGHEST, "Find Highest"},
+    {ID_FIND_LOWEST, FIGUREL_TEXT("menus", "Find Lowest")},
+    {ID_FIND_HIGHEST, FIGUREL_TEXT("menus", "Find Highest")},
     {kSeparator, ""},
-    {ID_EDIT_CUT, "Cut Meal"},
-    {ID_EDIT_COPY, "Copy Meal"},
-    {ID_EDIT_PASTE, "Paste Meal"},
-    {ID_EDIT_CLEAR, "Clear Meal"},
+    {ID_EDIT_CUT, FIGUREL_TEXT("menus", "Cut Meal")},
+    {ID_EDIT_COPY, FIGUREL_TEXT("menus", "Copy Meal")},
+    {ID_EDIT_PASTE, FIGUREL_TEXT("menus", "Paste Meal")},
+    {ID_EDIT_CLEAR, FIGUREL_TEXT("menus", "Clear Meal")},
     {kSeparator, ""},
-    {ID_CONTEXT_HELP, "Help"},
+    {ID_CONTEXT_HELP, FIGUREL_TEXT("menus", "Help")},
 };
 
 constexpr Accelerator kAccelerators[] = {
