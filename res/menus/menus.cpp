@@ -8,10 +8,12 @@ namespace {
 
 constexpr MenuItem kDayFile[] = {
     {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_TODAY, "To&day"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O"},
     {ID_FILE_CLOSE, "&Close"},
     {ID_FILE_SAVE, "&Save\tCtrl+S"},
     {ID_FILE_SAVE_AS, "Save &As..."},
+    {ID_FILE_DAYS_OVERVIEW, "Days O&verview..."},
     {kSeparator, ""},
     {ID_FILE_PRINT, "&Print...\tCtrl+P"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
@@ -23,7 +25,9 @@ constexpr MenuItem kDayFile[] = {
 
 constexpr MenuItem kNoDayFile[] = {
     {ID_FILE_NEW, "&New\tCtrl+N"},
+    {ID_FILE_TODAY, "To&day"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O"},
+    {ID_FILE_DAYS_OVERVIEW, "Days O&verview..."},
     {kSeparator, ""},
     {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
     {kSeparator, ""},
