@@ -172,7 +172,8 @@ QVariant CDayFolderModel::data(const QModelIndex& index, int role) const
         return {};
     const Day* day = DayAt(index.row());
     if (role == Qt::TextAlignmentRole)
-        return index.column() >= kFoods ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return index.column() >= kFoods && (!day || day->row.Readable()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                        : QVariant();
     if (role == Qt::ToolTipRole && day && !day->row.Readable())
         return Text(day->row.Reason());
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
@@ -191,7 +192,7 @@ QVariant CDayFolderModel::Cell(const Day& day, int column) const
     if (column == kFoods)
         return QString::number(day.row.foods);
     if (column == kEnergyRda)
-        return QString::number(RdaPercent(day.row.totals[kEnergy], m_reference[kEnergy])) + QLatin1Char('%');
+        return QString::number(RdaPercent(day.row.totals[::kEnergy], m_reference[::kEnergy])) + QLatin1Char('%');
     return QString::number(day.row.totals[column - kFirstValueColumn]);
 }
 
@@ -204,7 +205,7 @@ QVariant CDayFolderModel::AverageCell(int column) const
     if (column == kFoods)
         return Text(m_average->foods);
     if (column == kEnergyRda)
-        return QString::number(RdaPercent(m_average->values[kEnergy], m_reference[kEnergy])) + QLatin1Char('%');
+        return QString::number(RdaPercent(m_average->values[::kEnergy], m_reference[::kEnergy])) + QLatin1Char('%');
     return QString::number(m_average->values[column - kFirstValueColumn]);
 }
 
@@ -259,7 +260,7 @@ qint64 CDayFolderModel::NumberKey(const Day& day, int column) const
     if (column == kFoods)
         return day.row.foods;
     if (column == kEnergyRda)
-        return RdaPercent(day.row.totals[kEnergy], m_reference[kEnergy]);
+        return RdaPercent(day.row.totals[::kEnergy], m_reference[::kEnergy]);
     return day.row.totals[column - kFirstValueColumn];
 }
 

@@ -20,6 +20,7 @@
 class CDayFolderModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // kEnergy and the others name columns here; the nutrients' are ::kEnergy.
     enum Column { kFile, kDate, kFoods, kWeight, kEnergy, kProtein, kCarbohydrate, kFat, kEnergyRda, kColumnCount };
 
     // A day file as it was read: what tells whether it changed since, and

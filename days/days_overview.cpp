@@ -104,6 +104,9 @@ CDaysOverview::CDaysOverview(const QString& folder, const CNutrients& reference,
             m_table->selectRow(row);
     });
     connect(m_model, &CDayFolderModel::DaysChanged, this, &CDaysOverview::OnDaysChanged);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CDaysOverview::FitRows);
+    const QFontMetrics metrics(font());
+    resize(metrics.averageCharWidth() * 120, metrics.height() * 36);
 
     ShowFolder(folder);
 }
@@ -123,9 +126,24 @@ void CDaysOverview::ShowFolder(const QString& folder)
         QMessageBox::warning(this, AppTitle(), UiText(kDaysFolderNotRead).arg(m_model->Folder()));
 }
 
+void CDaysOverview::FitRows()
+{
+    // An unreadable day's reason runs across the columns of the figures it
+    // stands for, which are sized by their figures alone.
+    m_table->clearSpans();
+    m_table->resizeColumnsToContents();
+    const QFontMetrics metrics(m_table->font());
+    const int foods = std::max(m_table->horizontalHeader()->sectionSizeHint(CDayFolderModel::kFoods),
+                               metrics.horizontalAdvance(QStringLiteral("00000.0")) + metrics.averageCharWidth() * 2);
+    m_table->setColumnWidth(CDayFolderModel::kFoods, foods);
+    for (int row = 0; row < m_model->DayCount(); ++row)
+        if (!m_model->DayAt(row)->row.Readable())
+            m_table->setSpan(row, CDayFolderModel::kFoods, 1, CDayFolderModel::kColumnCount - CDayFolderModel::kFoods);
+}
+
 void CDaysOverview::OnDaysChanged()
 {
-    m_table->resizeColumnsToContents();
+    FitRows();
     m_count->setText(UiText(kDaysCountText).arg(m_model->DayCount()).arg(m_model->UnreadableCount()));
 
     struct Dated {

@@ -54,6 +54,7 @@ protected:
 
 private:
     void OnDaysChanged();
+    void FitRows();
     void OnChooseFolder();
     void OnOpen();
     void OnExport();

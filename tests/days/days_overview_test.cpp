@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The days overview over a folder of days made with figurel-cli, a damaged
+// file, an empty one and a pipe among them: its rows, average and CSV
+// against figurel-cli days, sorting, the chart, opening a day, the plan's
+// days and the folder followed while the window is open.
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "days/day_folder_model.h"
+#include "days/days_overview.h"
+#include "days/energy_chart_view.h"
+
+namespace {
+
+using Column = CDayFolderModel::Column;
+
+// 2000 kcal for the % RDA; the band from 1800 to 2200.
+CNutrients Reference()
+{
+    CNutrients reference;
+    reference[kEnergy] = 2000;
+    return reference;
+}
+
+IntakeBounds Preferred()
+{
+    IntakeBounds bounds;
+    bounds.from[kEnergy] = 1800;
+    bounds.to[kEnergy] = 2200;
+    return bounds;
+}
+
+struct CliRun {
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun RunCli(const QString& folder, const QStringList& arguments)
+{
+    QProcess cli;
+    cli.setWorkingDirectory(folder);
+    cli.start(QStringLiteral(FIGUREL_CLI), arguments);
+    if (!cli.waitForFinished(30000))
+        qWarning("figurel-cli did not end");
+    return {cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+void Cli(const QString& folder, const QString& line)
+{
+    QProcess cli;
+    cli.setWorkingDirectory(folder);
+    cli.start(QStringLiteral(FIGUREL_CLI), QProcess::splitCommand(line));
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY2(cli.exitCode() == 0, qPrintable(line + ": " + cli.readAllStandardError()));
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString CellText(const CDayFolderModel& model, int row, int column)
+{
+    return model.index(row, column).data().toString();
+}
+
+QStringList FileColumn(const CDayFolderModel& model)
+{
+    QStringList names;
+    for (int row = 0; row < model.DayCount(); ++row)
+        names << model.DayAt(row)->fileName;
+    return names;
+}
+
+// What the folder's regular files hold and when they were changed.
+QStringList Snapshot(const QString& folder)
+{
+    QStringList state;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile bytes(file.filePath());
+        state << file.fileName() + QLatin1Char(' ') +
+                     QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char(' ') +
+                     (bytes.open(QIODevice::ReadOnly) ? QString::fromLatin1(bytes.readAll().toHex()) : QString());
+    }
+    return state;
+}
+
+void SortBy(CDaysOverview& overview, int column, Qt::SortOrder order)
+{
+    overview.Table().horizontalHeader()->setSortIndicator(column, order);
+}
+
+}  // namespace
+
+class DaysOverviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rowsAndAverageAreThoseOfTheCli();
+    void csvExportIsTheCliCsvInTheOrderShown();
+    void sortingKeepsTheAverageLast_data();
+    void sortingKeepsTheAverageLast();
+    void theChartShowsTheReadableDaysInDateOrder();
+    void enterDoubleClickAndOpenOpenTheDay();
+    void addToPlanHandsOverTheSelectedDays();
+    void theListFollowsTheFolder();
+    void aFolderThatCannotBeReadListsNothing();
+
+private:
+    QString Folder() const { return m_root.filePath(QStringLiteral("days")); }
+    QString PathIn(const QString& name) const { return QDir(Folder()).filePath(name); }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<CDaysOverview> m_overview;
+};
+
+void DaysOverviewTest::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    for (const char* name : {"home", "tmp", "config", "state", "data"})
+        QVERIFY(QDir(m_root.path()).mkdir(QString::fromLatin1(name)));
+    qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
+    qputenv("TMPDIR", QFile::encodeName(m_root.filePath(QStringLiteral("tmp"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("state"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("data"))));
+}
+
+// Two days, one named for its date with more after it; an empty day dated
+// by its file; a damaged file, an empty file and a pipe; and files that are
+// not listed at all: another extension, a hidden one, a folder.
+void DaysOverviewTest::init()
+{
+    QDir(Folder()).removeRecursively();
+    QVERIFY(QDir().mkpath(Folder()));
+    for (const char* line : {"new 2027-01-02.fg3", "add 2027-01-02.fg3 breakfast 0 100",
+                             "add 2027-01-02.fg3 dinner 688 150", "new \"2027-01-01 lunch out.fg3\"",
+                             "add \"2027-01-01 lunch out.fg3\" lunch 27", "add \"2027-01-01 lunch out.fg3\" lunch 9",
+                             "new empty.fg3"})
+        Cli(Folder(), QString::fromLatin1(line));
+    WriteBytes(PathIn("bad.fg3"), QByteArray("\x01\x00\x01\x80\x00\x00", 6));
+    WriteBytes(PathIn("zero.fg3"), {});
+    QCOMPARE(::mkfifo(QFile::encodeName(PathIn("pipe.fg3")).constData(), 0600), 0);
+    WriteBytes(PathIn("notes.txt"), "not a day");
+    WriteBytes(PathIn(".hidden.fg3"), QByteArray(12, '\0'));
+    QVERIFY(QDir(Folder()).mkdir(QStringLiteral("folder.fg3")));
+    m_overview = std::make_unique<CDaysOverview>(Folder(), Reference(), Preferred());
+}
+
+void DaysOverviewTest::cleanup()
+{
+    m_overview.reset();
+}
+
+void DaysOverviewTest::rowsAndAverageAreThoseOfTheCli()
+{
+    const QStringList before = Snapshot(Folder());
+    SortBy(*m_overview, Column::kFile, Qt::AscendingOrder);
+    const CDayFolderModel& model = m_overview->Model();
+    const QStringList names = FileColumn(model);
+    QCOMPARE(names, QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "bad.fg3", "empty.fg3", "pipe.fg3",
+                                 "zero.fg3"}));
+
+    const CliRun cli = RunCli(Folder(), QStringList{QStringLiteral("days")} + names);
+    const QStringList lines = QString::fromUtf8(cli.out).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    QStringList reasons = QString::fromUtf8(cli.err).split(u'\n', Qt::SkipEmptyParts);
+    reasons.removeLast();  // the count of unreadable days
+    QCOMPARE(lines.size(), model.rowCount());
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QStringList cells = lines[row].split(u'\t');
+        if (cells.value(1) == QLatin1String("unreadable")) {
+            // "figurel-cli: bad.fg3: Unexpected file format."
+            const QString reason = reasons.takeFirst().mid(QStringLiteral("figurel-cli: ").size());
+            QCOMPARE(CellText(model, row, Column::kFoods), QStringLiteral("unreadable: ") + reason);
+            continue;
+        }
+        for (int column = Column::kFoods; column <= Column::kFat; ++column)
+            QCOMPARE(CellText(model, row, column), cells.value(column - Column::kFoods + 1));
+    }
+    QCOMPARE(CellText(model, model.rowCount() - 1, Column::kFile), QStringLiteral("Average of 3 days"));
+    QCOMPARE(CellText(model, 1, Column::kEnergyRda), QStringLiteral("23%"));  // 464 of 2000 kcal
+    QCOMPARE(CellText(model, 0, Column::kDate), QStringLiteral("2027-01-01"));
+    QCOMPARE(CellText(model, 3, Column::kDate),
+             QFileInfo(PathIn("empty.fg3")).lastModified().date().toString(Qt::ISODate));
+    QCOMPARE(Snapshot(Folder()), before);
+}
+
+void DaysOverviewTest::csvExportIsTheCliCsvInTheOrderShown()
+{
+    SortBy(*m_overview, Column::kEnergy, Qt::DescendingOrder);
+    const QString csv = m_root.filePath(QStringLiteral("days.csv"));
+    QVERIFY(m_overview->ExportCsv(csv));
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const CliRun cli =
+        RunCli(Folder(), QStringList{QStringLiteral("days"), QStringLiteral("--csv")} + FileColumn(m_overview->Model()));
+    QCOMPARE(written.readAll(), cli.out);
+}
+
+void DaysOverviewTest::sortingKeepsTheAverageLast_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("files");
+    // Unreadable days have the least of every figure; equal figures keep the
+    // files in name order, which a reversed order reverses too.
+    QTest::newRow("energy, most first") << int(Column::kEnergy) << Qt::DescendingOrder
+                                        << QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "empty.fg3",
+                                                        "zero.fg3", "pipe.fg3", "bad.fg3"});
+    QTest::newRow("foods, fewest first") << int(Column::kFoods) << Qt::AscendingOrder
+                                         << QStringList({"bad.fg3", "pipe.fg3", "zero.fg3", "empty.fg3",
+                                                         "2027-01-01 lunch out.fg3", "2027-01-02.fg3"});
+    QTest::newRow("protein, most first") << int(Column::kProtein) << Qt::DescendingOrder
+                                         << QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "empty.fg3",
+                                                         "zero.fg3", "pipe.fg3", "bad.fg3"});
+    QTest::newRow("file, last first") << int(Column::kFile) << Qt::DescendingOrder
+                                      << QStringList({"zero.fg3", "pipe.fg3", "empty.fg3", "bad.fg3", "2027-01-02.fg3",
+                                                      "2027-01-01 lunch out.fg3"});
+}
+
+void DaysOverviewTest::sortingKeepsTheAverageLast()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, files);
+    QTableView& table = m_overview->Table();
+    table.setCurrentIndex(m_overview->Model().index(m_overview->Model().RowOf("empty.fg3"), 0));
+    SortBy(*m_overview, column, order);
+    QCOMPARE(FileColumn(m_overview->Model()), files);
+    const CDayFolderModel& model = m_overview->Model();
+    QCOMPARE(CellText(model, model.rowCount() - 1, Column::kFoods), QStringLiteral("1.3"));
+    // The current day stays current wherever it went.
+    QCOMPARE(model.DayAt(table.currentIndex().row())->fileName, QStringLiteral("empty.fg3"));
+}
+
+void DaysOverviewTest::theChartShowsTheReadableDaysInDateOrder()
+{
+    const CEnergyChartView& chart = m_overview->Chart();
+    const QString emptyDate = QFileInfo(PathIn("empty.fg3")).lastModified().date().toString(Qt::ISODate);
+    QStringList bars;
+    for (const CEnergyChart::Bar& bar : chart.Chart().bars)
+        bars << bar.label + QLatin1Char(' ') + QString::number(bar.energy);
+    QCOMPARE(bars, QStringList({"2027-01-01 544", "2027-01-02 464", emptyDate + " 0"}));
+    QCOMPARE(chart.Chart().reference, 2000);
+    QCOMPARE(chart.Chart().preferredLow, 1800);
+    QCOMPARE(chart.Chart().preferredHigh, 2200);
+
+    // Sorted otherwise, the bars stay in date order; a selected row marks its day.
+    SortBy(*m_overview, Column::kEnergy, Qt::AscendingOrder);
+    m_overview->Table().selectRow(m_overview->Model().RowOf("2027-01-02.fg3"));
+    QCOMPARE(chart.Chart().marked, 1);
+    m_overview->Table().selectRow(m_overview->Model().RowOf("bad.fg3"));
+    QCOMPARE(chart.Chart().marked, -1);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<CEnergyChartView*>(&chart));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Energy per day"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Reference intake: 2000 kcal · Preferred intake: 1800 to 2200 kcal\n"
+                            "2027-01-01: 544 kcal\n2027-01-02: 464 kcal\n") +
+                 emptyDate + QStringLiteral(": 0 kcal"));
+}
+
+void DaysOverviewTest::enterDoubleClickAndOpenOpenTheDay()
+{
+    QStringList opened;
+    m_overview->SetHooks({[&opened](const QString& path) { opened << path; }, {}});
+    m_overview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_overview.get()));
+    QTableView& table = m_overview->Table();
+    const CDayFolderModel& model = m_overview->Model();
+
+    table.setFocus();
+    table.setCurrentIndex(model.index(model.RowOf("empty.fg3"), Column::kEnergy));
+    QTest::keyClick(&table, Qt::Key_Return);
+    const QRect second = table.visualRect(model.index(model.RowOf("2027-01-02.fg3"), Column::kFile));
+    // Press, release, double click, release, as a mouse sends them.
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseRelease(table.viewport(), Qt::LeftButton, {}, second.center());
+    table.setCurrentIndex(model.index(model.RowOf("bad.fg3"), Column::kFile));
+    QPushButton* open = nullptr;
+    for (QPushButton* button : m_overview->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("&Open"))
+            open = button;
+    QTest::mouseClick(open, Qt::LeftButton);
+    // The damaged one too: opening it tells the user why it does not open.
+    QCOMPARE(opened, QStringList({PathIn("empty.fg3"), PathIn("2027-01-02.fg3"), PathIn("bad.fg3")}));
+}
+
+void DaysOverviewTest::addToPlanHandsOverTheSelectedDays()
+{
+    QList<QStringList> handed;
+    QPushButton* add = nullptr;
+    for (QPushButton* button : m_overview->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Add to &Plan"))
+            add = button;
+    QVERIFY(add);
+    QVERIFY(!add->isEnabled());
+    m_overview->SetHooks({{}, [&handed](const QStringList& paths) { handed << paths; }});
+
+    QTableView& table = m_overview->Table();
+    const CDayFolderModel& model = m_overview->Model();
+    table.selectRow(model.RowOf("bad.fg3"));
+    QVERIFY(!add->isEnabled());  // no day to add
+    SortBy(*m_overview, Column::kFile, Qt::DescendingOrder);
+    for (const char* name : {"2027-01-02.fg3", "empty.fg3"})
+        table.selectionModel()->select(model.index(model.RowOf(QString::fromLatin1(name)), 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(add->isEnabled());
+    add->click();
+    QCOMPARE(handed, QList<QStringList>({{PathIn("empty.fg3"), PathIn("2027-01-02.fg3")}}));
+}
+
+void DaysOverviewTest::theListFollowsTheFolder()
+{
+    const CDayFolderModel& model = m_overview->Model();
+    QVERIFY(QFile::copy(PathIn("2027-01-02.fg3"), PathIn("2027-01-03.fg3")));
+    QTRY_VERIFY(model.RowOf("2027-01-03.fg3") >= 0);
+    QCOMPARE(CellText(model, model.rowCount() - 1, Column::kFile), QStringLiteral("Average of 4 days"));
+
+    Cli(Folder(), QStringLiteral("add 2027-01-03.fg3 lunch 27"));
+    QTRY_COMPARE(CellText(model, model.RowOf("2027-01-03.fg3"), Column::kFoods), QStringLiteral("3"));
+    QCOMPARE(m_overview->Chart().Chart().bars.size(), std::size_t{4});
+
+    QVERIFY(QFile::remove(PathIn("2027-01-03.fg3")));
+    QVERIFY(QFile::remove(PathIn("bad.fg3")));
+    QTRY_COMPARE(model.RowOf("2027-01-03.fg3"), -1);
+    QTRY_COMPARE(model.RowOf("bad.fg3"), -1);
+    QCOMPARE(CellText(model, model.rowCount() - 1, Column::kFile), QStringLiteral("Average of 3 days"));
+}
+
+void DaysOverviewTest::aFolderThatCannotBeReadListsNothing()
+{
+    CDayFolderModel model(Reference());
+    QVERIFY(!model.SetFolder(PathIn("missing")));
+    QCOMPARE(model.DayCount(), 0);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(CellText(model, 0, Column::kFile), QStringLiteral("Average of 0 days"));
+    QCOMPARE(CellText(model, 0, Column::kFoods), QString());
+}
+
+QTEST_MAIN(DaysOverviewTest)
+#include "days_overview_test.moc"
