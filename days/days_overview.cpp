@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -66,6 +68,9 @@ CDaysOverview::CDaysOverview(const QString& folder, const CNutrients& reference,
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // Rows of one line each, so none needs measuring.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() * 3 / 2);
     m_table->setMouseTracking(true);
     m_table->setTabKeyNavigation(false);
     m_table->installEventFilter(this);
@@ -104,9 +109,9 @@ CDaysOverview::CDaysOverview(const QString& folder, const CNutrients& reference,
             m_table->selectRow(row);
     });
     connect(m_model, &CDayFolderModel::DaysChanged, this, &CDaysOverview::OnDaysChanged);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CDaysOverview::FitRows);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CDaysOverview::SpanUnreadableRows);
     const QFontMetrics metrics(font());
-    resize(metrics.averageCharWidth() * 120, metrics.height() * 36);
+    resize(metrics.averageCharWidth() * 120, metrics.height() * 40);
 
     ShowFolder(folder);
 }
@@ -126,16 +131,22 @@ void CDaysOverview::ShowFolder(const QString& folder)
         QMessageBox::warning(this, AppTitle(), UiText(kDaysFolderNotRead).arg(m_model->Folder()));
 }
 
-void CDaysOverview::FitRows()
+void CDaysOverview::FitColumns()
 {
-    // An unreadable day's reason runs across the columns of the figures it
-    // stands for, which are sized by their figures alone.
+    // The figures' columns are sized by their figures alone: an unreadable
+    // day's reason runs across them.
     m_table->clearSpans();
     m_table->resizeColumnsToContents();
     const QFontMetrics metrics(m_table->font());
     const int foods = std::max(m_table->horizontalHeader()->sectionSizeHint(CDayFolderModel::kFoods),
                                metrics.horizontalAdvance(QStringLiteral("00000.0")) + metrics.averageCharWidth() * 2);
     m_table->setColumnWidth(CDayFolderModel::kFoods, foods);
+    SpanUnreadableRows();
+}
+
+void CDaysOverview::SpanUnreadableRows()
+{
+    m_table->clearSpans();
     for (int row = 0; row < m_model->DayCount(); ++row)
         if (!m_model->DayAt(row)->row.Readable())
             m_table->setSpan(row, CDayFolderModel::kFoods, 1, CDayFolderModel::kColumnCount - CDayFolderModel::kFoods);
@@ -143,7 +154,15 @@ void CDaysOverview::FitRows()
 
 void CDaysOverview::OnDaysChanged()
 {
-    FitRows();
+    FitColumns();
+    if (!isVisible()) {
+        // Wide enough for every column, as far as the screen allows.
+        const int columns = m_table->horizontalHeader()->length() + m_table->verticalScrollBar()->sizeHint().width() +
+                            2 * m_table->frameWidth() + layout()->contentsMargins().left() +
+                            layout()->contentsMargins().right();
+        const QRect screen = this->screen()->availableGeometry();
+        resize(std::clamp(columns, width(), screen.width() * 9 / 10), std::min(height(), screen.height() * 9 / 10));
+    }
     m_count->setText(UiText(kDaysCountText).arg(m_model->DayCount()).arg(m_model->UnreadableCount()));
 
     struct Dated {

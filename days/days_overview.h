@@ -54,7 +54,8 @@ protected:
 
 private:
     void OnDaysChanged();
-    void FitRows();
+    void FitColumns();
+    void SpanUnreadableRows();
     void OnChooseFolder();
     void OnOpen();
     void OnExport();

@@ -135,6 +135,8 @@ void PaintEnergyChart(QPainter& painter, const QRectF& rect, const QFont& font, 
         const std::size_t every = std::max<std::size_t>(1, static_cast<std::size_t>(labelRoom / std::max(width, 1e-9)) + 1);
         for (std::size_t i = 0; i < chart.bars.size(); i += every) {
             const double centre = layout.plot.left() + width * (static_cast<double>(i) + 0.5);
+            if (centre + labelRoom / 2 > rect.right())
+                break;  // it would run off the chart
             painter.drawText(QRectF(centre - labelRoom / 2, layout.plot.bottom(), labelRoom, layout.lineHeight * 1.5),
                              Qt::AlignCenter, chart.bars[i].label);
         }
