@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/days_overview_launch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,7 +33,13 @@ CDaysOverview* MakeDaysOverview(const QString& folder, CDocManager* documents, Q
     const CNutrients reference = AskReferenceIntake();
     CDaysOverviewHooks hooks;
     if (documents)
-        hooks.openDay = [documents](const QString& path) { documents->OpenDocumentFile(path); };
+        hooks.openDay = [documents, parent](const QString& path) {
+            // The day's window is the program's: it comes to the front with it.
+            if (documents->OpenDocumentFile(path) && parent) {
+                parent->raise();
+                parent->activateWindow();
+            }
+        };
     auto* overview = new CDaysOverview(folder, reference, PreferredBounds(reference), parent);
     hooks.addToPlan = [overview](const QStringList& paths) { RunPlanWithDays(overview, paths); };
     overview->SetHooks(std::move(hooks));
@@ -45,7 +52,10 @@ QString DaysOverviewFolder(const CDocManager& documents)
     const CKesDoc* active = documents.ActiveDocument();
     if (active && !active->GetPathName().empty())
         return QFileInfo(QFile::decodeName(QByteArray::fromStdString(active->GetPathName()))).absolutePath();
-    return DaysFolder();
+    // Made the first time, as File > Today would make it.
+    const QString folder = DaysFolder();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void RunPlanWithDays(QWidget* owner, const QStringList& paths)

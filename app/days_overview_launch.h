@@ -14,7 +14,8 @@ class QWidget;
 // The overview of folder; documents, when given, opens its days.
 CDaysOverview* MakeDaysOverview(const QString& folder, CDocManager* documents, QWidget* parent);
 
-// The folder the overview starts in: the active day's, else the days folder.
+// The folder the overview starts in: the active day's, else the days
+// folder, made when missing.
 QString DaysOverviewFolder(const CDocManager& documents);
 
 // The weight control plan over owner, starting with the days of paths.

@@ -27,6 +27,7 @@
 #include "controls/ui_text.h"
 #include "data/personal_food_db.h"
 #include "days/days_folder.h"
+#include "days/energy_chart_accessible.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/project.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();
     InstallHelpAccessibles();
+    InstallDaysAccessibles();
     PersonalFoods().Open(kPersonalFoodFileName);
 
     if (!options.dialog.isEmpty())

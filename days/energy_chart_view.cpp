@@ -21,7 +21,8 @@ CEnergyChartView::CEnergyChartView(QWidget* parent) : QWidget(parent)
 void CEnergyChartView::SetChart(CEnergyChart chart)
 {
     m_chart = std::move(chart);
-    setAccessibleDescription(EnergyChartText(m_chart));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     update();
 }
 

@@ -18,6 +18,7 @@
 
 #include "days/day_folder_model.h"
 #include "days/days_overview.h"
+#include "days/energy_chart_accessible.h"
 #include "days/energy_chart_view.h"
 
 namespace {
@@ -120,6 +121,7 @@ private slots:
     void addToPlanHandsOverTheSelectedDays();
     void theListFollowsTheFolder();
     void aFolderThatCannotBeReadListsNothing();
+    void everyControlIsNamedAndTheTableHasItsHeads();
 
 private:
     QString Folder() const { return m_root.filePath(QStringLiteral("days")); }
@@ -139,6 +141,7 @@ void DaysOverviewTest::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("state"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("data"))));
+    InstallDaysAccessibles();
 }
 
 // Two days, one named for its date with more after it; an empty day dated
@@ -269,6 +272,7 @@ void DaysOverviewTest::theChartShowsTheReadableDaysInDateOrder()
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<CEnergyChartView*>(&chart));
     QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Chart);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Energy per day"));
     QCOMPARE(accessible->text(QAccessible::Description),
              QStringLiteral("Reference intake: 2000 kcal · Preferred intake: 1800 to 2200 kcal\n"
@@ -353,6 +357,32 @@ void DaysOverviewTest::aFolderThatCannotBeReadListsNothing()
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(CellText(model, 0, Column::kFile), QStringLiteral("Average of 0 days"));
     QCOMPARE(CellText(model, 0, Column::kFoods), QString());
+}
+
+// What Tab reaches is named for a screen reader; the table reads its rows
+// under the heads the screen shows.
+void DaysOverviewTest::everyControlIsNamedAndTheTableHasItsHeads()
+{
+    m_overview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_overview.get()));
+    QStringList unnamed;
+    for (QWidget* widget : m_overview->findChildren<QWidget*>())
+        if (widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus))
+            if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+                !accessible || accessible->text(QAccessible::Name).isEmpty())
+                unnamed << QString::fromLatin1(widget->metaObject()->className());
+    QCOMPARE(unnamed, QStringList());
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&m_overview->Table());
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Days in ") + Folder());
+    QStringList heads;
+    for (int column = 0; column < table->tableInterface()->columnCount(); ++column)
+        heads << table->tableInterface()->columnDescription(column);
+    QCOMPARE(heads, QStringList({"File", "Date", "Foods", "Weight (gm)", "Energy (kcal)", "Protein (gm)",
+                                 "Carbohydrate (gm)", "Total Fat (gm)", "Energy % RDA"}));
+    QCOMPARE(table->tableInterface()->rowCount(), 7);
 }
 
 QTEST_MAIN(DaysOverviewTest)
