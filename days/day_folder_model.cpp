@@ -31,11 +31,13 @@ QString Text(const std::string& text)
 }
 
 // What tells a changed file from the one read: size, time and inode,
-// read without opening it, so a pipe or device is never waited on.
+// read without opening it, so a pipe or device is never waited on. A
+// symbolic link that leads nowhere is the link's, to be listed unreadable.
 bool StatOf(const QString& path, qint64& size, qint64& modified, quint64& inode)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) != 0 && ::lstat(name.constData(), &info) != 0)
         return false;
     size = static_cast<qint64>(info.st_size);
     modified = static_cast<qint64>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -16,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include "controls/program_printer.h"
 #include "days/day_folder_model.h"
 #include "days/days_overview.h"
 #include "days/energy_chart_accessible.h"
@@ -85,11 +87,12 @@ QStringList FileColumn(const CDayFolderModel& model)
     return names;
 }
 
-// What the folder's regular files hold and when they were changed.
+// What the folder's regular files hold and when they were changed (the
+// links lead to a device and to nowhere).
 QStringList Snapshot(const QString& folder)
 {
     QStringList state;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         QFile bytes(file.filePath());
         state << file.fileName() + QLatin1Char(' ') +
                      QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char(' ') +
@@ -117,6 +120,8 @@ private slots:
     void sortingKeepsTheAverageLast_data();
     void sortingKeepsTheAverageLast();
     void theChartShowsTheReadableDaysInDateOrder();
+    void thePointerOverARowMarksItsDay();
+    void printChartPrintsOnTheProgramsPrinter();
     void enterDoubleClickAndOpenOpenTheDay();
     void addToPlanHandsOverTheSelectedDays();
     void theListFollowsTheFolder();
@@ -145,8 +150,9 @@ void DaysOverviewTest::initTestCase()
 }
 
 // Two days, one named for its date with more after it; an empty day dated
-// by its file; a damaged file, an empty file and a pipe; and files that are
-// not listed at all: another extension, a hidden one, a folder.
+// by its file; a damaged file, an empty file, a pipe, a device and a link to
+// nowhere; and files that are not listed at all: another extension, a
+// hidden one, a folder.
 void DaysOverviewTest::init()
 {
     QDir(Folder()).removeRecursively();
@@ -159,6 +165,9 @@ void DaysOverviewTest::init()
     WriteBytes(PathIn("bad.fg3"), QByteArray("\x01\x00\x01\x80\x00\x00", 6));
     WriteBytes(PathIn("zero.fg3"), {});
     QCOMPARE(::mkfifo(QFile::encodeName(PathIn("pipe.fg3")).constData(), 0600), 0);
+    // A device read to its end would never end; a link to nowhere.
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), PathIn("device.fg3")));
+    QVERIFY(QFile::link(PathIn("gone"), PathIn("link.fg3")));
     WriteBytes(PathIn("notes.txt"), "not a day");
     WriteBytes(PathIn(".hidden.fg3"), QByteArray(12, '\0'));
     QVERIFY(QDir(Folder()).mkdir(QStringLiteral("folder.fg3")));
@@ -176,19 +185,19 @@ void DaysOverviewTest::rowsAndAverageAreThoseOfTheCli()
     SortBy(*m_overview, Column::kFile, Qt::AscendingOrder);
     const CDayFolderModel& model = m_overview->Model();
     const QStringList names = FileColumn(model);
-    QCOMPARE(names, QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "bad.fg3", "empty.fg3", "pipe.fg3",
-                                 "zero.fg3"}));
+    QCOMPARE(names, QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "bad.fg3", "device.fg3", "empty.fg3",
+                                 "link.fg3", "pipe.fg3", "zero.fg3"}));
 
     const CliRun cli = RunCli(Folder(), QStringList{QStringLiteral("days")} + names);
     const QStringList lines = QString::fromUtf8(cli.out).split(u'\n', Qt::SkipEmptyParts).mid(1);
-    QStringList reasons = QString::fromUtf8(cli.err).split(u'\n', Qt::SkipEmptyParts);
-    reasons.removeLast();  // the count of unreadable days
     QCOMPARE(lines.size(), model.rowCount());
     for (int row = 0; row < model.rowCount(); ++row) {
         const QStringList cells = lines[row].split(u'\t');
         if (cells.value(1) == QLatin1String("unreadable")) {
-            // "figurel-cli: bad.fg3: Unexpected file format."
-            const QString reason = reasons.takeFirst().mid(QStringLiteral("figurel-cli: ").size());
+            // "figurel-cli: bad.fg3: Unexpected file format.", then the count.
+            QString reason = QString::fromUtf8(RunCli(Folder(), {QStringLiteral("days"), names[row]}).err);
+            reason = reason.mid(QStringLiteral("figurel-cli: ").size());
+            reason.truncate(reason.lastIndexOf(QStringLiteral("\nfigurel-cli: ")));
             QCOMPARE(CellText(model, row, Column::kFoods), QStringLiteral("unreadable: ") + reason);
             continue;
         }
@@ -198,7 +207,7 @@ void DaysOverviewTest::rowsAndAverageAreThoseOfTheCli()
     QCOMPARE(CellText(model, model.rowCount() - 1, Column::kFile), QStringLiteral("Average of 3 days"));
     QCOMPARE(CellText(model, 1, Column::kEnergyRda), QStringLiteral("23%"));  // 464 of 2000 kcal
     QCOMPARE(CellText(model, 0, Column::kDate), QStringLiteral("2027-01-01"));
-    QCOMPARE(CellText(model, 3, Column::kDate),
+    QCOMPARE(CellText(model, 4, Column::kDate),
              QFileInfo(PathIn("empty.fg3")).lastModified().date().toString(Qt::ISODate));
     QCOMPARE(Snapshot(Folder()), before);
 }
@@ -224,16 +233,16 @@ void DaysOverviewTest::sortingKeepsTheAverageLast_data()
     // files in name order, which a reversed order reverses too.
     QTest::newRow("energy, most first") << int(Column::kEnergy) << Qt::DescendingOrder
                                         << QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "empty.fg3",
-                                                        "zero.fg3", "pipe.fg3", "bad.fg3"});
+                                                        "zero.fg3", "pipe.fg3", "link.fg3", "device.fg3", "bad.fg3"});
     QTest::newRow("foods, fewest first") << int(Column::kFoods) << Qt::AscendingOrder
-                                         << QStringList({"bad.fg3", "pipe.fg3", "zero.fg3", "empty.fg3",
-                                                         "2027-01-01 lunch out.fg3", "2027-01-02.fg3"});
+                                         << QStringList({"bad.fg3", "device.fg3", "link.fg3", "pipe.fg3", "zero.fg3",
+                                                         "empty.fg3", "2027-01-01 lunch out.fg3", "2027-01-02.fg3"});
     QTest::newRow("protein, most first") << int(Column::kProtein) << Qt::DescendingOrder
                                          << QStringList({"2027-01-01 lunch out.fg3", "2027-01-02.fg3", "empty.fg3",
-                                                         "zero.fg3", "pipe.fg3", "bad.fg3"});
+                                                         "zero.fg3", "pipe.fg3", "link.fg3", "device.fg3", "bad.fg3"});
     QTest::newRow("file, last first") << int(Column::kFile) << Qt::DescendingOrder
-                                      << QStringList({"zero.fg3", "pipe.fg3", "empty.fg3", "bad.fg3", "2027-01-02.fg3",
-                                                      "2027-01-01 lunch out.fg3"});
+                                      << QStringList({"zero.fg3", "pipe.fg3", "link.fg3", "empty.fg3", "device.fg3",
+                                                      "bad.fg3", "2027-01-02.fg3", "2027-01-01 lunch out.fg3"});
 }
 
 void DaysOverviewTest::sortingKeepsTheAverageLast()
@@ -278,6 +287,37 @@ void DaysOverviewTest::theChartShowsTheReadableDaysInDateOrder()
              QStringLiteral("Reference intake: 2000 kcal · Preferred intake: 1800 to 2200 kcal\n"
                             "2027-01-01: 544 kcal\n2027-01-02: 464 kcal\n") +
                  emptyDate + QStringLiteral(": 0 kcal"));
+}
+
+void DaysOverviewTest::thePointerOverARowMarksItsDay()
+{
+    m_overview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_overview.get()));
+    QTableView& table = m_overview->Table();
+    const CDayFolderModel& model = m_overview->Model();
+    table.selectRow(model.RowOf("empty.fg3"));
+    QCOMPARE(m_overview->Chart().Chart().marked, 2);
+    const QRect row = table.visualRect(model.index(model.RowOf("2027-01-01 lunch out.fg3"), Column::kEnergy));
+    QTest::mouseMove(table.viewport(), row.center());
+    QTRY_COMPARE(m_overview->Chart().Chart().marked, 0);
+    // Off the rows, the selected day is marked again.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(table.viewport(), &leave);
+    QCOMPARE(m_overview->Chart().Chart().marked, 2);
+}
+
+void DaysOverviewTest::printChartPrintsOnTheProgramsPrinter()
+{
+    QPrinter& printer = ProgramPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_root.filePath(QStringLiteral("chart.pdf")));
+    for (QPushButton* button : m_overview->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("P&rint Chart"))
+            button->click();
+    QCOMPARE(printer.docName(), QStringLiteral("Energy per day"));
+    QFile pdf(m_root.filePath(QStringLiteral("chart.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
 }
 
 void DaysOverviewTest::enterDoubleClickAndOpenOpenTheDay()
@@ -382,7 +422,7 @@ void DaysOverviewTest::everyControlIsNamedAndTheTableHasItsHeads()
         heads << table->tableInterface()->columnDescription(column);
     QCOMPARE(heads, QStringList({"File", "Date", "Foods", "Weight (gm)", "Energy (kcal)", "Protein (gm)",
                                  "Carbohydrate (gm)", "Total Fat (gm)", "Energy % RDA"}));
-    QCOMPARE(table->tableInterface()->rowCount(), 7);
+    QCOMPARE(table->tableInterface()->rowCount(), 9);
 }
 
 QTEST_MAIN(DaysOverviewTest)
