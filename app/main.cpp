@@ -187,18 +187,23 @@ int main(int argc, char** argv)
     // remove its socket, or before it has opened what was handed to it.
     // Today's day is opened as a day named on the command line is, by the
     // program running already if there is one.
+    // Without it the program starts without a day, having said why; a run
+    // that ends by itself is not held up by the message.
+    const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
     QByteArray commandLine = options.commandLine;
     if (options.today) {
         const CDatedDay today = MakeDatedDay(QDate::currentDate());
-        if (today.path.isEmpty())
-            QMessageBox::warning(nullptr, AppTitle(), today.failure);
+        if (today.path.isEmpty()) {
+            std::fprintf(stderr, "figurel: %s\n", qPrintable(today.failure));
+            if (!endsByItself)
+                QMessageBox::warning(nullptr, AppTitle(), today.failure);
+        }
         commandLine = today.path.isEmpty() ? QByteArrayLiteral("-e") : QFile::encodeName(today.path);
     }
 
     CKesApp app;
     CSingleInstance instance(CSingleInstance::DefaultServerName());
     instance.SetTaker([&app](const QByteArray& path) { return app.HandOver(path); });
-    const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
     const bool handsOver = StartKindOf(commandLine) == StartKind::OpenFile;
     const QByteArray file = handsOver ? FullLocalPath(commandLine) : QByteArray();
     if (!endsByItself && instance.Start(file) == CSingleInstance::Role::Forwarded) {
