@@ -190,7 +190,8 @@ QVariant CDayFolderModel::Cell(const Day& day, int column) const
     if (column == kDate)
         return day.date.toString(Qt::ISODate);
     if (!day.row.Readable())
-        return column == kFoods ? UiText(kDaysUnreadableRow).arg(Text(day.row.Reason())) : QVariant();
+        return column == kFoods ? UiText(kDaysUnreadableRow).arg(Text(day.row.Reason()).replace(u'\n', u' '))
+                                : QVariant();
     if (column == kFoods)
         return QString::number(day.row.foods);
     if (column == kEnergyRda)

@@ -222,9 +222,17 @@ QStringList CDaysOverview::SelectedDayPaths() const
 bool CDaysOverview::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_table && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OnOpen();
+            return true;
+        }
+        // Ctrl+1 to Ctrl+9 sort by that column as a click on its head does,
+        // which the keyboard cannot reach.
+        if (press->modifiers() == Qt::ControlModifier && key >= Qt::Key_1 &&
+            key < Qt::Key_1 + int{CDayFolderModel::kColumnCount}) {
+            SortByKey(key - Qt::Key_1);
             return true;
         }
     }
@@ -232,6 +240,15 @@ bool CDaysOverview::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_table->viewport() && event->type() == QEvent::Leave)
         MarkRow(m_table->currentIndex().row());
     return QWidget::eventFilter(watched, event);
+}
+
+void CDaysOverview::SortByKey(int column)
+{
+    QHeaderView& header = *m_table->horizontalHeader();
+    const bool again = header.sortIndicatorSection() == column;
+    const Qt::SortOrder order = again && header.sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                             : Qt::AscendingOrder;
+    header.setSortIndicator(column, order);
 }
 
 void CDaysOverview::OnChooseFolder()

@@ -62,6 +62,8 @@ private:
     void OnAddToPlan();
     void OnPrint();
     void MarkRow(int row);
+    // By column, ascending; the column it is sorted by already, reversed.
+    void SortByKey(int column);
     void UpdateButtons();
 
     CDaysOverviewHooks m_hooks;

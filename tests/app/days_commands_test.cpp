@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File > Days Overview and File > Today in the running program: the one
-// overview, on the active day's folder or the days folder; a day opened from
-// it once, however often; today's day made in the days folder and opened.
+// overview, on the active day's folder or the days folder, with its help
+// topic; a day opened from it once, however often; today's day made in the
+// days folder and opened.
 #include <QDate>
 #include <QDir>
 #include <QTableView>
 #include <QtTest>
 
 #include "app/document_manager.h"
+#include "app/help_context.h"
 #include "data/document.h"
 #include "days/day_folder_model.h"
 #include "days/days_folder.h"
@@ -72,6 +74,7 @@ void DaysCommandsTest::theOverviewOpensOnTheActiveDaysFolderAndOpensItsDaysOnce(
     QCOMPARE(overview->Model().Folder(), m_folder->FilePath(QStringLiteral("week")));
     QVERIFY(Dispatch(ID_FILE_DAYS_OVERVIEW));
     QCOMPARE(Frame().findChildren<CDaysOverview*>().size(), 1);
+    QCOMPARE(HelpTopicOf(&overview->Table()), QStringLiteral("days.html"));
 
     QTableView& table = overview->Table();
     table.setFocus();

@@ -22,6 +22,7 @@
 #include "days/days_overview.h"
 #include "days/energy_chart_accessible.h"
 #include "days/energy_chart_view.h"
+#include "tests/support/contrast.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ private slots:
     void theListFollowsTheFolder();
     void aFolderThatCannotBeReadListsNothing();
     void everyControlIsNamedAndTheTableHasItsHeads();
+    void underADarkDesktopTheTextsKeepTheirContrast();
 
 private:
     QString Folder() const { return m_root.filePath(QStringLiteral("days")); }
@@ -198,7 +200,9 @@ void DaysOverviewTest::rowsAndAverageAreThoseOfTheCli()
             QString reason = QString::fromUtf8(RunCli(Folder(), {QStringLiteral("days"), names[row]}).err);
             reason = reason.mid(QStringLiteral("figurel-cli: ").size());
             reason.truncate(reason.lastIndexOf(QStringLiteral("\nfigurel-cli: ")));
-            QCOMPARE(CellText(model, row, Column::kFoods), QStringLiteral("unreadable: ") + reason);
+            QCOMPARE(model.index(row, Column::kFoods).data(Qt::ToolTipRole).toString(), reason);
+            // On one line in the row.
+            QCOMPARE(CellText(model, row, Column::kFoods), QStringLiteral("unreadable: ") + reason.replace(u'\n', u' '));
             continue;
         }
         for (int column = Column::kFoods; column <= Column::kFat; ++column)
@@ -413,6 +417,15 @@ void DaysOverviewTest::everyControlIsNamedAndTheTableHasItsHeads()
                 unnamed << QString::fromLatin1(widget->metaObject()->className());
     QCOMPARE(unnamed, QStringList());
 
+    // The heads the keyboard cannot reach: Ctrl+5 sorts by energy, again reversed.
+    QTableView& list = m_overview->Table();
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(FileColumn(m_overview->Model()).first(), QStringLiteral("bad.fg3"));
+    QTest::keyClick(&list, Qt::Key_5, Qt::ControlModifier);
+    QCOMPARE(FileColumn(m_overview->Model()).first(), QStringLiteral("2027-01-01 lunch out.fg3"));
+    QCOMPARE(list.horizontalHeader()->sortIndicatorSection(), int(Column::kEnergy));
+
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&m_overview->Table());
     QVERIFY(table && table->tableInterface());
     QCOMPARE(table->role(), QAccessible::Table);
@@ -423,6 +436,27 @@ void DaysOverviewTest::everyControlIsNamedAndTheTableHasItsHeads()
     QCOMPARE(heads, QStringList({"File", "Date", "Foods", "Weight (gm)", "Energy (kcal)", "Protein (gm)",
                                  "Carbohydrate (gm)", "Total Fat (gm)", "Energy % RDA"}));
     QCOMPARE(table->tableInterface()->rowCount(), 9);
+}
+
+// The list follows the desktop's colours, the chart keeps its own white.
+void DaysOverviewTest::underADarkDesktopTheTextsKeepTheirContrast()
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    m_overview = std::make_unique<CDaysOverview>(Folder(), Reference(), Preferred());
+    m_overview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_overview.get()));
+    const QImage window = m_overview->grab().toImage();
+    QApplication::setPalette(before);
+
+    QTableView& table = m_overview->Table();
+    const QRect cell = table.visualRect(m_overview->Model().index(0, Column::kFile));
+    const QImage text = window.copy(QRect(table.viewport()->mapTo(m_overview.get(), cell.topLeft()), cell.size()));
+    QVERIFY2(TextContrast(text) >= 4.5, qPrintable(QString::number(TextContrast(text))));
+    const CEnergyChartView& chart = m_overview->Chart();
+    const QRect title(chart.mapTo(m_overview.get(), QPoint(0, 0)), QSize(chart.width(), chart.fontMetrics().height()));
+    QCOMPARE(window.pixelColor(title.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+    QVERIFY2(TextContrast(window.copy(title)) >= 4.5, qPrintable(QString::number(TextContrast(window.copy(title)))));
 }
 
 QTEST_MAIN(DaysOverviewTest)
