@@ -23,6 +23,7 @@
 #include "data/day_file.h"
 #include "data/days_table.h"
 #include "days/day_folder_model.h"
+#include "days/days_folder.h"
 #include "days/energy_chart_view.h"
 #include "res/strings/string_ids.h"
 
@@ -255,8 +256,11 @@ void CDaysOverview::OnChooseFolder()
 {
     const QString folder =
         QFileDialog::getExistingDirectory(this, UiText(kDaysChooseFolderCaption), m_model->Folder());
-    if (!folder.isEmpty())
-        ShowFolder(folder);
+    if (folder.isEmpty())
+        return;
+    ShowFolder(folder);
+    // The days folder from now on, for the overview without a day and for Today.
+    RememberDaysFolder(m_model->Folder());
 }
 
 void CDaysOverview::OnOpen()

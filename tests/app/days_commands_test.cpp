@@ -5,6 +5,8 @@
 // days folder and opened.
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -92,8 +94,25 @@ void DaysCommandsTest::withoutADayTheOverviewOpensOnTheDaysFolder()
     m_app = StartProgram(QStringLiteral("-e"));
     const QString days = m_folder->FilePath(QStringLiteral("home/Documents/Figurel"));
     QVERIFY(Dispatch(ID_FILE_DAYS_OVERVIEW));
-    QCOMPARE(Frame().ShowDaysOverview()->Model().Folder(), days);
+    CDaysOverview* overview = Frame().ShowDaysOverview();
+    QCOMPARE(overview->Model().Folder(), days);
     QVERIFY(QFileInfo(days).isDir());
+
+    // A folder chosen is the days folder from then on.
+    const QString chosen = m_folder->FilePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(chosen));
+    ModalAnswerer<QFileDialog> choose([&chosen](QFileDialog& dialog, int) {
+        dialog.setDirectory(chosen);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    for (QPushButton* button : overview->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("C&hoose..."))
+            QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(overview->Model().Folder(), chosen);
+    QCOMPARE(DaysFolder(), chosen);
+    overview->close();
+    QTRY_VERIFY(Frame().findChildren<CDaysOverview*>().isEmpty());
+    QCOMPARE(Frame().ShowDaysOverview()->Model().Folder(), chosen);
 }
 
 void DaysCommandsTest::todayMakesTheDayOnceAndOpensIt()

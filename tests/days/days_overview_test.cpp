@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "days/energy_chart_accessible.h"
 #include "days/energy_chart_view.h"
 #include "tests/support/contrast.h"
+#include "tests/support/dialog_test_support.h"
 
 namespace {
 
@@ -226,6 +228,18 @@ void DaysOverviewTest::csvExportIsTheCliCsvInTheOrderShown()
     const CliRun cli =
         RunCli(Folder(), QStringList{QStringLiteral("days"), QStringLiteral("--csv")} + FileColumn(m_overview->Model()));
     QCOMPARE(written.readAll(), cli.out);
+
+    // A file that cannot be written is told, and nothing is left behind.
+    QStringList told;
+    ModalAnswerer<QMessageBox> answer([&told](QMessageBox& box, int) {
+        told << box.text();
+        box.done(QMessageBox::Ok);
+    });
+    const QString nowhere = m_root.filePath(QStringLiteral("missing/days.csv"));
+    QVERIFY(!m_overview->ExportCsv(nowhere));
+    QCOMPARE(told, QStringList(QStringLiteral("%1\nCannot find this file.\nPlease verify that the correct path "
+                                              "and file name are given.").arg(nowhere)));
+    QVERIFY(!QFileInfo::exists(QFileInfo(nowhere).path()));
 }
 
 void DaysOverviewTest::sortingKeepsTheAverageLast_data()
