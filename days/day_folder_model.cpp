@@ -25,11 +25,6 @@ constexpr int kRescanDelayMs = 150;
 
 constexpr int kFirstValueColumn = CDayFolderModel::kWeight;
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // What tells a changed file from the one read: size, time and inode,
 // read without opening it, so a pipe or device is never waited on. A
 // symbolic link that leads nowhere is the link's, to be listed unreadable.
@@ -177,7 +172,7 @@ QVariant CDayFolderModel::data(const QModelIndex& index, int role) const
         return index.column() >= kFoods && (!day || day->row.Readable()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                                         : QVariant();
     if (role == Qt::ToolTipRole && day && !day->row.Readable())
-        return Text(day->row.Reason());
+        return QString::fromStdString(day->row.Reason());
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     return day ? Cell(*day, index.column()) : AverageCell(index.column());
@@ -189,9 +184,12 @@ QVariant CDayFolderModel::Cell(const Day& day, int column) const
         return day.fileName;
     if (column == kDate)
         return day.date.toString(Qt::ISODate);
-    if (!day.row.Readable())
-        return column == kFoods ? UiText(kDaysUnreadableRow).arg(Text(day.row.Reason()).replace(u'\n', u' '))
-                                : QVariant();
+    if (!day.row.Readable()) {
+        if (column != kFoods)
+            return {};
+        // On one line; the tip has the message as it is.
+        return UiText(kDaysUnreadableRow).arg(QString::fromStdString(day.row.Reason()).replace(u'\n', u' '));
+    }
     if (column == kFoods)
         return QString::number(day.row.foods);
     if (column == kEnergyRda)
@@ -206,7 +204,7 @@ QVariant CDayFolderModel::AverageCell(int column) const
     if (!m_average || column == kDate)
         return {};
     if (column == kFoods)
-        return Text(m_average->foods);
+        return QString::fromStdString(m_average->foods);
     if (column == kEnergyRda)
         return QString::number(RdaPercent(m_average->values[::kEnergy], m_reference[::kEnergy])) + QLatin1Char('%');
     return QString::number(m_average->values[column - kFirstValueColumn]);

@@ -38,11 +38,6 @@ QPushButton* Button(unsigned text, QLayout& layout)
     return button;
 }
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 }  // namespace
 
 CDaysOverview::CDaysOverview(const QString& folder, const CNutrients& reference, const IntakeBounds& preferred,
@@ -279,7 +274,7 @@ bool CDaysOverview::ExportCsv(const QString& file)
     const DayFileStatus status =
         WriteFileAtomically(path, [&bytes](CByteStream& out) { out.Write(bytes.data(), bytes.size()); });
     if (!status.Ok()) {
-        QMessageBox::warning(this, AppTitle(), Text(status.Message(path)));
+        QMessageBox::warning(this, AppTitle(), QString::fromStdString(status.Message(path)));
         return false;
     }
     return true;

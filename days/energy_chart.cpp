@@ -108,7 +108,8 @@ void PaintEnergyChart(QPainter& painter, const QRectF& rect, const QFont& font, 
         const double x = layout.plot.left() + width * static_cast<double>(i);
         const double y = YOf(layout, chart.bars[i].energy);
         const bool marked = static_cast<int>(i) == chart.marked;
-        painter.fillRect(QRectF(QPointF(x + gap / 2, y), QPointF(x + std::max(width - gap / 2, pixel), layout.plot.bottom())),
+        const QPointF bottomRight(x + std::max(width - gap / 2, pixel), layout.plot.bottom());
+        painter.fillRect(QRectF(QPointF(x + gap / 2, y), bottomRight),
                          PaletteColour(marked ? kMarkedColour : kBarColour));
     }
 
@@ -132,7 +133,8 @@ void PaintEnergyChart(QPainter& painter, const QRectF& rect, const QFont& font, 
     if (!chart.bars.empty()) {
         const QFontMetricsF metrics(font, painter.device());
         const double labelRoom = metrics.horizontalAdvance(chart.bars.front().label) + layout.lineHeight;
-        const std::size_t every = std::max<std::size_t>(1, static_cast<std::size_t>(labelRoom / std::max(width, 1e-9)) + 1);
+        const std::size_t every =
+            std::max<std::size_t>(1, static_cast<std::size_t>(labelRoom / std::max(width, 1e-9)) + 1);
         for (std::size_t i = 0; i < chart.bars.size(); i += every) {
             const double centre = layout.plot.left() + width * (static_cast<double>(i) + 0.5);
             if (centre + labelRoom / 2 > rect.right())

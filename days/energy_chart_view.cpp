@@ -70,7 +70,8 @@ bool CEnergyChartView::event(QEvent* event)
         const int bar = EnergyBarAt(rect(), font(), m_chart, help->pos().x());
         if (bar >= 0) {
             const CEnergyChart::Bar& shown = m_chart.bars[static_cast<std::size_t>(bar)];
-            QToolTip::showText(help->globalPos(), UiText(figurel::strings::kDaysChartPoint).arg(shown.label).arg(shown.energy), this);
+            QToolTip::showText(help->globalPos(),
+                               UiText(figurel::strings::kDaysChartPoint).arg(shown.label).arg(shown.energy), this);
         } else {
             QToolTip::hideText();
         }

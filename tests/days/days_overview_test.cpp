@@ -204,7 +204,8 @@ void DaysOverviewTest::rowsAndAverageAreThoseOfTheCli()
             reason.truncate(reason.lastIndexOf(QStringLiteral("\nfigurel-cli: ")));
             QCOMPARE(model.index(row, Column::kFoods).data(Qt::ToolTipRole).toString(), reason);
             // On one line in the row.
-            QCOMPARE(CellText(model, row, Column::kFoods), QStringLiteral("unreadable: ") + reason.replace(u'\n', u' '));
+            QCOMPARE(CellText(model, row, Column::kFoods),
+                     QStringLiteral("unreadable: ") + reason.replace(u'\n', u' '));
             continue;
         }
         for (int column = Column::kFoods; column <= Column::kFat; ++column)
@@ -225,8 +226,8 @@ void DaysOverviewTest::csvExportIsTheCliCsvInTheOrderShown()
     QVERIFY(m_overview->ExportCsv(csv));
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    const CliRun cli =
-        RunCli(Folder(), QStringList{QStringLiteral("days"), QStringLiteral("--csv")} + FileColumn(m_overview->Model()));
+    const QStringList arguments = QStringList{QStringLiteral("days"), QStringLiteral("--csv")};
+    const CliRun cli = RunCli(Folder(), arguments + FileColumn(m_overview->Model()));
     QCOMPARE(written.readAll(), cli.out);
 
     // A file that cannot be written is told, and nothing is left behind.
