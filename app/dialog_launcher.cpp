@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialog_launcher.h"
 
+#include <QDir>
+
 #include "app/about_dlg.h"
+#include "app/days_overview_launch.h"
 #include "app/tool_commands.h"
 #include "controls/dialog.h"
 #include "data/day.h"
 #include "data/day_totals.h"
+#include "days/days_overview.h"
 
 namespace {
 
 constexpr char kAboutName[] = "about";
+constexpr char kDaysOverviewName[] = "days-overview";
 
 // A day to chart: one serving each of a few foods, the evening snack skipped.
 CDay SampleDay()
@@ -42,10 +47,25 @@ std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent)
     return nullptr;
 }
 
+std::unique_ptr<QWidget> MakeWindowByName(const QString& name, QWidget* parent)
+{
+    if (name != QLatin1String(kDaysOverviewName))
+        return nullptr;
+    // No days to open them in; the plan takes them as it does in the program.
+    std::unique_ptr<QWidget> overview(MakeDaysOverview(QDir::currentPath(), nullptr, parent));
+    overview->setAttribute(Qt::WA_DeleteOnClose, false);
+    return overview;
+}
+
 QStringList DialogNames()
 {
     QStringList names;
     for (const CToolCommand& tool : ToolCommands())
         names << QString::fromLatin1(tool.dialogName);
     return names << QString::fromLatin1(kAboutName);
+}
+
+QStringList LaunchNames()
+{
+    return DialogNames() << QString::fromLatin1(kDaysOverviewName);
 }

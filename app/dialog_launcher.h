@@ -12,4 +12,9 @@
 class CDialog;
 
 std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent = nullptr);
+// The windows that are no dialog, as the program opens them: the days
+// overview over the current folder. nullptr for another name.
+std::unique_ptr<QWidget> MakeWindowByName(const QString& name, QWidget* parent = nullptr);
 QStringList DialogNames();
+// The names --dialog takes: the dialogs', then those windows'.
+QStringList LaunchNames();

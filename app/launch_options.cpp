@@ -38,6 +38,8 @@ CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments)
             continue;
         if (argument == "--quit-after-start")
             options.quitAfterStart = true;
+        else if (argument == "--today")
+            options.today = true;
         else if (argument == "--help" || argument == "-h")
             options.help = true;
         else if (argument == "--version")
@@ -48,6 +50,8 @@ CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments)
             rest << argument;
     }
     options.commandLine = rest.join(' ');
+    if (options.today && !rest.isEmpty() && options.error.isEmpty())
+        options.error = QStringLiteral("--today opens a day of its own and takes no FILE");
     return options;
 }
 
@@ -56,6 +60,7 @@ QString LaunchUsage(const QStringList& dialogNames)
     return QStringLiteral(
                "Usage: figurel [FILE.fg3]\n"
                "       figurel -e\n"
+               "       figurel --today\n"
                "       figurel [--screenshot PNG] [--quit-after-start]\n"
                "       figurel --dialog NAME [--screenshot PNG]\n"
                "       figurel --help-topic PAGE[#PLACE] [--screenshot PNG]\n"
@@ -63,6 +68,8 @@ QString LaunchUsage(const QStringList& dialogNames)
                "\n"
                "  FILE.fg3              open this day (handed to the running program if there is one)\n"
                "  -e                    start without a day\n"
+               "  --today               open the day of today's date (YYYY-MM-DD.fg3) in the days\n"
+               "                        folder, made empty if missing\n"
                "  --screenshot PNG      save a picture of the main window once started, then end\n"
                "  --quit-after-start    end once the main window is shown and idle\n"
                "  --dialog NAME         open one dialog only (with --screenshot: save its picture)\n"

@@ -13,6 +13,7 @@ struct CLaunchOptions {
     QString screenshot;       // --screenshot FILE: save a picture once idle, then end
     QString helpTopic;        // --help-topic PAGE[#PLACE]: open the help window there once started
     bool quitAfterStart = false;  // --quit-after-start: end once started and idle
+    bool today = false;       // --today: open the day of today's date from the days folder
     bool help = false;        // --help
     bool version = false;     // --version
     QString error;            // what was wrong with the options, if anything

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // figurel: the desktop program.
 #include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,7 +25,10 @@
 #include "app/window_picture.h"
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
+#include "controls/ui_text.h"
 #include "data/personal_food_db.h"
+#include "days/days_folder.h"
+#include "days/energy_chart_accessible.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/project.h"
@@ -35,7 +41,7 @@ namespace {
 // wrong one is told where there is no display as well.
 QString WrongName(const CLaunchOptions& options)
 {
-    if (!options.dialog.isEmpty() && !DialogNames().contains(options.dialog))
+    if (!options.dialog.isEmpty() && !LaunchNames().contains(options.dialog))
         return QStringLiteral("no dialog named %1").arg(options.dialog);
     if (!options.helpTopic.isEmpty() && !CHelpBook::HasTopic(options.helpTopic)) {
         QStringList pages;
@@ -69,8 +75,33 @@ int SaveDialogScreenshot(CDialog& dialog, const QString& path)
     return QApplication::exec();
 }
 
+// The same for a window that is no dialog. The timer is set before the
+// window is made: making it may ask a question first, pictured then as a
+// dialog's is.
+int RunWindow(const CLaunchOptions& options)
+{
+    std::unique_ptr<QWidget> window;
+    if (!options.screenshot.isEmpty())
+        QTimer::singleShot(500, qApp, [&window, path = options.screenshot] {
+            QWidget* question = QApplication::activeModalWidget();
+            QWidget* shown = question ? question : window.get();
+            const bool saved = shown && shown->grab().save(path);
+            std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "Saved" : "Could not save", qPrintable(path));
+            std::fflush(nullptr);
+            if (question)
+                std::_Exit(saved ? 0 : 1);
+            QApplication::exit(saved ? 0 : 1);
+        });
+    window = MakeWindowByName(options.dialog);
+    const CProgramHelp help([&window]() -> QWidget* { return window.get(); });
+    window->show();
+    return QApplication::exec();
+}
+
 int RunDialog(const CLaunchOptions& options)
 {
+    if (!DialogNames().contains(options.dialog))
+        return RunWindow(options);
     const std::unique_ptr<CDialog> dialog = MakeDialogByName(options.dialog);
     if (!options.screenshot.isEmpty())
         return SaveDialogScreenshot(*dialog, options.screenshot);
@@ -123,11 +154,11 @@ int main(int argc, char** argv)
         arguments << QByteArray(argv[i]);
     const CLaunchOptions options = ParseLaunchOptions(arguments);
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(DialogNames())));
+        std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(LaunchNames())));
         return 2;
     }
     if (options.help) {
-        std::fputs(qPrintable(LaunchUsage(DialogNames())), stdout);
+        std::fputs(qPrintable(LaunchUsage(LaunchNames())), stdout);
         return 0;
     }
     if (options.version) {
@@ -146,6 +177,7 @@ int main(int argc, char** argv)
     InstallTranslations(application);
     InstallAccessibleInterfaces();
     InstallHelpAccessibles();
+    InstallDaysAccessibles();
     PersonalFoods().Open(kPersonalFoodFileName);
 
     if (!options.dialog.isEmpty())
@@ -155,12 +187,27 @@ int main(int argc, char** argv)
     // that is to end by itself once started keeps its day, and takes no day
     // from later starts: it may end with a question open, too soon to
     // remove its socket, or before it has opened what was handed to it.
+    // Today's day is opened as a day named on the command line is, by the
+    // program running already if there is one.
+    // Without it the program starts without a day, having said why; a run
+    // that ends by itself is not held up by the message.
+    const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
+    QByteArray commandLine = options.commandLine;
+    if (options.today) {
+        const CDatedDay today = MakeDatedDay(QDate::currentDate());
+        if (today.path.isEmpty()) {
+            std::fprintf(stderr, "figurel: %s\n", qPrintable(today.failure));
+            if (!endsByItself)
+                QMessageBox::warning(nullptr, AppTitle(), today.failure);
+        }
+        commandLine = today.path.isEmpty() ? QByteArrayLiteral("-e") : QFile::encodeName(today.path);
+    }
+
     CKesApp app;
     CSingleInstance instance(CSingleInstance::DefaultServerName());
     instance.SetTaker([&app](const QByteArray& path) { return app.HandOver(path); });
-    const bool endsByItself = !options.screenshot.isEmpty() || options.quitAfterStart;
-    const bool handsOver = StartKindOf(options.commandLine) == StartKind::OpenFile;
-    const QByteArray file = handsOver ? FullLocalPath(options.commandLine) : QByteArray();
+    const bool handsOver = StartKindOf(commandLine) == StartKind::OpenFile;
+    const QByteArray file = handsOver ? FullLocalPath(commandLine) : QByteArray();
     if (!endsByItself && instance.Start(file) == CSingleInstance::Role::Forwarded) {
         EndStartupNotification(startupId);
         return 0;
@@ -168,7 +215,7 @@ int main(int argc, char** argv)
 
     // Started from the event loop, so a question asked during start-up runs
     // inside it like every later one.
-    QTimer::singleShot(0, &app, [&app, &options] { app.InitInstance(options.commandLine); });
+    QTimer::singleShot(0, &app, [&app, commandLine] { app.InitInstance(commandLine); });
     WhenStarted(app, options);
     return QApplication::exec();
 }

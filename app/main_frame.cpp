@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -17,6 +18,7 @@
 
 #include "app/arrange_icons.h"
 #include "app/cascade_windows.h"
+#include "app/days_overview_launch.h"
 #include "app/caloric_equivalence.h"
 #include "app/recent_file_list.h"
 #include "app/lock_keys.h"
@@ -29,6 +31,8 @@
 #include "controls/ui_text.h"
 #include "data/document.h"
 #include "data/profile_file.h"
+#include "days/days_folder.h"
+#include "days/days_overview.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "res/strings/string_ids.h"
@@ -231,6 +235,25 @@ void CMainFrame::RefreshLockKeys()
     m_statusBar->SetLockKeys(CurrentLockKeys());
 }
 
+CDaysOverview* CMainFrame::ShowDaysOverview()
+{
+    if (!m_daysOverview)
+        m_daysOverview = MakeDaysOverview(DaysOverviewFolder(m_documents), &m_documents, this);
+    m_daysOverview->show();
+    m_daysOverview->raise();
+    m_daysOverview->activateWindow();
+    return m_daysOverview;
+}
+
+void CMainFrame::OpenToday()
+{
+    const CDatedDay today = MakeDatedDay(QDate::currentDate());
+    if (today.path.isEmpty())
+        QMessageBox::warning(this, AppTitle(), today.failure);
+    else
+        m_documents.OpenDocumentFile(today.path);
+}
+
 void CMainFrame::OnViewCreated(CKesView* view)
 {
     connect(view, &CKesView::SelectedItemChanged, this, [this](std::int32_t energy) {
@@ -252,7 +275,10 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
     static constexpr auto withDay = [](const CMainFrame& frame) {
         return CCmdUI{frame.m_documents.ActiveDocument() != nullptr, false};
     };
+    static constexpr auto always = [](const CMainFrame&) { return CCmdUI{}; };
     static constexpr CCommandRow<CMainFrame> kCommands[] = {
+        {ID_FILE_TODAY, [](CMainFrame& frame) { frame.OpenToday(); }, always},
+        {ID_FILE_DAYS_OVERVIEW, [](CMainFrame& frame) { frame.ShowDaysOverview(); }, always},
         {ID_VIEW_TOOLBAR, [](CMainFrame& frame) { frame.m_toolBar->setVisible(frame.m_toolBar->isHidden()); },
          [](const CMainFrame& frame) { return CCmdUI{true, !frame.m_toolBar->isHidden()}; }},
         {ID_VIEW_STATUS_BAR, [](CMainFrame& frame) { frame.m_statusBar->setVisible(frame.m_statusBar->isHidden()); },

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <map>
@@ -15,6 +16,7 @@
 #include "app/document_manager.h"
 #include "controls/command_target.h"
 
+class CDaysOverview;
 class CKesView;
 class CRecentFileList;
 class CStatusBar;
@@ -48,6 +50,11 @@ public:
     void ScheduleCommandUIUpdate();
     void UpdateRecentFileMenu();
     void RefreshLockKeys();
+    // File > Days Overview: the one overview, to the front, or a new one on
+    // the active day's folder.
+    CDaysOverview* ShowDaysOverview();
+    // File > Today: today's day from the days folder, made when missing.
+    void OpenToday();
 
 signals:
     // Every day is closed and the window with them: the program ends.
@@ -89,4 +96,5 @@ private:
     // The title last given to the frame, before a maximised day window
     // adds its own to it.
     QString m_title;
+    QPointer<CDaysOverview> m_daysOverview;
 };

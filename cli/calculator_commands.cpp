@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cli/commands.h"
-#include "cli/table_writer.h"
+#include "data/table_writer.h"
 #include "data/activities.h"
 #include "data/body_mass_index.h"
 #include "data/desirable_weight.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "cli/commands.h"
-#include "cli/table_writer.h"
+#include "data/table_writer.h"
 #include "data/amounts.h"
 #include "data/day_file.h"
 #include "data/file.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/table_writer.h"
+#include "data/table_writer.h"
 #include "data/food_search.h"
 #include "data/food_table.h"
 #include "data/personal_food_db.h"

@@ -139,6 +139,21 @@ DayFileStatus UpdateDayFile(const std::string& path, const std::function<void(CD
     return readFailure != 0 ? DayFileStatus{readFailure} : status;
 }
 
+DayFileStatus CreateDayFileIfAbsent(const std::string& path)
+{
+    // Thrown under the file's lock to leave a file that is there untouched.
+    struct AlreadyThere {};
+    try {
+        return UpdateFile(path, [](CByteStream* old, CByteStream& out) {
+            if (old)
+                throw AlreadyThere{};
+            StoreDay(CDay{}, out);
+        });
+    } catch (const AlreadyThere&) {
+        return {};
+    }
+}
+
 void RemoveStaleDayTemporaries(const std::string& folder)
 {
     // The pattern of the file dialogs, "*.fg3", gives the days' extension.

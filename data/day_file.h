@@ -42,6 +42,10 @@ DayFileStatus WriteFileAtomically(const std::string& path, const std::function<v
 // does.
 DayFileStatus UpdateFile(const std::string& path, const FileUpdate& update);
 
+// Makes path an empty day unless a file is there already, which is left as
+// it is, even one another program makes meanwhile.
+DayFileStatus CreateDayFileIfAbsent(const std::string& path);
+
 // A day as the bytes of its file, and back. Reading throws CArchiveException
 // for bytes that hold no day; the buffer only decides how often the bytes are
 // read, never what is read.

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +90,8 @@ bool CWeightPlanDlg::OnInitDialog()
 
     ClearProjection();
     EnablePrintPlan();
+    for (const QString& path : m_startDays)
+        AddDay(QFileInfo(path).fileName(), FileSystemName(path));
     return true;
 }
 
@@ -146,10 +149,14 @@ void CWeightPlanDlg::SetSpinProperties(int id, int delay)
 void CWeightPlanDlg::OnAdd()
 {
     const QListWidgetItem* selected = SelectedItem(*Item<QListWidget>(IDC_LISTFILES));
-    if (!selected || m_plan.IsFull())
+    if (selected)
+        AddDay(selected->text(), FileSystemName(selected->text()));
+}
+
+void CWeightPlanDlg::AddDay(const QString& shown, const std::string& file)
+{
+    if (m_plan.IsFull())
         return;
-    const QString name = selected->text();
-    const std::string file = FileSystemName(name);
     // A file that holds no day stays out of the plan, which would otherwise
     // count it as a day with nothing eaten.
     const DayFileStatus status = m_plan.Add(file);
@@ -159,7 +166,7 @@ void CWeightPlanDlg::OnAdd()
             .exec();
         return;
     }
-    Item<QListWidget>(IDC_LISTPLAN)->addItem(name);
+    Item<QListWidget>(IDC_LISTPLAN)->addItem(shown);
     UpdatePlanTotals();
     UpdateProjection();
     EnablePrintPlan();

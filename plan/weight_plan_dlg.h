@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include <QStringList>
 
 #include "controls/dialog.h"
 #include "data/settings.h"
@@ -16,6 +19,10 @@ class CWeightPlanDlg : public CDialog {
     Q_OBJECT
 public:
     explicit CWeightPlanDlg(QWidget* parent = nullptr);
+
+    // Days, by path, that the plan starts with, each added as Add to Plan
+    // adds a day; call before the dialog runs.
+    void StartWithDays(const QStringList& paths) { m_startDays = paths; }
 
 protected:
     bool OnInitDialog() override;
@@ -29,6 +36,8 @@ private:
     void SetSpinProperties(int id, int delay);
 
     void OnAdd();
+    // Adds file, shown in the plan as shown, by the plan's rules.
+    void AddDay(const QString& shown, const std::string& file);
     void OnRemove();
     void OnShowGraphs();
     void OnWeightOrActivityChanged();
@@ -52,4 +61,5 @@ private:
     std::int16_t m_maintenance = 0;
     CWeightPlan m_plan;
     CWeightProjection m_projection;  // of a plan with days
+    QStringList m_startDays;
 };

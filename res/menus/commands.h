@@ -15,6 +15,8 @@ enum Command : int {
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
     ID_FILE_MRU_FILE1 = 57616,  // to 57619
+    ID_FILE_TODAY = 33020,
+    ID_FILE_DAYS_OVERVIEW = 33021,
     ID_APP_EXIT = 57665,
     // Edit: the meal clipboard
     ID_EDIT_CLEAR = 57633,

@@ -9,10 +9,12 @@ namespace {
 
 constexpr MenuItem kDayFile[] = {
     {ID_FILE_NEW, FIGUREL_TEXT("menus", "&New\tCtrl+N")},
+    {ID_FILE_TODAY, FIGUREL_TEXT("menus", "To&day")},
     {ID_FILE_OPEN, FIGUREL_TEXT("menus", "&Open...\tCtrl+O")},
     {ID_FILE_CLOSE, FIGUREL_TEXT("menus", "&Close")},
     {ID_FILE_SAVE, FIGUREL_TEXT("menus", "&Save\tCtrl+S")},
     {ID_FILE_SAVE_AS, FIGUREL_TEXT("menus", "Save &As...")},
+    {ID_FILE_DAYS_OVERVIEW, FIGUREL_TEXT("menus", "Days O&verview...")},
     {kSeparator, ""},
     {ID_FILE_PRINT, FIGUREL_TEXT("menus", "&Print...\tCtrl+P")},
     {ID_FILE_PRINT_SETUP, FIGUREL_TEXT("menus", "P&rint Setup...")},
@@ -24,7 +26,9 @@ constexpr MenuItem kDayFile[] = {
 
 constexpr MenuItem kNoDayFile[] = {
     {ID_FILE_NEW, FIGUREL_TEXT("menus", "&New\tCtrl+N")},
+    {ID_FILE_TODAY, FIGUREL_TEXT("menus", "To&day")},
     {ID_FILE_OPEN, FIGUREL_TEXT("menus", "&Open...\tCtrl+O")},
+    {ID_FILE_DAYS_OVERVIEW, FIGUREL_TEXT("menus", "Days O&verview...")},
     {kSeparator, ""},
     {ID_FILE_PRINT_SETUP, FIGUREL_TEXT("menus", "P&rint Setup...")},
     {kSeparator, ""},

@@ -143,6 +143,33 @@ inline constexpr unsigned kBandOver = 20205;
 inline constexpr unsigned kDayEntryPrompt = 20250;
 // The weight control plan's list, %1 the number of its days.
 inline constexpr unsigned kNamePlanList = 20251;
+// The days overview.
+inline constexpr unsigned kDayUnreadable = 20350;
+inline constexpr unsigned kDaysOverviewTitle = 20351;
+inline constexpr unsigned kDaysColumnFile = 20352;
+inline constexpr unsigned kDaysColumnDate = 20353;
+inline constexpr unsigned kDaysColumnFoods = 20354;
+inline constexpr unsigned kDaysColumnEnergyRda = 20355;
+inline constexpr unsigned kDaysAverageRow = 20356;        // %1 the number of days
+inline constexpr unsigned kDaysFolderLabel = 20357;
+inline constexpr unsigned kDaysChooseFolder = 20358;
+inline constexpr unsigned kDaysOpenDay = 20359;
+inline constexpr unsigned kDaysExportCsv = 20360;
+inline constexpr unsigned kDaysAddToPlan = 20361;
+inline constexpr unsigned kDaysPrintChart = 20362;
+inline constexpr unsigned kDaysChartTitle = 20363;
+inline constexpr unsigned kDaysTableName = 20364;         // %1 the folder
+inline constexpr unsigned kDaysCsvFilter = 20365;
+inline constexpr unsigned kDaysExportFailed = 20366;      // %1 the file
+inline constexpr unsigned kDaysUnreadableRow = 20367;     // %1 the reason
+inline constexpr unsigned kDaysChartReference = 20368;    // %1 kcal
+inline constexpr unsigned kDaysChartPreferred = 20369;    // %1 to %2 kcal
+inline constexpr unsigned kDaysChartPoint = 20370;        // %1 the date, %2 kcal
+inline constexpr unsigned kDaysChooseFolderCaption = 20371;
+inline constexpr unsigned kDaysFolderNotRead = 20372;     // %1 the folder
+inline constexpr unsigned kDaysCountText = 20373;         // %1 days, %2 unreadable
+inline constexpr unsigned kDaysFolderNotMade = 20374;     // %1 the folder
+inline constexpr unsigned kDaysClose = 20375;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

@@ -72,6 +72,10 @@ void LaunchOptionsTest::unknownOptionsAreErrors_data()
     // The shell's own option and paths are not options of ours.
     QTest::newRow("shell open") << QByteArrayList{"-e"} << "";
     QTest::newRow("path with a dash") << QByteArrayList{"-edit.fg3"} << "";
+    // Today's day is the day to open: no other goes with it.
+    QTest::newRow("today") << QByteArrayList{"--today"} << "";
+    QTest::newRow("today and a day") << QByteArrayList{"--today", "day.fg3"}
+                                     << "--today opens a day of its own and takes no FILE";
 }
 
 void LaunchOptionsTest::unknownOptionsAreErrors()

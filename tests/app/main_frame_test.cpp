@@ -106,12 +106,14 @@ void MainFrameTest::menusFollowTheDays()
     QCOMPARE(Titles(bar), QStringList({"&File", "&View", "&Tools", "&Help"}));
     QCOMPARE(Items(*Frame().Menus(kNoDayMenu)[0]),
              QStringList(
-                 {"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+                 {"&New\tCtrl+N", "To&day", "&Open...\tCtrl+O", "Days O&verview...", "-", "P&rint Setup...", "-",
+                  "Recent File", "-", "E&xit"}));
 
     Dispatch(ID_FILE_NEW);
     QCOMPARE(Titles(bar), QStringList({"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
     QCOMPARE(Items(*Frame().Menus(kDayMenu)[0]),
-             QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+             QStringList({"&New\tCtrl+N", "To&day", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                          "Days O&verview...", "-",
                           "&Print...\tCtrl+P", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     Dispatch(ID_FILE_NEW);
     Dispatch(ID_FILE_CLOSE);

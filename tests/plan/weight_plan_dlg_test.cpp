@@ -163,6 +163,7 @@ private slots:
     void buildingThePlanProjects_data();
     void buildingThePlanProjects();
     void addAndRemoveNeedASelection();
+    void daysHandedInJoinThePlanByItsRules();
     void largeFiguresShowWhole();
     void textsFitAtEveryFontSize_data() { AddFontSizeRows(kPlans); }
     void textsFitAtEveryFontSize() { VerifyTextsFitAtRowFont(kPlans); }
@@ -300,6 +301,26 @@ void WeightPlanDlgTest::buildingThePlanProjects()
     QCOMPARE(dialog->Item<QPushButton>(IDC_PRINTPLAN)->isEnabled(), !plan.isEmpty());
     QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList(message));
     QCOMPARE(Status(*dialog), Words("180 5 2520 60"));
+}
+
+// Days handed in from elsewhere (the days overview) are added as Add to Plan
+// adds them: by path from any folder, one that holds no day told and left out.
+void WeightPlanDlgTest::daysHandedInJoinThePlanByItsRules()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::copy(QStringLiteral("monday.fg3"), elsewhere.filePath(QStringLiteral("monday.fg3"))));
+    QStringList messages;
+    ModalAnswerer<QMessageBox> answerer([&](QMessageBox& box, int) {
+        messages << box.text();
+        box.done(QMessageBox::Ok);
+    });
+    auto dialog = std::make_unique<CWeightPlanDlg>();
+    dialog->StartWithDays({elsewhere.filePath(QStringLiteral("monday.fg3")), QDir::current().filePath("bad.fg3")});
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(Entries(*dialog->Item<QListWidget>(IDC_LISTPLAN)), Words("monday.fg3"));
+    QCOMPARE(Projection(*dialog), kWorkedExample);
+    QCOMPARE(messages, QStringList(QStringLiteral("Unexpected file format.")));
 }
 
 // A day of fourteen times 65535 g of lard: each figure as wide as it gets.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/table_writer.h"
+#include "data/table_writer.h"
 
 #include <algorithm>
 #include <cstdio>
