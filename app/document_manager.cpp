@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/document_manager.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -50,7 +51,7 @@ QString Filters()
 
 QString AskOpenPath(QWidget* parent, const QString& suggestion)
 {
-    QFileDialog dialog(parent, QStringLiteral("Open"), suggestion, Filters());
+    QFileDialog dialog(parent, QCoreApplication::translate("CDocumentManager", "Open"), suggestion, Filters());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -58,7 +59,7 @@ QString AskOpenPath(QWidget* parent, const QString& suggestion)
 
 QString AskSavePath(QWidget* parent, const QString& suggestion)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save As"), QString(), Filters());
+    QFileDialog dialog(parent, QCoreApplication::translate("CDocumentManager", "Save As"), QString(), Filters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(GetDocString(DocString::FilterExt).mid(1));
     dialog.selectFile(suggestion);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_frame.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,6 +37,7 @@
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "res/strings/string_ids.h"
+#include "res/strings/translatable.h"
 #include "view/kes_view.h"
 
 using namespace figurel::res;
@@ -67,7 +69,7 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
       m_documents(*m_mdiArea, recentFiles, m_dayViewDialogs),
       m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
       m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
-      m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
+      m_toolBar(new QToolBar(QCoreApplication::translate("CMainFrame", "Toolbar"), this))
 {
     m_title = AppTitle();
     setWindowTitle(m_title);
@@ -184,7 +186,7 @@ void CMainFrame::UpdateRecentFileMenu()
         if (i < m_recentFiles.GetSize())
             action->setText(RecentFileText(i, m_recentFiles[i]));
         else if (i == 0)
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(QCoreApplication::translate(kMenusContext, "Recent File"));
         // The first slot stays, greyed, while the list is empty.
         action->setVisible(i == 0 || i < m_recentFiles.GetSize());
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan/weight_plan_dlg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,7 @@ void CWeightPlanDlg::OnShowGraphs()
     const QListWidget& plan = *Item<QListWidget>(IDC_LISTPLAN);
     const QListWidgetItem* selected = SelectedItem(plan);
     if (!selected) {
-        QMessageBox(QMessageBox::NoIcon, AppTitle(), QStringLiteral("Please select an item in your plan first."),
+        QMessageBox(QMessageBox::NoIcon, AppTitle(), QCoreApplication::translate("CWeightPlanDlg", "Please select an item in your plan first."),
                     QMessageBox::Ok, this)
             .exec();
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/body_mass_index_dlg.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QRadioButton>
 
@@ -27,7 +28,9 @@ constexpr int kWeightStep = 5;
 constexpr std::string_view kColorData = "ColorData";
 
 // The chart's points: the average and the obese index of the sex, then the user's.
-const char* const kPointNames[] = {"Avg.", "Obese", "You"};
+const char* const kPointNames[] = {QT_TRANSLATE_NOOP("CBodyMassIndexDlg", "Avg."),
+                                   QT_TRANSLATE_NOOP("CBodyMassIndexDlg", "Obese"),
+                                   QT_TRANSLATE_NOOP("CBodyMassIndexDlg", "You")};
 constexpr int kPointColours[] = {1, 8, 4};
 
 }  // namespace
@@ -37,7 +40,7 @@ CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CGraphDialog(IDD, parent
 bool CBodyMassIndexDlg::OnInitDialog()
 {
     // The title the graph is created with, before the dialog fills it.
-    SetGraph(IDC_GRAPHBMI, GraphProperty::title, QStringLiteral("Comparison BMI Values"));
+    SetGraph(IDC_GRAPHBMI, GraphProperty::title, QCoreApplication::translate("CBodyMassIndexDlg", "Comparison BMI Values"));
     CenterWindow();
 
     const CProfileFile profile = ProgramProfile();
@@ -70,9 +73,9 @@ void CBodyMassIndexDlg::SetUpChart()
 {
     SetGraph(IDC_GRAPHBMI, GraphProperty::numPoints, static_cast<int>(std::size(kPointNames)));
     for (const char* name : kPointNames)
-        SetGraph(IDC_GRAPHBMI, GraphProperty::labelText, QString::fromLatin1(name));
+        SetGraph(IDC_GRAPHBMI, GraphProperty::labelText, QCoreApplication::translate("CBodyMassIndexDlg", name));
     for (const char* name : kPointNames)
-        SetGraph(IDC_GRAPHBMI, GraphProperty::legendText, QString::fromLatin1(name));
+        SetGraph(IDC_GRAPHBMI, GraphProperty::legendText, QCoreApplication::translate("CBodyMassIndexDlg", name));
     for (int colour : kPointColours)
         SetGraphProperty(IDC_GRAPHBMI, kColorData, colour);
     SetGraph(IDC_GRAPHBMI, GraphProperty::drawMode, kGraphRedraw);

@@ -2,6 +2,7 @@
 #include "view/day_view_controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,6 +26,9 @@ namespace ids = figurel::ids::day_view;
 
 namespace {
 
+// The day view's own buttons, translated in this context.
+constexpr char kButtonsContext[] = "CDayViewControls";
+
 template <class Control>
 Control* Named(Control* control, const char* name, bool shown)
 {
@@ -35,7 +39,7 @@ Control* Named(Control* control, const char* name, bool shown)
 
 QPushButton* PushButton(QWidget& view, const char* caption, const char* name)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), &view);
+    auto* button = new QPushButton(QCoreApplication::translate(kButtonsContext, caption), &view);
     // Enter presses the focused button, as in a dialog.
     button->setAutoDefault(true);
     return Named(button, name, true);
@@ -43,7 +47,8 @@ QPushButton* PushButton(QWidget& view, const char* caption, const char* name)
 
 CBitmapButton* PictureButton(QWidget& view, int picture, const char* caption, const char* name, bool shown)
 {
-    return Named(new CBitmapButton(ViewBitmapPixmap(picture), QString::fromLatin1(caption), &view), name, shown);
+    return Named(new CBitmapButton(ViewBitmapPixmap(picture), QCoreApplication::translate(kButtonsContext, caption), &view),
+                 name, shown);
 }
 
 void SetEdges(QWidget* control, const CEdges& edges)
@@ -94,9 +99,9 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
     c.groupCombo = Named(new QComboBox(&view), ids::kGroupCombo.name, true);
     c.mealList = Named(new CRowListBox(MealListRowText, &view), ids::kMealList.name, true);
     c.foodList = Named(new CRowListBox(FoodListRowText, &view), ids::kFoodList.name, true);
-    c.iEat = PushButton(view, "I &Eat", ids::kIEat.name);
-    c.deleteButton = PushButton(view, "&Delete", ids::kDelete.name);
-    c.amountOk = PushButton(view, "Amt. O&K", ids::kAmountOk.name);
+    c.iEat = PushButton(view, QT_TRANSLATE_NOOP("CDayViewControls", "I &Eat"), ids::kIEat.name);
+    c.deleteButton = PushButton(view, QT_TRANSLATE_NOOP("CDayViewControls", "&Delete"), ids::kDelete.name);
+    c.amountOk = PushButton(view, QT_TRANSLATE_NOOP("CDayViewControls", "Amt. O&K"), ids::kAmountOk.name);
     c.amount = Named(new QLineEdit(&view), ids::kAmount.name, true);
     c.amount->setAlignment(Qt::AlignLeft);
     c.searchText = Named(new QLineEdit(&view), ids::kSearchText.name, false);
@@ -109,11 +114,11 @@ CDayViewControls CDayViewControls::Create(QWidget& view)
         PictureButton(view, high ? kSortAscendingIdleHigh : kSortAscendingIdle, "", ids::kSortAscending.name, true);
     c.sortDescending =
         PictureButton(view, high ? kSortDescendingIdleHigh : kSortDescendingIdle, "", ids::kSortDescending.name, true);
-    c.normalOrder = PictureButton(view, 0, "&Normal", ids::kNormalOrder.name, true);
-    c.reverseOrder = PictureButton(view, 0, "&Reverse", ids::kReverseOrder.name, true);
+    c.normalOrder = PictureButton(view, 0, QT_TRANSLATE_NOOP("CDayViewControls", "&Normal"), ids::kNormalOrder.name, true);
+    c.reverseOrder = PictureButton(view, 0, QT_TRANSLATE_NOOP("CDayViewControls", "&Reverse"), ids::kReverseOrder.name, true);
     c.ShowGroupOrder(GroupOrder::kNormal);
-    c.globalSearch = PictureButton(view, kGlobalSearchPicture, "&Global", ids::kGlobalSearch.name, false);
-    c.localSearch = PictureButton(view, kLocalSearchPicture, "&Local", ids::kLocalSearch.name, false);
+    c.globalSearch = PictureButton(view, kGlobalSearchPicture, QT_TRANSLATE_NOOP("CDayViewControls", "&Global"), ids::kGlobalSearch.name, false);
+    c.localSearch = PictureButton(view, kLocalSearchPicture, QT_TRANSLATE_NOOP("CDayViewControls", "&Local"), ids::kLocalSearch.name, false);
     c.panel = new CPanelFocus(&view);
     c.announcer = new CAnnouncer(&view);
     NameForAssistiveTools(c);

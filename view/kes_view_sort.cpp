@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the food list by a nutrient per 100 g, and the value popup of a
 // food chosen from a sorted list.
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -19,7 +21,7 @@ struct CSortEntry {
 
 QString NoRoomToSortText(int rows)
 {
-    return QStringLiteral("Not enough memory to sort %1 items.").arg(rows);
+    return QCoreApplication::translate("CKesView", "Not enough memory to sort %1 items.").arg(rows);
 }
 
 }  // namespace
