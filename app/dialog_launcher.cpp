@@ -49,3 +49,8 @@ QStringList DialogNames()
         names << QString::fromLatin1(tool.dialogName);
     return names << QString::fromLatin1(kAboutName);
 }
+
+QStringList LaunchNames()
+{
+    return DialogNames() << QString::fromLatin1(kUsdaFoodsName);
+}

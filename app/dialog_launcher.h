@@ -13,3 +13,8 @@ class CDialog;
 
 std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent = nullptr);
 QStringList DialogNames();
+
+// The windows that stay open beside the days, which --dialog opens too.
+inline constexpr char kUsdaFoodsName[] = "usda-foods";
+// Every name --dialog takes: the dialogs, then the windows.
+QStringList LaunchNames();

@@ -16,15 +16,20 @@
 #include "app/help_window.h"
 #include "app/program_help.h"
 #include "app/single_instance.h"
+#include "app/usda_foods_shell.h"
 #include "app/startup_notice.h"
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
+#include "foods/program_usda_table.h"
+#include "foods/usda_foods_window.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/project.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 #include "view/analysis_panel_accessible.h"
 
 namespace {
@@ -34,7 +39,7 @@ namespace {
 // wrong one is told where there is no display as well.
 QString WrongName(const CLaunchOptions& options)
 {
-    if (!options.dialog.isEmpty() && !DialogNames().contains(options.dialog))
+    if (!options.dialog.isEmpty() && !LaunchNames().contains(options.dialog))
         return QStringLiteral("no dialog named %1").arg(options.dialog);
     if (!options.helpTopic.isEmpty() && !CHelpBook::HasTopic(options.helpTopic)) {
         QStringList pages;
@@ -68,8 +73,33 @@ int SaveDialogScreenshot(CDialog& dialog, const QString& path)
     return QApplication::exec();
 }
 
+// The USDA foods window with no day open, as Options > USDA Foods opens it.
+int RunUsdaFoods(const CLaunchOptions& options)
+{
+    CUsdaFoodsShell shell([]() -> QWidget* { return nullptr; });
+    std::unique_ptr<CUsdaFoodsWindow> window;
+    try {
+        window = std::make_unique<CUsdaFoodsWindow>(ProgramUsdaTable(), shell);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "figurel: %s\n",
+                     FormatMessage1(LoadString(figurel::strings::kUsdaTableUnreadable), e.what()).c_str());
+        return 1;
+    }
+    const CProgramHelp help([&window]() -> QWidget* { return window.get(); });
+    window->show();
+    if (!options.screenshot.isEmpty())
+        QTimer::singleShot(500, window.get(), [&window, path = options.screenshot] {
+            const bool saved = window->grab().save(path);
+            std::fprintf(saved ? stdout : stderr, "%s %s\n", saved ? "Saved" : "Could not save", qPrintable(path));
+            QApplication::exit(saved ? 0 : 1);
+        });
+    return QApplication::exec();
+}
+
 int RunDialog(const CLaunchOptions& options)
 {
+    if (options.dialog == QLatin1String(kUsdaFoodsName))
+        return RunUsdaFoods(options);
     const std::unique_ptr<CDialog> dialog = MakeDialogByName(options.dialog);
     if (!options.screenshot.isEmpty())
         return SaveDialogScreenshot(*dialog, options.screenshot);
@@ -122,11 +152,11 @@ int main(int argc, char** argv)
         arguments << QByteArray(argv[i]);
     const CLaunchOptions options = ParseLaunchOptions(arguments);
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(DialogNames())));
+        std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(LaunchNames())));
         return 2;
     }
     if (options.help) {
-        std::fputs(qPrintable(LaunchUsage(DialogNames())), stdout);
+        std::fputs(qPrintable(LaunchUsage(LaunchNames())), stdout);
         return 0;
     }
     if (options.version) {

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -28,10 +29,13 @@
 #include "controls/tiled_painting_style.h"
 #include "controls/ui_text.h"
 #include "data/document.h"
+#include "foods/program_usda_table.h"
+#include "foods/usda_foods_window.h"
 #include "data/profile_file.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 #include "view/kes_view.h"
 
 using namespace figurel::res;
@@ -63,7 +67,8 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
       m_documents(*m_mdiArea, recentFiles, m_dayViewDialogs),
       m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
       m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
-      m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this))
+      m_toolBar(new QToolBar(QStringLiteral("Toolbar"), this)),
+      m_personalFoodWatch([this] { return this; }), m_usdaFoodsShell([this] { return this; })
 {
     m_title = AppTitle();
     setWindowTitle(m_title);
@@ -223,6 +228,8 @@ void CMainFrame::ScheduleCommandUIUpdate()
     QTimer::singleShot(0, this, [this] {
         m_updatePending = false;
         m_actions.Update(m_toolBar->actions());
+        if (m_usdaFoods)
+            m_usdaFoods->UpdateButtons();
     });
 }
 
@@ -268,6 +275,7 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
                  window->showSystemMenu();
          },
          withDay},
+        {ID_USDA_FOODS, [](CMainFrame& frame) { frame.OpenUsdaFoods(); }},
         {ID_FILE_SAVE,
          [](CMainFrame& frame) {
              if (CKesDoc* document = frame.m_documents.ActiveDocument())
@@ -288,6 +296,22 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
          withDay},
     };
     return kCommands;
+}
+
+void CMainFrame::OpenUsdaFoods()
+{
+    if (!m_usdaFoods) {
+        try {
+            m_usdaFoods = new CUsdaFoodsWindow(ProgramUsdaTable(), m_usdaFoodsShell, this);
+        } catch (const std::runtime_error& e) {
+            const std::string text = FormatMessage1(LoadString(figurel::strings::kUsdaTableUnreadable), e.what());
+            QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, this).exec();
+            return;
+        }
+    }
+    m_usdaFoods->show();
+    m_usdaFoods->raise();
+    m_usdaFoods->activateWindow();
 }
 
 bool CMainFrame::OnCommand(int id)

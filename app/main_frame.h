@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <map>
@@ -13,7 +14,10 @@
 #include "app/command_router.h"
 #include "app/day_view_dialogs.h"
 #include "app/document_manager.h"
+#include "app/personal_food_follow.h"
+#include "app/usda_foods_shell.h"
 #include "controls/command_target.h"
+#include "foods/usda_foods_window.h"
 
 class CKesView;
 class CRecentFileList;
@@ -47,6 +51,9 @@ public:
     // waiting are done, however often it is called meanwhile.
     void ScheduleCommandUIUpdate();
     void UpdateRecentFileMenu();
+    // The USDA foods window, opened and brought forward; nullptr until
+    // first opened, or when the USDA table could not be read.
+    CUsdaFoodsWindow* UsdaFoods() const { return m_usdaFoods; }
     void RefreshLockKeys();
 
 signals:
@@ -72,6 +79,7 @@ private:
     // energy, -1 while none is selected.
     void ShowCaloricEquivalence(std::int32_t energy);
     static std::span<const CCommandRow<CMainFrame>> Commands();
+    void OpenUsdaFoods();
 
     CCmdTarget& m_application;
     CRecentFileList& m_recentFiles;
@@ -89,4 +97,7 @@ private:
     // The title last given to the frame, before a maximised day window
     // adds its own to it.
     QString m_title;
+    CPersonalFoodWatch m_personalFoodWatch;
+    CUsdaFoodsShell m_usdaFoodsShell;
+    QPointer<CUsdaFoodsWindow> m_usdaFoods;
 };

@@ -37,6 +37,7 @@ constexpr MenuItem kEdit[] = {
     {ID_EDIT_COPY, "&Copy Meal\tCtrl+C"},
     {ID_EDIT_PASTE, "&Paste Meal\tCtrl+V"},
     {ID_EDIT_CLEAR, "C&lear Meal"},
+    {ID_SAVE_MEAL_AS_FOOD, "Save Meal as &Food ..."},
 };
 
 constexpr MenuItem kDayView[] = {
@@ -66,6 +67,7 @@ constexpr MenuItem kOptions[] = {
     {ID_SEARCH_MODE, "&Search Mode"},
     {ID_FOOD_GROUPS_MODE, "Food &Groups Mode"},
     {ID_PERSONAL_FOODS, "&Personal Food Database"},
+    {ID_USDA_FOODS, "&USDA Foods ..."},
     {kSeparator, ""},
     {ID_PRINTER_FONT, "Choose Printer &Font ..."},
     {ID_SCREEN_COLOR, "Choose Screen &Color ..."},
