@@ -190,9 +190,14 @@ void CKesView::FollowPersonalFoods()
         list.ShowRows(ServingRows(AllPersonalFoods(PersonalFoods())));
         list.SelectRow(std::min(std::max(selected, 0), list.count() - 1));
     }
-    // The names the meal's rows show are read from their numbers.
-    m_controls.mealList->viewport()->update();
-    OnMealFoodSelected();
+    // The meal's rows show their foods' names as the file now gives them.
+    CRowListBox& meal = *m_controls.mealList;
+    const int selected = meal.SelectedRow();
+    FillMealList();
+    if (selected >= 0) {
+        meal.SelectRow(selected);
+        OnMealFoodSelected();
+    }
     RedrawPanel();
 }
 
