@@ -23,13 +23,10 @@
 #include "controls/dialog.h"
 #include "controls/pictures/program_icon.h"
 #include "data/personal_food_db.h"
-#include "foods/program_usda_table.h"
 #include "foods/usda_foods_window.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/project.h"
-#include "res/strings/string_ids.h"
-#include "res/strings/string_table.h"
 #include "view/analysis_panel_accessible.h"
 
 namespace {
@@ -79,10 +76,9 @@ int RunUsdaFoods(const CLaunchOptions& options)
     CUsdaFoodsShell shell([]() -> QWidget* { return nullptr; });
     std::unique_ptr<CUsdaFoodsWindow> window;
     try {
-        window = std::make_unique<CUsdaFoodsWindow>(ProgramUsdaTable(), shell);
+        window = MakeUsdaFoodsWindow(shell);
     } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "figurel: %s\n",
-                     FormatMessage1(LoadString(figurel::strings::kUsdaTableUnreadable), e.what()).c_str());
+        std::fprintf(stderr, "figurel: %s\n", e.what());
         return 1;
     }
     const CProgramHelp help([&window]() -> QWidget* { return window.get(); });

@@ -29,13 +29,11 @@
 #include "controls/tiled_painting_style.h"
 #include "controls/ui_text.h"
 #include "data/document.h"
-#include "foods/program_usda_table.h"
 #include "foods/usda_foods_window.h"
 #include "data/profile_file.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
 #include "res/strings/string_ids.h"
-#include "res/strings/string_table.h"
 #include "view/kes_view.h"
 
 using namespace figurel::res;
@@ -302,10 +300,9 @@ void CMainFrame::OpenUsdaFoods()
 {
     if (!m_usdaFoods) {
         try {
-            m_usdaFoods = new CUsdaFoodsWindow(ProgramUsdaTable(), m_usdaFoodsShell, this);
+            m_usdaFoods = MakeUsdaFoodsWindow(m_usdaFoodsShell, this).release();
         } catch (const std::runtime_error& e) {
-            const std::string text = FormatMessage1(LoadString(figurel::strings::kUsdaTableUnreadable), e.what());
-            QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, this).exec();
+            QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok, this).exec();
             return;
         }
     }

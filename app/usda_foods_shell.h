@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "foods/usda_foods_host.h"
 
+class CUsdaFoodsWindow;
 class QWidget;
 
 class CUsdaFoodsShell : public CUsdaFoodsHost {
@@ -22,3 +24,8 @@ public:
 private:
     std::function<QWidget*()> m_owner;
 };
+
+// The USDA foods window over the program's table, its help the command's;
+// throws std::runtime_error, with the message to show, when the table
+// cannot be read.
+std::unique_ptr<CUsdaFoodsWindow> MakeUsdaFoodsWindow(CUsdaFoodsHost& host, QWidget* parent = nullptr);

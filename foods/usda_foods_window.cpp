@@ -85,9 +85,14 @@ void CUsdaFoodsWindow::BuildControls()
     m_foods->setTabKeyNavigation(false);
     m_foods->setSortingEnabled(true);
     m_foods->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_foods->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_foods->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The value columns as wide as their heads: measured once, not over
+    // thousands of rows at every key.
+    QHeaderView& head = *m_foods->horizontalHeader();
+    head.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < m_model->columnCount(); ++column) {
+        head.setSectionResizeMode(column, QHeaderView::Interactive);
+        m_foods->resizeColumnToContents(column);
+    }
     m_foods->verticalHeader()->hide();
     // Rows of one height, so thousands of them are laid out at once.
     m_foods->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -199,6 +199,38 @@ private slots:
             QVERIFY(*model.Food(row - 1).per100g[kEnergy] <= *model.Food(row).per100g[kEnergy]);
     }
 
+    // Everything by keyboard: Tab from the search through the list, the
+    // measures and the grams to the buttons, the arrows choosing, the
+    // letters of the labels and buttons.
+    void usableByKeyboard()
+    {
+        const OpenDayView day;
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const UsdaFoodsWindowControls c(*m_window);
+        c.Type(QStringLiteral("gin, 90"));
+        const QList<QWidget*> order{c.Foods(), c.Measures(), c.Grams(), c.Add(), c.AddAndEat()};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+            if (next == c.Foods())
+                QTest::keyClick(c.Foods(), Qt::Key_Down);
+            if (next == c.Measures())
+                QTest::keyClick(c.Measures(), Qt::Key_Down);
+        }
+        QCOMPARE(c.Grams()->text(), QStringLiteral("42"));
+        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), c.Search());
+        const ModalCatcher catcher([](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal))
+                box->accept();
+        });
+        QTest::keyClick(m_window.get(), Qt::Key_E, Qt::AltModifier);
+        // A button's letter clicks it once it has shown itself pressed.
+        QTRY_COMPARE(day.document.Meal(0).GetSize(), 1u);
+        QCOMPARE(day.document.Meal(0)[0].GetAmount(), 42);
+    }
+
 private:
     const ScratchFolder& Folder() const { return *m_folder; }
     void WritePersonalFoods(const QByteArray& text) const
