@@ -76,10 +76,11 @@ QVariant CUsdaFoodModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(index.column() == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                                                  : Qt::AlignRight | Qt::AlignVCenter);
+    // A name too long for its column is read whole in its tip.
+    if (index.column() == kNameColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
+        return QString::fromStdString(food.description);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    if (index.column() == kNameColumn)
-        return QString::fromStdString(food.description);
     const std::optional<Hundredths>& value = food.per100g[static_cast<std::size_t>(NutrientOf(index.column()))];
     if (value)
         return QString::fromStdString(HundredthsText(*value));
@@ -89,13 +90,16 @@ QVariant CUsdaFoodModel::data(const QModelIndex& index, int role) const
 
 QVariant CUsdaFoodModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    const bool shown = role == Qt::DisplayRole;
+    if (orientation != Qt::Horizontal || (!shown && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == kNameColumn)
         return UiText(figurel::strings::kUsdaFoodColumn);
+    // Short on screen, so the names keep the room; whole in the tip.
     const int nutrient = NutrientOf(section);
-    return QString::fromStdString(FormatMessage(LoadString(figurel::strings::kUsdaValueColumn),
-                                                {NutrientName(nutrient), NutrientShortUnit(nutrient)}));
+    return QString::fromStdString(
+        FormatMessage(LoadString(figurel::strings::kUsdaValueColumn),
+                      {shown ? NutrientShortName(nutrient) : NutrientName(nutrient), NutrientShortUnit(nutrient)}));
 }
 
 void CUsdaFoodModel::sort(int column, Qt::SortOrder order)

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -29,6 +30,8 @@ namespace ids = figurel::ids::usda_foods;
 namespace {
 
 constexpr int kGramsRole = Qt::UserRole;
+constexpr int kWidthInCharacters = 120;
+constexpr int kHeightInLines = 36;
 
 template <class Widget>
 Widget* Named(Widget* widget, const ids::Control& control, unsigned accessibleName = 0)
@@ -39,17 +42,16 @@ Widget* Named(Widget* widget, const ids::Control& control, unsigned accessibleNa
     return widget;
 }
 
-// "jigger 1.5 fl oz, 42 g: 110 kcal, 0 g protein, 0 g carbohydrate, 0 g fat",
-// the values of one serving as they would be written.
-QString MeasureText(const UsdaFood& food, const std::string& name, Hundredths grams)
+// "110 kcal, 0 g protein, 0 g carbohydrate, 0 g fat": one serving of grams
+// as it would be written.
+std::string ServingValuesText(const UsdaFood& food, Hundredths grams)
 {
     const auto values = UsdaValuesOf(food, grams);
     const auto value = [&values](int i) {
         return values ? std::to_string((*values)[static_cast<std::size_t>(i)]) : LoadString(strings::kNoValueGiven);
     };
-    return QString::fromStdString(FormatMessage(LoadString(strings::kUsdaMeasureRow),
-                                                {name, HundredthsText(grams), value(kEnergy), value(kProtein),
-                                                 value(kCarbohydrate), value(kFat)}));
+    return FormatMessage(LoadString(strings::kUsdaServingValues),
+                         {value(kEnergy), value(kProtein), value(kCarbohydrate), value(kFat)});
 }
 
 QLabel* BuddyLabel(unsigned text, QWidget* buddy)
@@ -123,7 +125,12 @@ void CUsdaFoodsWindow::BuildControls()
     layout->addWidget(m_count);
     layout->addLayout(serving, 1);
     layout->addWidget(m_outcome);
-    resize(720, 560);
+    // Room for a long name beside the four values at any font, within the screen.
+    const QFontMetrics metrics = fontMetrics();
+    QSize size(metrics.averageCharWidth() * kWidthInCharacters, metrics.height() * kHeightInLines);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableSize() * 9 / 10);
+    resize(size);
 
     connect(m_search, &QLineEdit::textEdited, this, &CUsdaFoodsWindow::OnSearchEdited);
     connect(m_foods->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CUsdaFoodsWindow::OnFoodChosen);
@@ -188,13 +195,16 @@ void CUsdaFoodsWindow::OnFoodChosen()
 {
     m_measures->clear();
     if (const UsdaFood* food = ChosenFood()) {
-        const auto add = [this, food](const std::string& name, Hundredths grams) {
-            auto* item = new QListWidgetItem(MeasureText(*food, name, grams), m_measures);
+        const auto add = [this](const std::string& text, Hundredths grams) {
+            auto* item = new QListWidgetItem(QString::fromStdString(text), m_measures);
             item->setData(kGramsRole, QVariant::fromValue<qint64>(grams));
         };
-        add(LoadString(strings::kUsdaHundredGrams), *food->per100g[kWeight]);
+        const Hundredths hundredGrams = *food->per100g[kWeight];
+        add(FormatMessage1(LoadString(strings::kUsdaHundredGrams), ServingValuesText(*food, hundredGrams)), hundredGrams);
         for (const UsdaMeasure& measure : food->measures)
-            add(measure.Name(), measure.grams);
+            add(FormatMessage(LoadString(strings::kUsdaMeasureRow),
+                              {measure.Name(), HundredthsText(measure.grams), ServingValuesText(*food, measure.grams)}),
+                measure.grams);
         m_measures->setCurrentRow(food->measures.empty() ? 0 : 1);
     } else {
         m_grams->clear();

@@ -2,6 +2,8 @@
 // The USDA foods window as a user drives it: searching, choosing a measure,
 // adding to the personal food file exactly as figurel-cli does, eating in
 // the active day, and every refusal leaving the file as it was.
+#include <QAccessible>
+
 #include "app/usda_foods_shell.h"
 #include "tests/foods/foods_fixture.h"
 
@@ -56,7 +58,7 @@ private slots:
         c.Type(QStringLiteral("gin"));
         c.ChooseFood(kGin);
         QCOMPARE(c.Measures()->count(), 3);
-        QCOMPARE(c.Measures()->item(0)->text(), QStringLiteral("100 g, 100 g: 263 kcal, 0 g protein, 0 g carbohydrate, 0 g fat"));
+        QCOMPARE(c.Measures()->item(0)->text(), QStringLiteral("100 g: 263 kcal, 0 g protein, 0 g carbohydrate, 0 g fat"));
         QCOMPARE(c.Measures()->item(2)->text(),
                  QStringLiteral("jigger 1.5 fl oz, 42 g: 110 kcal, 0 g protein, 0 g carbohydrate, 0 g fat"));
         // The first measure is the serving, as usda add takes it.
@@ -229,6 +231,31 @@ private slots:
         // A button's letter clicks it once it has shown itself pressed.
         QTRY_COMPARE(day.document.Meal(0).GetSize(), 1u);
         QCOMPARE(day.document.Meal(0)[0].GetAmount(), 42);
+    }
+
+    // What assistive tools read: each control named, the list a table whose
+    // columns have heads, an empty cell read as no value.
+    void readsWellToAssistiveTools()
+    {
+        const UsdaFoodsWindowControls c(*m_window);
+        c.Type(QStringLiteral("martini, prepared"));
+        c.ChooseFood(kMartini);
+        const auto read = [](QWidget* widget) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            return std::pair{face->role(), face->text(QAccessible::Name)};
+        };
+        QCOMPARE(read(c.Search()), std::pair(QAccessible::EditableText, QStringLiteral("Search USDA foods")));
+        QCOMPARE(read(c.Foods()), std::pair(QAccessible::Table, QStringLiteral("USDA foods")));
+        QCOMPARE(read(c.Measures()), std::pair(QAccessible::List, QStringLiteral("Measures")));
+        QCOMPARE(read(c.Grams()), std::pair(QAccessible::EditableText, QStringLiteral("Grams")));
+        QCOMPARE(read(c.Add()), std::pair(QAccessible::Button, QStringLiteral("Add to My Foods")));
+        QCOMPARE(read(c.AddAndEat()), std::pair(QAccessible::Button, QStringLiteral("Add and Eat")));
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(c.Foods())->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 5);
+        QAccessibleInterface* fat = table->cellAt(0, 4);
+        QCOMPARE(fat->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Fat (gm)"));
+        QCOMPARE(fat->text(QAccessible::Name), QStringLiteral("no value"));
     }
 
 private:
