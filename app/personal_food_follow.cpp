@@ -38,8 +38,14 @@ void FollowPersonalFoodFile(QWidget* owner)
     }
     if (!lost)
         return;
+    // A file that can no longer be read or is no file says why, rather than
+    // only that it holds fewer foods.
+    const bool unused = foods.LastOutcome() == CPersonalFoodDb::Outcome::notAFile ||
+                        foods.LastOutcome() == CPersonalFoodDb::Outcome::unreadable;
     const std::string text =
-        FormatMessage(LoadString(figurel::strings::kPersonalFoodsLost), {path, std::to_string(before), std::to_string(now)});
+        unused ? PersonalFoodWarning(foods, path)
+               : FormatMessage(LoadString(figurel::strings::kPersonalFoodsLost),
+                               {path, std::to_string(before), std::to_string(now)});
     QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, owner).exec();
 }
 

@@ -7,7 +7,6 @@
 #include "cli/commands.h"
 #include "cli/table_writer.h"
 #include "data/food_search.h"
-#include "data/food_table.h"
 #include "data/personal_food_db.h"
 #include "data/personal_food_line.h"
 #include "data/usda_table.h"

@@ -61,6 +61,25 @@ private slots:
         QTRY_COMPARE(PersonalFoods().Count(), 2);
         QCOMPARE(catcher.Messages().size(), 1);
     }
+
+    // Replaced by a folder: the loss is told as why the file is not used.
+    void aFileThatIsNoLongerOneSaysWhy()
+    {
+        KeepToFolder(Folder());
+        WritePersonalFoods(kTwoPersonalFoods);
+        const auto day = DayOf({{0, 692, 0}});
+        const CPersonalFoodWatch watch([]() -> QWidget* { return nullptr; });
+        const ModalCatcher catcher([](QWidget& modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(&modal))
+                box->accept();
+        });
+        QVERIFY(QFile::remove(Folder().FilePath(kUserFood)));
+        QVERIFY(QDir(Folder().FilePath(QString())).mkdir(kUserFood));
+        QTRY_COMPARE(catcher.Messages().size(), 1);
+        QCOMPARE(catcher.Messages()[0],
+                 QStringLiteral("userfood.txt is not a plain text file!\nThe personal food database is not used."));
+        QCOMPARE(PersonalFoods().Count(), 0);
+    }
 };
 
 QTEST_MAIN(PersonalFoodFollowTest)
