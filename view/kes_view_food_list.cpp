@@ -184,6 +184,8 @@ void CKesView::OnPersonalFoods()
 void CKesView::FollowPersonalFoods()
 {
     m_document.Day().Retotal();
+    if (!m_initialised)
+        return;
     if (m_listsPersonalFoods) {
         CRowListBox& list = *m_controls.foodList;
         const int selected = list.SelectedRow();
