@@ -82,6 +82,8 @@ int RunUsdaFoods(const CLaunchOptions& options)
         return 1;
     }
     const CProgramHelp help([&window]() -> QWidget* { return window.get(); });
+    // Closed, or left with Esc, the window ends the run.
+    QObject::connect(window.get(), &QDialog::finished, qApp, &QApplication::quit);
     window->show();
     if (!options.screenshot.isEmpty())
         QTimer::singleShot(500, window.get(), [&window, path = options.screenshot] {

@@ -76,10 +76,12 @@ QVariant CUsdaFoodModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(index.column() == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter
                                                                  : Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+        return {};
     // A name too long for its column is read whole in its tip.
-    if (index.column() == kNameColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
+    if (index.column() == kNameColumn)
         return QString::fromStdString(food.description);
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    if (role == Qt::ToolTipRole)
         return {};
     const std::optional<Hundredths>& value = food.per100g[static_cast<std::size_t>(NutrientOf(index.column()))];
     if (value)

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,7 +63,7 @@ QLabel* BuddyLabel(unsigned text, QWidget* buddy)
 }  // namespace
 
 CUsdaFoodsWindow::CUsdaFoodsWindow(const CUsdaTable& table, CUsdaFoodsHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_host(host), m_model(new CUsdaFoodModel(table, this))
+    : QDialog(parent), m_host(host), m_model(new CUsdaFoodModel(table, this))
 {
     setObjectName(QStringLiteral("USDA_FOODS"));
     setWindowTitle(UiText(strings::kUsdaFoodsTitle));
@@ -78,7 +77,6 @@ CUsdaFoodsWindow::~CUsdaFoodsWindow() = default;
 void CUsdaFoodsWindow::BuildControls()
 {
     m_search = Named(new QLineEdit, ids::kSearchText, strings::kNameUsdaSearch);
-    m_search->setClearButtonEnabled(true);
     m_foods = Named(new QTableView, ids::kFoodTable, strings::kNameUsdaFoods);
     m_foods->setModel(m_model);
     m_foods->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -104,6 +102,9 @@ void CUsdaFoodsWindow::BuildControls()
     m_grams = Named(new QLineEdit, ids::kGrams, strings::kNameUsdaGrams);
     m_add = Named(new QPushButton(UiText(strings::kUsdaAddToMyFoods)), ids::kAddToMyFoods);
     m_addAndEat = Named(new QPushButton(UiText(strings::kUsdaAddAndEat)), ids::kAddAndEat);
+    // Return in the search or the list never adds a food; in Grams it does.
+    for (QPushButton* button : {m_add, m_addAndEat})
+        button->setAutoDefault(false);
     m_outcome = Named(new QLabel, ids::kOutcome);
     m_outcome->setWordWrap(true);
     m_outcome->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -132,7 +133,8 @@ void CUsdaFoodsWindow::BuildControls()
         size = size.boundedTo(shown->availableSize() * 9 / 10);
     resize(size);
 
-    connect(m_search, &QLineEdit::textEdited, this, &CUsdaFoodsWindow::OnSearchEdited);
+    // Typed, or set by an assistive tool.
+    connect(m_search, &QLineEdit::textChanged, this, &CUsdaFoodsWindow::OnSearchEdited);
     connect(m_foods->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CUsdaFoodsWindow::OnFoodChosen);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
         if (const QModelIndex current = m_foods->currentIndex(); current.isValid())
@@ -157,16 +159,7 @@ void CUsdaFoodsWindow::changeEvent(QEvent* event)
     // was active.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UpdateButtons();
-    QWidget::changeEvent(event);
-}
-
-void CUsdaFoodsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QDialog::changeEvent(event);
 }
 
 // The chosen food stays chosen while the search still lists it.

@@ -4,7 +4,7 @@
 // of the personal food file, and may be eaten at once in the active day.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,8 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 
-class CUsdaFoodsWindow : public QWidget {
+// A dialog that never blocks the days, so assistive tools read it as one.
+class CUsdaFoodsWindow : public QDialog {
     Q_OBJECT
 public:
     // The table and host must outlive the window.
@@ -31,7 +32,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();
