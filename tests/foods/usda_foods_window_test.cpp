@@ -221,16 +221,24 @@ private slots:
                 QTest::keyClick(c.Measures(), Qt::Key_Down);
         }
         QCOMPARE(c.Grams()->text(), QStringLiteral("42"));
-        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), c.Search());
         const ModalCatcher catcher([](QWidget& modal) {
             if (auto* box = qobject_cast<QMessageBox*>(&modal))
                 box->accept();
         });
+        // Return adds in Grams only.
+        QTest::keyClick(c.Grams(), Qt::Key_Return);
+        QTest::keyClick(m_window.get(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), c.Search());
+        QTest::keyClick(c.Search(), Qt::Key_Return);
+        QCOMPARE(PersonalFoods().Count(), 1);
         QTest::keyClick(m_window.get(), Qt::Key_E, Qt::AltModifier);
         // A button's letter clicks it once it has shown itself pressed.
         QTRY_COMPARE(day.document.Meal(0).GetSize(), 1u);
+        QCOMPARE(day.document.Meal(0)[0].GetNumber(), 692);
         QCOMPARE(day.document.Meal(0)[0].GetAmount(), 42);
+        QVERIFY(m_window->isVisible());
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(!m_window->isVisible());
     }
 
     // What assistive tools read: each control named, the list a table whose
@@ -256,6 +264,8 @@ private slots:
         QAccessibleInterface* fat = table->cellAt(0, 4);
         QCOMPARE(fat->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Fat (gm)"));
         QCOMPARE(fat->text(QAccessible::Name), QStringLiteral("no value"));
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+                 QStringLiteral("Alcoholic beverage, martini, prepared-from-recipe"));
     }
 
 private:
