@@ -29,7 +29,7 @@ namespace ids = figurel::ids::usda_foods;
 namespace {
 
 constexpr int kGramsRole = Qt::UserRole;
-constexpr int kWidthInCharacters = 120;
+constexpr int kWidthInCharacters = 150;
 constexpr int kHeightInLines = 36;
 
 template <class Widget>
