@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The USDA foods window: its number and its controls' numbers, with the
-// names they carry as object names, which the tests find them by.
+// The USDA foods window's controls: each one's number and the name it
+// carries as its object name, which the tests and benchmarks find it by.
 #pragma once
 
 namespace figurel::ids::usda_foods {
@@ -9,8 +9,6 @@ struct Control {
     int id;
     const char* name;
 };
-
-inline constexpr unsigned IDW = 5100;
 
 // In Tab order.
 inline constexpr Control kSearchText{5101, "IDC_USDA_SEARCH"};
