@@ -2,17 +2,27 @@
 #include "app/day_view_dialogs.h"
 
 #include <QColorDialog>
+#include <QDate>
+#include <QInputDialog>
+#include <QMessageBox>
 
 #include <cstdint>
 
 #include "app/first_run_questions.h"
+#include "app/personal_food_follow.h"
 #include "app/tool_commands.h"
 #include "controls/dialog.h"
+#include "controls/ui_text.h"
+#include "data/day.h"
+#include "data/personal_food_line.h"
+#include "foods/new_food_file_note.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "prefs/caloric_analysis_dlg.h"
 #include "print/choose_printer_font.h"
 #include "print/print_day.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 
 namespace {
 
@@ -46,6 +56,37 @@ bool CDayViewDialogs::RunTool(int command, const CToolDay& day, QWidget& window)
 void CDayViewDialogs::ShowFoodItemAnalysis(const CNutrients& values, QWidget& window)
 {
     CCaloricAnalysisDlg(CCaloricAnalysisSubject::FoodItem(values), &window).DoModal();
+}
+
+void CDayViewDialogs::SaveMealAsFood(const CNutrients& totals, int meal, QWidget& window)
+{
+    namespace strings = figurel::strings;
+    const std::string suggested = FormatMessage(LoadString(strings::kMealFoodName),
+                                                {MealName(meal), QDate::currentDate().toString(Qt::ISODate).toStdString()});
+    QInputDialog ask(&window);
+    ask.setWindowTitle(UiText(strings::kSaveMealAsFoodTitle));
+    ask.setLabelText(UiText(strings::kSaveMealAsFoodPrompt));
+    ask.setTextValue(QString::fromStdString(suggested));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const std::string path = PersonalFoodFilePath();
+    TellOnceOfNewPersonalFoodFile(path, window);
+    const auto tell = [&window](QMessageBox::Icon icon, const std::string& text) {
+        QMessageBox(icon, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, &window).exec();
+    };
+    AddedPersonalFood added;
+    try {
+        added = AddPersonalFood(path, ask.textValue().toStdString(), PersonalFoodValues(totals));
+    } catch (const PersonalFoodRefused& e) {
+        tell(QMessageBox::Warning, e.what());
+        return;
+    }
+    FollowPersonalFoodFile(&window);
+    std::string text = FormatMessage(LoadString(strings::kMealSavedAsFood),
+                                     {std::to_string(added.food), added.line.name, std::to_string(totals[kWeight])});
+    if (const std::string note = ShortenedNameNote(added.line); !note.empty())
+        text += "\n" + note;
+    tell(QMessageBox::Information, text);
 }
 
 void CDayViewDialogs::PrintDay(const CKesDoc& document, QWidget& window)

@@ -67,5 +67,5 @@ QStringList DialogNames()
 
 QStringList LaunchNames()
 {
-    return DialogNames() << QString::fromLatin1(kDaysOverviewName);
+    return DialogNames() << QString::fromLatin1(kDaysOverviewName) << QString::fromLatin1(kUsdaFoodsName);
 }

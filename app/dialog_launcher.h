@@ -16,5 +16,8 @@ std::unique_ptr<CDialog> MakeDialogByName(const QString& name, QWidget* parent =
 // overview over the current folder. nullptr for another name.
 std::unique_ptr<QWidget> MakeWindowByName(const QString& name, QWidget* parent = nullptr);
 QStringList DialogNames();
-// The names --dialog takes: the dialogs', then those windows'.
+
+// The windows that stay open beside the days, which --dialog opens too.
+inline constexpr char kUsdaFoodsName[] = "usda-foods";
+// Every name --dialog takes: the dialogs, then the windows.
 QStringList LaunchNames();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // figurel: the desktop program.
 #include <QApplication>
+#include <QDialog>
 #include <QDate>
 #include <QFile>
 #include <QMessageBox>
@@ -8,6 +9,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 #include "app/dialog_launcher.h"
 #include "app/help_accessible.h"
@@ -20,6 +24,7 @@
 #include "app/program_help.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
+#include "app/usda_foods_shell.h"
 #include "app/startup_notice.h"
 #include "app/when_waiting.h"
 #include "app/window_picture.h"
@@ -29,6 +34,7 @@
 #include "data/personal_food_db.h"
 #include "days/days_folder.h"
 #include "days/energy_chart_accessible.h"
+#include "foods/usda_foods_window.h"
 #include "res/help/help_topics.h"
 #include "res/menus/commands.h"
 #include "res/project.h"
@@ -75,10 +81,10 @@ int SaveDialogScreenshot(CDialog& dialog, const QString& path)
     return QApplication::exec();
 }
 
-// The same for a window that is no dialog. The timer is set before the
-// window is made: making it may ask a question first, pictured then as a
-// dialog's is.
-int RunWindow(const CLaunchOptions& options)
+// The same for a window that is no dialog, made by make. The timer is set
+// before the window is made: making it may ask a question first, pictured
+// then as a dialog's is.
+int RunWindow(const CLaunchOptions& options, const std::function<std::unique_ptr<QWidget>()>& make)
 {
     std::unique_ptr<QWidget> window;
     if (!options.screenshot.isEmpty())
@@ -92,16 +98,29 @@ int RunWindow(const CLaunchOptions& options)
                 std::_Exit(saved ? 0 : 1);
             QApplication::exit(saved ? 0 : 1);
         });
-    window = MakeWindowByName(options.dialog);
+    try {
+        window = make();
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "figurel: %s\n", e.what());
+        return 1;
+    }
     const CProgramHelp help([&window]() -> QWidget* { return window.get(); });
+    // Closed, or left with Esc, a window that is a dialog ends the run.
+    if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+        QObject::connect(dialog, &QDialog::finished, qApp, &QApplication::quit);
     window->show();
     return QApplication::exec();
 }
 
 int RunDialog(const CLaunchOptions& options)
 {
+    if (options.dialog == QLatin1String(kUsdaFoodsName)) {
+        // No day is open: Add and Eat stays greyed.
+        CUsdaFoodsShell shell([]() -> QWidget* { return nullptr; });
+        return RunWindow(options, [&shell] { return std::unique_ptr<QWidget>(MakeUsdaFoodsWindow(shell)); });
+    }
     if (!DialogNames().contains(options.dialog))
-        return RunWindow(options);
+        return RunWindow(options, [&options] { return MakeWindowByName(options.dialog); });
     const std::unique_ptr<CDialog> dialog = MakeDialogByName(options.dialog);
     if (!options.screenshot.isEmpty())
         return SaveDialogScreenshot(*dialog, options.screenshot);

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,6 +32,7 @@
 #include "controls/tiled_painting_style.h"
 #include "controls/ui_text.h"
 #include "data/document.h"
+#include "foods/usda_foods_window.h"
 #include "data/profile_file.h"
 #include "days/days_folder.h"
 #include "days/days_overview.h"
@@ -69,7 +71,8 @@ CMainFrame::CMainFrame(CCmdTarget& application, CRecentFileList& recentFiles, QW
       m_documents(*m_mdiArea, recentFiles, m_dayViewDialogs),
       m_router([this] { return std::vector<CCmdTarget*>{m_documents.ActiveView(), this, &m_application}; }),
       m_actions(m_router, *this), m_statusBar(new CStatusBar(this)),
-      m_toolBar(new QToolBar(QCoreApplication::translate("CMainFrame", "Toolbar"), this))
+      m_toolBar(new QToolBar(QCoreApplication::translate("CMainFrame", "Toolbar"), this)),
+      m_personalFoodWatch([this] { return this; }), m_usdaFoodsShell([this] { return this; })
 {
     m_title = AppTitle();
     setWindowTitle(m_title);
@@ -229,6 +232,8 @@ void CMainFrame::ScheduleCommandUIUpdate()
     QTimer::singleShot(0, this, [this] {
         m_updatePending = false;
         m_actions.Update(m_toolBar->actions());
+        if (m_usdaFoods)
+            m_usdaFoods->UpdateButtons();
     });
 }
 
@@ -296,6 +301,7 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
                  window->showSystemMenu();
          },
          withDay},
+        {ID_USDA_FOODS, [](CMainFrame& frame) { frame.OpenUsdaFoods(); }},
         {ID_FILE_SAVE,
          [](CMainFrame& frame) {
              if (CKesDoc* document = frame.m_documents.ActiveDocument())
@@ -316,6 +322,21 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
          withDay},
     };
     return kCommands;
+}
+
+void CMainFrame::OpenUsdaFoods()
+{
+    if (!m_usdaFoods) {
+        try {
+            m_usdaFoods = MakeUsdaFoodsWindow(m_usdaFoodsShell, this).release();
+        } catch (const std::runtime_error& e) {
+            QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok, this).exec();
+            return;
+        }
+    }
+    m_usdaFoods->show();
+    m_usdaFoods->raise();
+    m_usdaFoods->activateWindow();
 }
 
 bool CMainFrame::OnCommand(int id)

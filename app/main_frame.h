@@ -14,7 +14,10 @@
 #include "app/command_router.h"
 #include "app/day_view_dialogs.h"
 #include "app/document_manager.h"
+#include "app/personal_food_follow.h"
+#include "app/usda_foods_shell.h"
 #include "controls/command_target.h"
+#include "foods/usda_foods_window.h"
 
 class CDaysOverview;
 class CKesView;
@@ -49,6 +52,9 @@ public:
     // waiting are done, however often it is called meanwhile.
     void ScheduleCommandUIUpdate();
     void UpdateRecentFileMenu();
+    // The USDA foods window, opened and brought forward; nullptr until
+    // first opened, or when the USDA table could not be read.
+    CUsdaFoodsWindow* UsdaFoods() const { return m_usdaFoods; }
     void RefreshLockKeys();
     // File > Days Overview: the one overview, to the front, or a new one on
     // the active day's folder.
@@ -79,6 +85,7 @@ private:
     // energy, -1 while none is selected.
     void ShowCaloricEquivalence(std::int32_t energy);
     static std::span<const CCommandRow<CMainFrame>> Commands();
+    void OpenUsdaFoods();
 
     CCmdTarget& m_application;
     CRecentFileList& m_recentFiles;
@@ -97,4 +104,7 @@ private:
     // adds its own to it.
     QString m_title;
     QPointer<CDaysOverview> m_daysOverview;
+    CPersonalFoodWatch m_personalFoodWatch;
+    CUsdaFoodsShell m_usdaFoodsShell;
+    QPointer<CUsdaFoodsWindow> m_usdaFoods;
 };

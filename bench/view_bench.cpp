@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "app/day_view_dialogs.h"
 #include "bench/bench_workspace.h"
+#include "bench/day_window.h"
 #include "bench/personal_food_file.h"
 #include "bench/sample_day.h"
 #include "data/day_file.h"
@@ -36,42 +36,6 @@ CBenchWorkspace& Workspace()
     static CBenchWorkspace workspace("view");
     return workspace;
 }
-
-template <class Control>
-Control& ControlOf(const CKesView& view, const char* name)
-{
-    auto* control = view.findChild<Control*>(QLatin1String(name));
-    if (!control)
-        qFatal("the day view has no control %s", name);
-    return *control;
-}
-
-// A day's view in a window the size of a maximised day window.
-struct DayWindow {
-    CKesDoc document;
-    CDayViewDialogs dialogs;
-    QWidget window;
-    CKesView* view = new CKesView(document, dialogs, &window);
-
-    explicit DayWindow(const CDay& day = {})
-    {
-        document.Day() = day;
-        window.resize(1280, 1000);
-        view->setGeometry(window.rect());
-        window.show();
-        view->OnInitialUpdate();
-        QApplication::processEvents();
-    }
-
-    // What the event loop does next (the lists' deferred layout, the updates
-    // asked for), then the whole window painted once more, so the figure is
-    // never less than the frame the user waits for.
-    void ShowChanges()
-    {
-        QApplication::processEvents();
-        window.repaint();
-    }
-};
 
 void BM_AddFoodToMealOf500AndRepaint(benchmark::State& state)
 {

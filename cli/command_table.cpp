@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kFoodsMisfit = "foods takes --group G or --search TEXT";
+constexpr std::string_view kRecipeMisfit = "recipe takes a day FILE, a MEAL and --name TEXT";
 constexpr std::string_view kUsdaAddMisfit =
     "usda add takes one NDB and --measure NAME or --grams G, and --name TEXT: %1";
 
@@ -42,6 +43,17 @@ const std::vector<CliCommand>& Table()
         {"show", "FILE", "the foods and totals of a day file", Exactly(1), ShowDay},
         {"new", "FILE", "create an empty day file", Exactly(1), NewDay},
         {"add", "FILE MEAL FOOD [GRAMS]", "add a food to a meal (0..5 or its name)", Between(3, 4), AddFood},
+        {"recipe", "FILE MEAL --name TEXT",
+         "append the meal's totals to the personal food file\nas one food, and print its line",
+         {.valueOptions = {"--name"},
+          .required = {"--name"},
+          .leastOperands = 2,
+          .mostOperands = 2,
+          .tooFew = kRecipeMisfit,
+          .tooMany = kRecipeMisfit,
+          .unknownOption = kRecipeMisfit,
+          .valueMissing = kRecipeMisfit},
+         SaveMealAsFood},
         {"intake", "AGE IDEAL_WEIGHT ACTIVITY", "recommended daily intake", Exactly(3), ShowIntake},
         {"weight", "HEIGHT SEX FRAME", "desirable weight (SEX male or female, FRAME small,\nmedium or large)",
          Exactly(3), ShowDesirableWeight},

@@ -15,6 +15,7 @@
 #include "data/food_table.h"
 #include "data/format.h"
 #include "data/personal_food_db.h"
+#include "data/personal_food_line.h"
 #include "data/weight_plan.h"
 
 namespace {
@@ -172,6 +173,26 @@ void AddFood(const Arguments& arguments, std::ostream&)
     });
     if (!status.Ok())
         throw CliError(status.Message(path));
+}
+
+void SaveMealAsFood(const Arguments& arguments, std::ostream& out)
+{
+    const std::vector<std::string>& args = arguments.operands;
+    const int meal = ParseMeal(args[1]);
+    CDay day;
+    ReadDay(args[0], day);
+    if (day[meal].IsEmpty())
+        throw CliError(MealName(meal) + " of " + args[0] + " holds no food; nothing was written");
+    AddedPersonalFood added;
+    try {
+        added = AddPersonalFood(PersonalFoods().Path(), *arguments.Value("--name"),
+                                PersonalFoodValues(day.Totals().Meal(meal)));
+    } catch (const PersonalFoodRefused& e) {
+        throw CliError(e.what());
+    }
+    if (const std::string note = ShortenedNameNote(added.line); !note.empty())
+        std::cerr << "figurel-cli: " << note << '\n';
+    out << added.line.text;
 }
 
 void ShowPlan(const Arguments& arguments, std::ostream& out)

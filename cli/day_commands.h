@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of figurel-cli over foods and day files: food, foods, show,
-// new, add and plan.
+// new, add, recipe and plan.
 #pragma once
 
 #include <ostream>
@@ -12,4 +12,7 @@ void ListFoods(const Arguments& arguments, std::ostream& out);
 void ShowDay(const Arguments& arguments, std::ostream& out);
 void NewDay(const Arguments& arguments, std::ostream& out);
 void AddFood(const Arguments& arguments, std::ostream& out);
+// Appends the totals of a meal of a day file to the personal food file as
+// one food, and prints the line written.
+void SaveMealAsFood(const Arguments& arguments, std::ostream& out);
 void ShowPlan(const Arguments& arguments, std::ostream& out);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/usda_commands.h"
 
-#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "cli/commands.h"
 #include "data/table_writer.h"
 #include "data/food_search.h"
-#include "data/food_table.h"
 #include "data/personal_food_db.h"
 #include "data/personal_food_line.h"
 #include "data/usda_table.h"
@@ -16,15 +15,10 @@ namespace {
 
 constexpr Hundredths kHundredthsPerGram = 100;
 
-// Installed with figurel-cli, at FIGUREL_USDA_TABLE from its folder.
 CUsdaTable LoadTable()
 {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        throw CliError("cannot tell where figurel-cli is, to find the USDA table beside it: " + error.message());
     try {
-        return CUsdaTable::ReadFile((self.parent_path() / FIGUREL_USDA_TABLE).lexically_normal().string());
+        return CUsdaTable::ReadFile(InstalledUsdaTablePath());
     } catch (const std::runtime_error& e) {
         throw CliError(std::string("the USDA table cannot be read: ") + e.what());
     }
@@ -126,62 +120,22 @@ Hundredths ServingGrams(const UsdaFood& food, const Arguments& options)
     return food.measures.empty() ? *food.per100g[kWeight] : food.measures.front().grams;
 }
 
-// Says so when the path names something other than a file, which the append
-// would refuse too, but told as a failed write.
-void RequirePlainFileOrNone(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() != std::filesystem::file_type::not_found &&
-        (error || status.type() != std::filesystem::file_type::regular))
-        throw CliError(path + " is not a regular file; nothing was written");
-}
-
 }  // namespace
 
 void AddUsdaFood(const Arguments& arguments, std::ostream& out)
 {
     const CUsdaTable table = LoadTable();
     const UsdaFood& food = FindFood(table, arguments.operands[0], "; nothing was written");
-    const std::optional<std::array<std::int64_t, kNutrientCount>> values =
-        UsdaValuesOf(food, ServingGrams(food, arguments));
-    if (!values) {
-        std::string missing;
-        for (int i = kEnergy; i < kNutrientCount; ++i)
-            if (!food.per100g[static_cast<std::size_t>(i)])
-                missing += (missing.empty() ? "" : ", ") + NutrientNameSecondSet(i);
-        throw CliError("USDA gives no value for " + missing + " of food " + NdbText(food.ndb) +
-                       "; nothing was written");
-    }
+    const Hundredths grams = ServingGrams(food, arguments);
     const std::string* name = arguments.Value("--name");
-    PersonalFoodLine line;
+    AddedPersonalFood added;
     try {
-        line = BuildPersonalFoodLine(name ? *name : food.description, *values);
-    } catch (const std::invalid_argument& e) {
-        throw CliError(std::string(e.what()) + "; nothing was written");
+        added = AddUsdaFood(PersonalFoods().Path(), food, grams,
+                            name ? std::optional<std::string_view>(*name) : std::nullopt);
+    } catch (const PersonalFoodRefused& e) {
+        throw CliError(e.what());
     }
-
-    const std::string& path = PersonalFoods().Path();
-    RequirePlainFileOrNone(path);
-    const PersonalFoodEntry expected{line.name, CNutrients((*values)[kWeight], (*values)[kEnergy], (*values)[kProtein],
-                                                           (*values)[kCarbohydrate], (*values)[kFat])};
-    const PersonalFoodAppend added = AppendPersonalFood(path, line.text, expected);
-    switch (added.outcome) {
-    case PersonalFoodAppend::kAdded:
-        break;
-    case PersonalFoodAppend::kFull:
-        throw CliError(path + " already holds " + std::to_string(kMaxPersonalFoods) +
-                       " foods, as many as food numbers reach; nothing was written");
-    case PersonalFoodAppend::kMisread:
-        throw CliError("the new line would not read back as written; nothing was written");
-    case PersonalFoodAppend::kUnreadable:
-        throw CliError(path + " cannot be read; nothing was written");
-    case PersonalFoodAppend::kFileError:
-        throw CliError(added.fileStatus.Message(path));
-    }
-    if (line.shortened)
-        std::cerr << "figurel-cli: the name is shortened to fit one entry of " << kMaxPersonalFoodEntryLength
-                  << " characters: " << line.name << '\n';
+    if (const std::string note = ShortenedNameNote(added.line); !note.empty())
+        std::cerr << "figurel-cli: " << note << '\n';
     out << added.food << '\n';
 }
-

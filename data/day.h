@@ -36,6 +36,9 @@ public:
     // are added. Totalled when first asked for, so a day that is only read
     // and written never looks its foods up.
     const CDayTotals& Totals() const;
+    // The personal foods were read again: their values may differ, so the
+    // totals are made anew when next asked for.
+    void Retotal() { m_totals.reset(); }
     std::size_t FoodCount() const;
 
     // Each meal in turn, breakfast first.

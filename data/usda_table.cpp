@@ -3,8 +3,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "data/food_table.h"
+#include "data/personal_food_line.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 
 namespace {
 
@@ -30,7 +36,8 @@ bool IsDigits(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "6.89" -> 689; nothing unless it is digits with at most two decimals.
+}  // namespace
+
 std::optional<Hundredths> ParseHundredths(std::string_view text)
 {
     const std::size_t point = text.find('.');
@@ -46,6 +53,8 @@ std::optional<Hundredths> ParseHundredths(std::string_view text)
         value += (decimals[0] - '0') * 10 + (decimals.size() > 1 ? decimals[1] - '0' : 0);
     return value;
 }
+
+namespace {
 
 bool IsPositiveDecimal(std::string_view text)
 {
@@ -117,6 +126,16 @@ std::string HundredthsText(Hundredths value)
     return text;
 }
 
+std::string InstalledUsdaTablePath()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        throw std::runtime_error("cannot tell where the program is, to find the USDA table beside it: " +
+                                 error.message());
+    return (self.parent_path() / FIGUREL_USDA_TABLE).lexically_normal().string();
+}
+
 CUsdaTable CUsdaTable::Read(std::istream& in)
 {
     CUsdaTable table;
@@ -166,4 +185,20 @@ std::optional<std::array<std::int64_t, kNutrientCount>> UsdaValuesOf(const UsdaF
         values[i] = RoundHalfUp(*food.per100g[i] * grams, kHundredthsPerUnit * kHundredGrams);
     }
     return values;
+}
+
+AddedPersonalFood AddUsdaFood(const std::string& path, const UsdaFood& food, Hundredths grams,
+                              std::optional<std::string_view> name)
+{
+    const std::optional<std::array<std::int64_t, kNutrientCount>> values = UsdaValuesOf(food, grams);
+    if (!values) {
+        std::string missing;
+        for (int i = kEnergy; i < kNutrientCount; ++i)
+            if (!food.per100g[static_cast<std::size_t>(i)])
+                missing += (missing.empty() ? "" : ", ") + NutrientNameSecondSet(i);
+        throw PersonalFoodRefused(FormatMessage1(
+            LoadString(figurel::strings::kNothingWritten),
+            FormatMessage(LoadString(figurel::strings::kUsdaGivesNoValue), {missing, NdbText(food.ndb)})));
+    }
+    return AddPersonalFood(path, name.value_or(food.description), *values);
 }

@@ -35,10 +35,17 @@ struct UsdaFood {
     std::vector<UsdaMeasure> measures;
 };
 
+// "6.89" -> 689; nothing unless it is digits with at most two decimals.
+std::optional<Hundredths> ParseHundredths(std::string_view text);
 // "01107"
 std::string NdbText(std::uint32_t ndb);
 // Without trailing zeros: "6.89", "70", "0.5".
 std::string HundredthsText(Hundredths value);
+
+// Where the table is installed, from the folder of the running program (the
+// desktop program and figurel-cli lie in one folder); throws
+// std::runtime_error when the program cannot tell where it is.
+std::string InstalledUsdaTablePath();
 
 class CUsdaTable {
 public:
@@ -59,3 +66,12 @@ private:
 // Weight and values of grams of the food, each rounded half up to a whole
 // unit; nothing when SR gives no value for one of them.
 std::optional<std::array<std::int64_t, kNutrientCount>> UsdaValuesOf(const UsdaFood& food, Hundredths grams);
+
+struct AddedPersonalFood;
+
+// Adds grams of the food to the personal food file at path, under name
+// (none: the food's own description), as AddPersonalFood
+// (data/personal_food_line.h) does, refusing too a food SR gives no value
+// of energy, protein, carbohydrate or fat for.
+AddedPersonalFood AddUsdaFood(const std::string& path, const UsdaFood& food, Hundredths grams,
+                              std::optional<std::string_view> name = std::nullopt);

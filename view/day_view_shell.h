@@ -33,6 +33,10 @@ public:
     // The caloric analysis of the selected meal food's values.
     virtual void ShowFoodItemAnalysis(const CNutrients& values, QWidget& window) = 0;
 
+    // Keeps a meal, by its totals, as a food of the personal food file,
+    // asking its name over window.
+    virtual void SaveMealAsFood(const CNutrients& totals, int meal, QWidget& window) = 0;
+
     virtual void PrintDay(const CKesDoc& document, QWidget& window) = 0;
     virtual void ChoosePrinterFont(QWidget& window) = 0;
     // True when a new colour for the day windows was chosen and stored.

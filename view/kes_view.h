@@ -52,6 +52,16 @@ public:
     // What the analysis panel shows.
     const CPanelState& PanelState() const { return m_panel; }
 
+    // One serving of food at the end of the current meal, as I Eat adds the
+    // food chosen in the list; false, having said why, when the day is full.
+    bool EatServing(std::uint16_t food);
+    // The personal food file was read again: the day is totalled anew, and
+    // a list of the personal foods lists what the file now holds.
+    void FollowPersonalFoods();
+    // True when a food of the day has a number from first up to, not
+    // including, end.
+    bool UsesFoodsIn(std::uint16_t first, std::uint16_t end) const;
+
 signals:
     // The selected food changed: energy is its energy, -1 while none is
     // selected; the frame shows its caloric equivalence.
@@ -168,4 +178,7 @@ private:
     QMetaObject::Connection m_focusWatch;
     // Where the focus goes once the day's window has become the active one.
     QPointer<QWidget> m_focusOnActivation;
+    // The food list shows the personal foods, as Personal Food Database
+    // listed them.
+    bool m_listsPersonalFoods = false;
 };

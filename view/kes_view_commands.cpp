@@ -43,6 +43,12 @@ std::span<const CCommandRow<CKesView>> CKesView::Commands()
         {ID_EDIT_CUT, [](CKesView& view) { view.OnCutMeal(); }, withMealFood},
         {ID_EDIT_COPY, [](CKesView& view) { view.OnCopyMeal(); }, withMealFood},
         {ID_EDIT_CLEAR, [](CKesView& view) { view.OnClearMeal(); }, withMealFood},
+        {ID_SAVE_MEAL_AS_FOOD,
+         [](CKesView& view) {
+             if (!view.CurrentMeal().IsEmpty())
+                 view.m_shell.SaveMealAsFood(view.Totals().Meal(view.m_nCurMeal), view.m_nCurMeal, *view.window());
+         },
+         withMealFood},
         {ID_EDIT_PASTE, [](CKesView& view) { view.OnPasteMeal(); },
          [](const CKesView&) { return CCmdUI{!DayViewShared().mealClipboard.IsEmpty(), false}; }},
     };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/ui_text.h"
@@ -81,6 +82,7 @@ void CKesView::ListGroupFoods()
         return;
     const int group = GroupAtPosition(position, DayViewShared().groupOrder);
     Refill(*m_controls.foodList, GroupFoods(kFoodGroups[static_cast<std::size_t>(group)]));
+    m_listsPersonalFoods = false;
     SetListSorted(false);
 }
 
@@ -141,6 +143,7 @@ void CKesView::OnGlobalSearch()
         found = SearchFoods(*matcher);
         Refill(*m_controls.foodList, found);
     }
+    m_listsPersonalFoods = false;
     if (found.empty())
         ShowMessage(figurel::strings::kNoEntryFound);
     FocusSearchText();
@@ -162,6 +165,7 @@ void CKesView::OnLocalSearch()
         list.KeepRows([&matcher](const QString& text) { return matcher->MatchesRow(text.toStdString()); });
         list.SelectRow(0);
     }
+    m_listsPersonalFoods = false;
     FocusSearchText();
 }
 
@@ -173,5 +177,39 @@ void CKesView::OnPersonalFoods()
         return;
     }
     Refill(*m_controls.foodList, AllPersonalFoods(personal));
+    m_listsPersonalFoods = true;
     SetListSorted(false);
+}
+
+void CKesView::FollowPersonalFoods()
+{
+    m_document.Day().Retotal();
+    if (!m_initialised)
+        return;
+    if (m_listsPersonalFoods) {
+        CRowListBox& list = *m_controls.foodList;
+        const int selected = list.SelectedRow();
+        list.ShowRows(ServingRows(AllPersonalFoods(PersonalFoods())));
+        list.SelectRow(std::min(std::max(selected, 0), list.count() - 1));
+    }
+    // The meal's rows show their foods' names as the file now gives them.
+    CRowListBox& meal = *m_controls.mealList;
+    const int selected = meal.SelectedRow();
+    FillMealList();
+    if (selected >= 0) {
+        meal.SelectRow(selected);
+        OnMealFoodSelected();
+    }
+    RedrawPanel();
+}
+
+bool CKesView::UsesFoodsIn(std::uint16_t first, std::uint16_t end) const
+{
+    for (int meal = 0; meal < kMealCount; ++meal) {
+        const CMeal& foods = m_document.Meal(meal);
+        for (std::size_t i = 0; i < foods.GetSize(); ++i)
+            if (foods[i].GetNumber() >= first && foods[i].GetNumber() < end)
+                return true;
+    }
+    return false;
 }

@@ -66,14 +66,18 @@ void CKesView::OnMealFoodSelected()
 void CKesView::OnIEat()
 {
     const int row = m_controls.foodList->SelectedRow();
-    if (row < 0)
-        return;
+    if (row >= 0)
+        EatServing(m_controls.foodList->Row(row).number);
+}
+
+bool CKesView::EatServing(std::uint16_t food)
+{
     if (!DayHasRoomFor(m_document.Day(), 1)) {
         ShowMessage(QString::fromStdString(DayFullMessage()));
-        return;
+        return false;
     }
     MarkModified();
-    const CFood serving = CFood::Serving(m_controls.foodList->Row(row).number);
+    const CFood serving = CFood::Serving(food);
     m_document.Day().Add(m_nCurMeal, serving);
 
     CRowListBox& mealList = *m_controls.mealList;
@@ -87,6 +91,7 @@ void CKesView::OnIEat()
     m_panel.servingsText = AddedServingText();
     RedrawPanel();
     Notify(m_itemValues[kEnergy]);
+    return true;
 }
 
 void CKesView::OnAmountOk()

@@ -75,6 +75,7 @@ void CKesView::SortFoodList(int nutrient)
     for (const CSortEntry& entry : entries)
         numbers.push_back(entry.number);
     list.ShowRows(ServingRows(numbers), SortedFoodRowText);
+    m_listsPersonalFoods = false;
     SetListSorted(true);
 }
 

@@ -78,6 +78,9 @@ enum Command : int {
     ID_GRAMS_FIRST = 32825,    // serving sizes
     ID_SORT_FIRST = 32835,     // sort popup
     ID_FIND_FIRST = 32938,     // find popup
+    // The personal food database: the USDA foods window, a meal kept as a food.
+    ID_USDA_FOODS = 33000,
+    ID_SAVE_MEAL_AS_FOOD = 33001,
 };
 
 }  // namespace figurel::res

@@ -42,6 +42,7 @@ constexpr MenuItem kEdit[] = {
     {ID_EDIT_COPY, FIGUREL_TEXT("menus", "&Copy Meal\tCtrl+C")},
     {ID_EDIT_PASTE, FIGUREL_TEXT("menus", "&Paste Meal\tCtrl+V")},
     {ID_EDIT_CLEAR, FIGUREL_TEXT("menus", "C&lear Meal")},
+    {ID_SAVE_MEAL_AS_FOOD, FIGUREL_TEXT("menus", "Save Meal as &Food ...")},
 };
 
 constexpr MenuItem kDayView[] = {
@@ -71,6 +72,7 @@ constexpr MenuItem kOptions[] = {
     {ID_SEARCH_MODE, FIGUREL_TEXT("menus", "&Search Mode")},
     {ID_FOOD_GROUPS_MODE, FIGUREL_TEXT("menus", "Food &Groups Mode")},
     {ID_PERSONAL_FOODS, FIGUREL_TEXT("menus", "&Personal Food Database")},
+    {ID_USDA_FOODS, FIGUREL_TEXT("menus", "&USDA Foods ...")},
     {kSeparator, ""},
     {ID_PRINTER_FONT, FIGUREL_TEXT("menus", "Choose Printer &Font ...")},
     {ID_SCREEN_COLOR, FIGUREL_TEXT("menus", "Choose Screen &Color ...")},

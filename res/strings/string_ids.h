@@ -143,6 +143,43 @@ inline constexpr unsigned kBandOver = 20205;
 inline constexpr unsigned kDayEntryPrompt = 20250;
 // The weight control plan's list, %1 the number of its days.
 inline constexpr unsigned kNamePlanList = 20251;
+// Adding a food to the personal food file: why one is refused (each after
+// "%1; nothing was written"), and the USDA foods window.
+inline constexpr unsigned kNothingWritten = 20300;      // %1 the reason
+inline constexpr unsigned kFoodNameEmpty = 20301;
+inline constexpr unsigned kEntryValueOutOfRange = 20302;  // %1 nutrient, %2 value, %3 unit, %4 least, %5 most
+inline constexpr unsigned kUsdaGivesNoValue = 20303;      // %1 the nutrients, %2 the NDB number
+inline constexpr unsigned kPersonalFoodsFull = 20304;     // %1 the file, %2 the most foods
+inline constexpr unsigned kNotARegularFile = 20305;       // %1 the path
+inline constexpr unsigned kLineMisread = 20306;
+inline constexpr unsigned kCannotBeRead = 20307;          // %1 the path
+inline constexpr unsigned kNameShortened = 20308;         // %1 the entry's length, %2 the name written
+inline constexpr unsigned kUsdaValueColumn = 20309;      // %1 nutrient, %2 its unit
+inline constexpr unsigned kUsdaFoodsTitle = 20310;
+inline constexpr unsigned kUsdaSearchLabel = 20311;
+inline constexpr unsigned kUsdaFoodColumn = 20312;
+inline constexpr unsigned kUsdaMeasuresLabel = 20313;
+inline constexpr unsigned kUsdaGramsLabel = 20314;
+inline constexpr unsigned kUsdaAddToMyFoods = 20315;
+inline constexpr unsigned kUsdaAddAndEat = 20316;
+inline constexpr unsigned kUsdaHundredGrams = 20317;      // %1 the values in 100 g
+inline constexpr unsigned kUsdaMeasureRow = 20318;        // %1 measure, %2 grams, %3 the values of one
+inline constexpr unsigned kUsdaFoodsListed = 20319;       // %1 listed, %2 of all
+inline constexpr unsigned kUsdaTableUnreadable = 20320;   // %1 why
+inline constexpr unsigned kPersonalFoodsToBeMade = 20321; // %1 the file
+inline constexpr unsigned kPersonalFoodAdded = 20322;     // %1 the food number, %2 its name
+inline constexpr unsigned kGramsNotANumber = 20323;
+inline constexpr unsigned kNoValueGiven = 20324;
+inline constexpr unsigned kNameUsdaSearch = 20325;
+inline constexpr unsigned kNameUsdaFoods = 20326;
+inline constexpr unsigned kNameUsdaMeasures = 20327;
+inline constexpr unsigned kNameUsdaGrams = 20328;
+inline constexpr unsigned kUsdaServingValues = 20329;     // %1..%4 energy to fat
+inline constexpr unsigned kSaveMealAsFoodTitle = 20330;
+inline constexpr unsigned kSaveMealAsFoodPrompt = 20331;
+inline constexpr unsigned kMealFoodName = 20332;          // %1 the meal, %2 the date
+inline constexpr unsigned kMealSavedAsFood = 20333;       // %1 the food number, %2 its name, %3 its grams
+inline constexpr unsigned kPersonalFoodsLost = 20334;     // %1 the file, %2 foods before, %3 now
 // The days overview.
 inline constexpr unsigned kDayUnreadable = 20350;
 inline constexpr unsigned kDaysOverviewTitle = 20351;

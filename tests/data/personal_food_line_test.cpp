@@ -7,6 +7,7 @@
 
 #include "data/personal_food_db.h"
 #include "tests/data/food_test_support.h"
+#include "tests/data/scratch_folder_test.h"
 
 namespace {
 
@@ -97,3 +98,45 @@ TEST(PersonalFoodLine, RefusesWhatAnEntryCannotHold)
 }
 
 }  // namespace
+
+// The one way every writer adds a food: the line at the end, the number it
+// reads as; a refusal says why and leaves the file as it was.
+class AddPersonalFoodTest : public ScratchFolderTest {};
+
+TEST_F(AddPersonalFoodTest, AppendsAndTellsTheNumber)
+{
+    const std::string path = PathOf("userfood.txt");
+    EXPECT_EQ(AddPersonalFood(path, "Milk, human", kCup).food, kFirstPersonalFood);
+    const AddedPersonalFood second = AddPersonalFood(path, "Stew", PersonalFoodValues(CNutrients(260, 272, 2, 17, 20)));
+    EXPECT_EQ(second.food, kFirstPersonalFood + 1);
+    EXPECT_EQ(Read(path), "\"Milk, human\",246,172,3,17,11\n\"Stew\",260,272,2,17,20\n");
+}
+
+TEST_F(AddPersonalFoodTest, RefusalsWriteNothing)
+{
+    const std::string file = Write("userfood.txt", "\"Tea\",200\n");
+    std::filesystem::create_directory(PathOf("folder"));
+    struct Refusal {
+        const char* label;
+        std::string path;
+        std::string name;
+        Values values;
+        std::string message;
+    };
+    const Refusal cases[] = {
+        {"an empty name", file, " \t", kCup, "the name is empty; nothing was written"},
+        {"too much for an entry", file, "Feast", {2000, 40000, 0, 0, 0},
+         "Energy 40000 kcal is not 0 to 32767, as an entry holds it; nothing was written"},
+        {"not a regular file", PathOf("folder"), "Tea", kCup, PathOf("folder") + " is not a regular file; nothing was written"},
+    };
+    for (const Refusal& refusal : cases) {
+        SCOPED_TRACE(refusal.label);
+        try {
+            AddPersonalFood(refusal.path, refusal.name, refusal.values);
+            ADD_FAILURE() << "added";
+        } catch (const PersonalFoodRefused& e) {
+            EXPECT_EQ(e.what(), refusal.message);
+        }
+        EXPECT_EQ(Read(file), "\"Tea\",200\n");
+    }
+}
