@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CBodyMassIndexDlg</name>
+    <message>
+        <source>Avg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison BMI Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDayViewControls</name>
+    <message>
+        <source>I &amp;Eat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amt. O&amp;K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentManager</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Figurel Help</source>
@@ -49,6 +110,27 @@
     </message>
     <message>
         <source>No page holds all these words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKesView</name>
+    <message>
+        <source>Not enough memory to sort %1 items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWeightPlanDlg</name>
+    <message>
+        <source>Please select an item in your plan first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -630,6 +712,14 @@
     </message>
     <message>
         <source>Days O&amp;verview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Meal as &amp;Food ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;USDA Foods ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2240,6 +2330,148 @@ Please verify that the correct path and file name are given.</source>
     </message>
     <message>
         <source>List the days of a folder with their totals and a chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not %4 to %5, as an entry holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USDA gives no value for %1 of food %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already holds %2 foods, as many as food numbers reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new line would not read back as written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name is shortened to fit one entry of %1 characters: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USDA Foods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Measures:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grams:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to My &amp;Foods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add and &amp;Eat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 g: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 g: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 foods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The USDA table cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no personal food file yet.
+The first food you add creates %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added as food %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the grams are not a number of at most two decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search USDA foods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USDA foods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kcal, %2 g protein, %3 g carbohydrate, %4 g fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Meal as Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the new food:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meal is saved as food %1, &quot;%2&quot;, a serving of %3 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now holds %3 foods instead of %2!
+Foods of the open days past the last one show as deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the USDA foods and add them to your personal food database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the current meal as one food of your personal food database</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
