@@ -23,7 +23,7 @@ QString KilobytesText(unsigned format, std::uint64_t bytes)
     const std::uint64_t kilobytes =
         std::min<std::uint64_t>(bytes / 1024, std::numeric_limits<unsigned long>::max());
     char text[80];
-    std::snprintf(text, sizeof text, LoadString(format).c_str(), static_cast<unsigned long>(kilobytes));
+    std::snprintf(text, sizeof text, UiText(format).toStdString().c_str(), static_cast<unsigned long>(kilobytes));
     return QString::fromUtf8(text);
 }
 

@@ -61,8 +61,7 @@ void CDayViewDialogs::ShowFoodItemAnalysis(const CNutrients& values, QWidget& wi
 void CDayViewDialogs::SaveMealAsFood(const CNutrients& totals, int meal, QWidget& window)
 {
     namespace strings = figurel::strings;
-    const std::string suggested = FormatMessage(LoadString(strings::kMealFoodName),
-                                                {MealName(meal), QDate::currentDate().toString(Qt::ISODate).toStdString()});
+    const std::string suggested = UiFormat(strings::kMealFoodName, {UiWords(MealName(meal)).toStdString(), QDate::currentDate().toString(Qt::ISODate).toStdString()});
     QInputDialog ask(&window);
     ask.setWindowTitle(UiText(strings::kSaveMealAsFoodTitle));
     ask.setLabelText(UiText(strings::kSaveMealAsFoodPrompt));
@@ -82,8 +81,7 @@ void CDayViewDialogs::SaveMealAsFood(const CNutrients& totals, int meal, QWidget
         return;
     }
     FollowPersonalFoodFile(&window);
-    std::string text = FormatMessage(LoadString(strings::kMealSavedAsFood),
-                                     {std::to_string(added.food), added.line.name, std::to_string(totals[kWeight])});
+    std::string text = UiFormat(strings::kMealSavedAsFood, {std::to_string(added.food), added.line.name, std::to_string(totals[kWeight])});
     if (const std::string note = ShortenedNameNote(added.line); !note.empty())
         text += "\n" + note;
     tell(QMessageBox::Information, text);

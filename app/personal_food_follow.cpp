@@ -44,8 +44,7 @@ void FollowPersonalFoodFile(QWidget* owner)
                         foods.LastOutcome() == CPersonalFoodDb::Outcome::unreadable;
     const std::string text =
         unused ? PersonalFoodWarning(foods, path)
-               : FormatMessage(LoadString(figurel::strings::kPersonalFoodsLost),
-                               {path, std::to_string(before), std::to_string(now)});
+               : UiFormat(figurel::strings::kPersonalFoodsLost, {path, std::to_string(before), std::to_string(now)});
     QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, owner).exec();
 }
 

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "controls/pictures/palette.h"
+#include "controls/shown_language.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ QString FormatValue(double value)
         if (text.endsWith(QLatin1Char('.')))
             text.chop(1);
     }
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    return text == QLatin1String("-0") ? QStringLiteral("0") : ShownNumber(text);
 }
 
 QColor TextOn(const QColor& fill)

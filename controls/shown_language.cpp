@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/shown_language.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QLocale& Shown()
@@ -31,4 +33,16 @@ QString ShownLanguage()
 const QLocale& ShownLocale()
 {
     return Shown();
+}
+
+QString ShownNumber(const QString& number)
+{
+    const QString mark = Shown().decimalPoint();
+    if (mark == QLatin1String("."))
+        return number;
+    static const QRegularExpression kDecimal(QStringLiteral("^-?[0-9]*\\.[0-9]+$"));
+    if (!kDecimal.match(number).hasMatch())
+        return number;
+    QString shown = number;
+    return shown.replace(QLatin1Char('.'), mark);
 }

@@ -18,3 +18,8 @@ QString ShownLanguage();
 // The locale numbers are shown in: the C locale under English, so that
 // English screens stay exactly as the program has always written them.
 const QLocale& ShownLocale();
+
+// A number the program's own rules wrote ("2.5", "-0.25", "12"), with the
+// shown language's decimal mark: "2,5" in German. Other text is returned
+// as it is.
+QString ShownNumber(const QString& number);

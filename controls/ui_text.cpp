@@ -22,6 +22,16 @@ QString AppTitle()
     return UiText(figurel::strings::kAppTitle);
 }
 
+QString UiWords(const std::string& english)
+{
+    return QCoreApplication::translate(kStringsContext, english.c_str());
+}
+
+std::string UiFormat(unsigned id, std::initializer_list<std::string_view> arguments)
+{
+    return FormatMessage(UiText(id).toStdString(), arguments);
+}
+
 QString DialogText(const char* text)
 {
     return QCoreApplication::translate(kDialogsContext, text);

@@ -49,9 +49,17 @@ std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::ui
     return static_cast<std::int32_t>(product) / kActivityFactorScale;
 }
 
-std::string RepeatCountText(std::int32_t energy)
+std::optional<double> RepeatCount(std::int32_t energy)
 {
     if (energy <= 0)
-        return "? times.";
-    return OneDecimalText(static_cast<double>(kCaloriesPerPound) / energy) + " times.";
+        return std::nullopt;
+    return static_cast<double>(kCaloriesPerPound) / energy;
+}
+
+std::string RepeatCountText(std::int32_t energy)
+{
+    const std::optional<double> count = RepeatCount(energy);
+    if (!count)
+        return LoadString(figurel::strings::kRepeatUnknown);
+    return FormatMessage1(LoadString(figurel::strings::kRepeatTimes), OneDecimalText(*count));
 }

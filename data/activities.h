@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 inline constexpr int kActivityCount = 130;
@@ -23,6 +24,7 @@ std::uint16_t ActivityFactor(int row);
 std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::uint16_t factor);
 
 // How often an activity spending this energy would have to be repeated to
-// lose a pound, as the dialog shows it: "5.8 times."; "? times." when the
-// energy is not above 0 (no activity chosen).
+// lose a pound; none when the energy is not above 0 (no activity chosen).
+std::optional<double> RepeatCount(std::int32_t energy);
+// The same as the dialog shows it in English: "5.8 times."; "? times.".
 std::string RepeatCountText(std::int32_t energy);

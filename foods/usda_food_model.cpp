@@ -100,8 +100,7 @@ QVariant CUsdaFoodModel::headerData(int section, Qt::Orientation orientation, in
     // Short on screen, so the names keep the room; whole in the tip.
     const int nutrient = NutrientOf(section);
     return QString::fromStdString(
-        FormatMessage(LoadString(figurel::strings::kUsdaValueColumn),
-                      {shown ? NutrientShortName(nutrient) : NutrientName(nutrient), NutrientShortUnit(nutrient)}));
+        UiFormat(figurel::strings::kUsdaValueColumn, {shown ? UiWords(NutrientShortName(nutrient)).toStdString() : UiWords(NutrientName(nutrient)).toStdString(), UiWords(NutrientShortUnit(nutrient)).toStdString()}));
 }
 
 void CUsdaFoodModel::sort(int column, Qt::SortOrder order)

@@ -47,10 +47,9 @@ std::string ServingValuesText(const UsdaFood& food, Hundredths grams)
 {
     const auto values = UsdaValuesOf(food, grams);
     const auto value = [&values](int i) {
-        return values ? std::to_string((*values)[static_cast<std::size_t>(i)]) : LoadString(strings::kNoValueGiven);
+        return values ? std::to_string((*values)[static_cast<std::size_t>(i)]) : UiText(strings::kNoValueGiven).toStdString();
     };
-    return FormatMessage(LoadString(strings::kUsdaServingValues),
-                         {value(kEnergy), value(kProtein), value(kCarbohydrate), value(kFat)});
+    return UiFormat(strings::kUsdaServingValues, {value(kEnergy), value(kProtein), value(kCarbohydrate), value(kFat)});
 }
 
 QLabel* BuddyLabel(unsigned text, QWidget* buddy)
@@ -171,8 +170,7 @@ void CUsdaFoodsWindow::OnSearchEdited(const QString& text)
     m_foods->setCurrentIndex(row < 0 ? QModelIndex() : m_model->index(row, 0));
     if (row < 0)
         OnFoodChosen();
-    m_count->setText(QString::fromStdString(FormatMessage(LoadString(strings::kUsdaFoodsListed),
-                                                          {std::to_string(m_model->rowCount()),
+    m_count->setText(QString::fromStdString(UiFormat(strings::kUsdaFoodsListed, {std::to_string(m_model->rowCount()),
                                                            std::to_string(m_model->TotalCount())})));
 }
 
@@ -193,10 +191,9 @@ void CUsdaFoodsWindow::OnFoodChosen()
             item->setData(kGramsRole, QVariant::fromValue<qint64>(grams));
         };
         const Hundredths hundredGrams = *food->per100g[kWeight];
-        add(FormatMessage1(LoadString(strings::kUsdaHundredGrams), ServingValuesText(*food, hundredGrams)), hundredGrams);
+        add(UiFormat(strings::kUsdaHundredGrams, {ServingValuesText(*food, hundredGrams)}), hundredGrams);
         for (const UsdaMeasure& measure : food->measures)
-            add(FormatMessage(LoadString(strings::kUsdaMeasureRow),
-                              {measure.Name(), HundredthsText(measure.grams), ServingValuesText(*food, measure.grams)}),
+            add(UiFormat(strings::kUsdaMeasureRow, {measure.Name(), HundredthsText(measure.grams), ServingValuesText(*food, measure.grams)}),
                 measure.grams);
         m_measures->setCurrentRow(food->measures.empty() ? 0 : 1);
     } else {
@@ -223,7 +220,7 @@ std::optional<std::uint16_t> CUsdaFoodsWindow::AddChosenFood()
     };
     const std::optional<Hundredths> grams = ParseHundredths(m_grams->text().trimmed().toStdString());
     if (!grams)
-        return refuse(FormatMessage1(LoadString(strings::kNothingWritten), LoadString(strings::kGramsNotANumber)));
+        return refuse(UiFormat(strings::kNothingWritten, {UiText(strings::kGramsNotANumber).toStdString()}));
     const std::string path = m_host.PersonalFoodPath();
     TellOnceOfNewPersonalFoodFile(path, *this);
     AddedPersonalFood added;
@@ -234,7 +231,7 @@ std::optional<std::uint16_t> CUsdaFoodsWindow::AddChosenFood()
     }
     m_host.PersonalFoodsChanged();
     std::string outcome =
-        FormatMessage(LoadString(strings::kPersonalFoodAdded), {std::to_string(added.food), added.line.name});
+        UiFormat(strings::kPersonalFoodAdded, {std::to_string(added.food), added.line.name});
     if (const std::string note = ShortenedNameNote(added.line); !note.empty())
         outcome += "\n" + note;
     m_outcome->setText(QString::fromStdString(outcome));

@@ -14,6 +14,7 @@
 
 #include "controls/command_3d.h"
 #include "controls/pictures/graph_button_picture.h"
+#include "controls/shown_language.h"
 #include "controls/spin_button.h"
 #include "controls/ui_text.h"
 #include "data/format.h"
@@ -241,16 +242,16 @@ void CWeightPlanDlg::UpdateProjection()
     }
     m_projection = ProjectWeight(m_weight, m_maintenance, m_plan.Average()[kEnergy], m_days);
     SetDlgItemText(IDC_DIRECTION, Text(DirectionText(m_projection.gain)));
-    SetDlgItemText(IDC_PERWEEK, Text(OneDecimalText(m_projection.perWeek)));
-    SetDlgItemText(IDC_PERMONTH, Text(OneDecimalText(m_projection.perMonth)));
-    SetDlgItemText(IDC_PERQUARTER, Text(OneDecimalText(m_projection.perQuarter)));
+    SetDlgItemText(IDC_PERWEEK, ShownNumber(Text(OneDecimalText(m_projection.perWeek))));
+    SetDlgItemText(IDC_PERMONTH, ShownNumber(Text(OneDecimalText(m_projection.perMonth))));
+    SetDlgItemText(IDC_PERQUARTER, ShownNumber(Text(OneDecimalText(m_projection.perQuarter))));
     UpdateTargetWeight();
 }
 
 void CWeightPlanDlg::UpdateTargetWeight()
 {
     m_projection.target = ProjectTargetWeight(m_weight, m_projection.difference, m_days);
-    SetDlgItemText(IDC_TARGET, Text(OneDecimalText(m_projection.target)));
+    SetDlgItemText(IDC_TARGET, ShownNumber(Text(OneDecimalText(m_projection.target))));
 }
 
 // The plan's list is named by the words around it, the number with them.

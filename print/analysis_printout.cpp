@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "controls/ui_text.h"
 #include "data/day.h"
 #include "data/document.h"
 #include "data/fat_warning.h"
@@ -103,14 +104,14 @@ void CAnalysisPrintout::DrawHeader(CPrintCanvas& canvas, Page& page)
     Select(canvas, PrintFontVariant::Weight700);
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, page.ColumnRight(i), page.y,
-                     FittingText(canvas, NutrientName(i), NutrientShortName(i), page.cw));
+                     FittingText(canvas, UiWords(NutrientName(i)).toStdString(), UiWords(NutrientShortName(i)).toStdString(), page.cw));
 
     page.y += H;
     Select(canvas, PrintFontVariant::Base);
     canvas.TextOut(page.nameLeft, page.y, "Food Name");
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, page.ColumnRight(i), page.y,
-                     FittingText(canvas, InParentheses(NutrientUnit(i)), InParentheses(NutrientShortUnit(i)), page.cw));
+                     FittingText(canvas, InParentheses(UiWords(NutrientUnit(i)).toStdString()), InParentheses(UiWords(NutrientShortUnit(i)).toStdString()), page.cw));
 
     page.y += 4 * H / 3;
     canvas.Line(page.mx - W, page.y, page.right + W, page.y);
@@ -155,7 +156,7 @@ bool CAnalysisPrintout::DrawMealHeading(CPrintCanvas& canvas, Page& page)
     page.y += 2 * H / 3;
     // The foods that follow keep this weight, as they always have.
     Select(canvas, PrintFontVariant::Weight600);
-    canvas.TextOut(page.mx, page.y, MealName(m_meal));
+    canvas.TextOut(page.mx, page.y, UiWords(MealName(m_meal)).toStdString());
     page.y += H / 3;
     page.y += H;
     m_headingPrinted = true;

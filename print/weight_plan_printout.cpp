@@ -67,11 +67,11 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     y += L;
     canvas.TextOut(g.x0, y, "File name");
     for (int i = 0; i < kNutrientCount; ++i)
-        TextOutRight(canvas, g.ColumnRight(i), y, FittingText(canvas, NutrientName(i), NutrientShortName(i), g.cw));
+        TextOutRight(canvas, g.ColumnRight(i), y, FittingText(canvas, UiWords(NutrientName(i)).toStdString(), UiWords(NutrientShortName(i)).toStdString(), g.cw));
     y += L;
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, g.ColumnRight(i), y,
-                     FittingText(canvas, InParentheses(NutrientUnit(i)), InParentheses(NutrientShortUnit(i)), g.cw));
+                     FittingText(canvas, InParentheses(UiWords(NutrientUnit(i)).toStdString()), InParentheses(UiWords(NutrientShortUnit(i)).toStdString()), g.cw));
     y += L;
     canvas.Line(g.x0, y, g.x0 + g.width, y);
     y += L;

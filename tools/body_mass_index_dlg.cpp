@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "controls/shown_language.h"
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "data/body_mass_index.h"
@@ -98,7 +99,7 @@ void CBodyMassIndexDlg::ShowMeasurements()
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
     SetDlgItemText(IDC_TEXTHEIGHT, QString::fromStdString(FeetInchesText(m_height)));
     m_bmi = BodyMassIndex(m_weight, m_height);
-    SetDlgItemText(IDC_TEXTBMI, QString::fromStdString(FourDigitText(m_bmi)));
+    SetDlgItemText(IDC_TEXTBMI, ShownNumber(QString::fromStdString(FourDigitText(m_bmi))));
     RefreshChart();
 }
 

@@ -4,13 +4,18 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
+#include <optional>
+
+#include "controls/shown_language.h"
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "controls/ui_text.h"
 #include "data/activities.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/strings/string_ids.h"
 
 using namespace figurel::ids::caloric_expenditure;
 
@@ -25,7 +30,7 @@ bool CCaloricExpenditureDlg::OnInitDialog()
 
     auto* list = Item<QListWidget>(IDC_ACTIVITIES);
     for (int row = 0; row < kActivityCount; ++row)
-        list->addItem(QString::fromStdString(ActivityName(row)));
+        list->addItem(UiWords(ActivityName(row)));
     m_activity = static_cast<std::int16_t>(ReadSetting(profile, ActivitySetting::CalExpActivity, kActivityCount));
     list->setCurrentRow(m_activity);
 
@@ -65,7 +70,10 @@ void CCaloricExpenditureDlg::ShowValues()
     const std::int32_t energy =
         m_activity == kNoActivity ? 0 : ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
     SetDlgItemText(IDC_ENERGY, QString::fromStdString(LongText(energy)));
-    SetDlgItemText(IDC_REPEATCOUNT, QString::fromStdString(RepeatCountText(energy)));
+    const std::optional<double> count = RepeatCount(energy);
+    SetDlgItemText(IDC_REPEATCOUNT, count ? UiText(figurel::strings::kRepeatTimes)
+                                                .arg(ShownNumber(QString::fromStdString(OneDecimalText(*count))))
+                                          : UiText(figurel::strings::kRepeatUnknown));
 }
 
 void CCaloricExpenditureDlg::OnOK()

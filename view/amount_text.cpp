@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/amount_text.h"
 
+#include "controls/shown_language.h"
 #include "controls/ui_text.h"
 #include "data/amounts.h"
 #include "data/format.h"
@@ -37,7 +38,7 @@ std::uint16_t ParseTypedAmount(const QString& text)
 
 QString ServingsText(double servings)
 {
-    return QString::fromStdString(OneDecimalText(servings)) + UiText(figurel::strings::kUnits);
+    return ShownNumber(QString::fromStdString(OneDecimalText(servings))) + UiText(figurel::strings::kUnits);
 }
 
 QString AddedServingText()

@@ -17,7 +17,7 @@ constexpr std::int32_t kPer100g = 100;
 void AddNutrients(CPopupItems& items, const CCommandRange& commands)
 {
     for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
-        items.push_back({QString::fromStdString(NutrientName(nutrient)), commands.Command(nutrient)});
+        items.push_back({UiWords(NutrientName(nutrient)), commands.Command(nutrient)});
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ CPopupItems FindPopupItems(FindDirection direction)
 CPopupItems ValuePopupItems(int nutrient, std::uint16_t food)
 {
     return {
-        {QString::fromStdString(NutrientName(nutrient)) + u':', kInertCommand},
-        {QString::number(ValuePer100g(food, nutrient)) + u' ' + QString::fromStdString(NutrientShortUnit(nutrient)),
+        {UiWords(NutrientName(nutrient)) + u':', kInertCommand},
+        {QString::number(ValuePer100g(food, nutrient)) + u' ' + UiWords(NutrientShortUnit(nutrient)),
          kInertCommand},
     };
 }

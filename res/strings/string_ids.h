@@ -208,6 +208,12 @@ inline constexpr unsigned kDaysCountText = 20373;         // %1 days, %2 unreada
 inline constexpr unsigned kDaysFolderNotMade = 20374;     // %1 the folder
 inline constexpr unsigned kDaysClose = 20375;
 
+// How often an activity is repeated to lose a pound.
+inline constexpr unsigned kRepeatTimes = 20500;    // %1 the count, one decimal
+inline constexpr unsigned kRepeatUnknown = 20501;  // no activity chosen
+// The status bar's caloric equivalence of the selected food.
+inline constexpr unsigned kCaloricEquivalence = 20502;  // %1 minutes, %2 the favourite activity
+
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;
 inline constexpr unsigned kFirstLockIndicator = 59137;  // + CAP, NUM, SCRL

@@ -486,6 +486,9 @@ constexpr NumberedString kStrings[] = {
     {strings::kDaysCountText, FIGUREL_TEXT("strings", "%1 day files, %2 unreadable")},
     {strings::kDaysFolderNotMade, FIGUREL_TEXT("strings", "The folder %1 could not be made.")},
     {strings::kDaysClose, FIGUREL_TEXT("strings", "&Close")},
+    {strings::kRepeatTimes, FIGUREL_TEXT("strings", "%1 times.")},
+    {strings::kRepeatUnknown, FIGUREL_TEXT("strings", "? times.")},
+    {strings::kCaloricEquivalence, FIGUREL_TEXT("strings", "Caloric equivalence: %1 minutes of %2")},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, FIGUREL_TEXT("strings", "Find your ideal weight")},
     {ID_CALORIC_NEED, FIGUREL_TEXT("strings", "Find your daily caloric need and nutrient requirements")},
