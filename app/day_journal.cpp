@@ -4,10 +4,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "app/document_manager.h"
-#include "data/day_file.h"
 #include "data/document.h"
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
@@ -100,9 +98,7 @@ void CDayJournal::WriteChanged()
         else if (kept->second.changes == document.ChangeCount())
             continue;
         kept->second.changes = document.ChangeCount();
-        m_writer.Write(kept->second.name, JournalEntry{ThisRun(), std::time(nullptr), document.GetTitle(),
-                                                       document.GetPathName(), document.FileAsLastSeen(),
-                                                       DayFileBytes(document.Day())});
+        m_writer.Write(kept->second.name, JournalEntryOf(document));
     }
 }
 

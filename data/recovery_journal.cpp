@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -17,6 +18,7 @@
 #include "data/atomic_file.h"
 #include "data/day.h"
 #include "data/day_file.h"
+#include "data/document.h"
 
 namespace {
 
@@ -190,6 +192,12 @@ bool IsRunAlive(const RunIdentity& run)
         return *ticks == run.startTicks;
     // Without /proc, a process of that number is taken for the run.
     return ::access("/proc/self/stat", R_OK) != 0 && (::kill(static_cast<pid_t>(run.pid), 0) == 0 || errno == EPERM);
+}
+
+JournalEntry JournalEntryOf(const CKesDoc& document)
+{
+    return {ThisRun(),          std::time(nullptr),          document.GetTitle(),
+            document.GetPathName(), document.FileAsLastSeen(), DayFileBytes(document.Day())};
 }
 
 std::string JournalBytes(const JournalEntry& entry)

@@ -38,6 +38,10 @@ struct JournalEntry {
     std::string dayBytes;  // as a day file holds the day
 };
 
+class CKesDoc;
+// The day's journal as it stands now, of this run, written now.
+JournalEntry JournalEntryOf(const CKesDoc& document);
+
 std::string JournalBytes(const JournalEntry& entry);
 // Nothing for bytes that are no whole journal of this program's, or whose
 // day cannot be read; then why says which of the two.
