@@ -61,9 +61,8 @@ QString CRecoveryDlg::DayText(const FoundJournal& journal)
 bool CRecoveryDlg::OnInitDialog()
 {
     CenterWindow();
-    auto* intro = Item<QLabel>(IDC_INTRO);
-    intro->setText(UiText(strings::kRecoveryIntro));
-    intro->setWordWrap(true);
+    SetDlgItemText(IDC_INTRO, UiText(strings::kRecoveryIntro));
+    SetDlgItemText(IDC_CHOICES, UiText(strings::kRecoveryChoices));
     auto* days = Item<QListWidget>(IDC_DAYS);
     days->setAccessibleName(UiText(strings::kRecoveryListName));
     for (const FoundJournal& journal : m_journals)

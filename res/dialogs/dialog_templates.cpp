@@ -235,11 +235,12 @@ constexpr ControlTemplate kControls120[] = {
 
 // Its texts come from the string table when it opens.
 constexpr ControlTemplate kControls5300[] = {
-    {recovery::IDC_INTRO, K::Label, "", 7, 7, 266, 26},
-    {recovery::IDC_DAYS, K::ListBox, "", 7, 36, 266, 66},
-    {recovery::IDC_RECOVER, K::DefaultPushButton, "", 111, 108, 50, 14},
-    {recovery::IDC_DISCARD, K::PushButton, "", 167, 108, 50, 14},
-    {recovery::IDC_LATER, K::PushButton, "", 223, 108, 50, 14},
+    {recovery::IDC_INTRO, K::Label, "", 7, 7, 266, 8},
+    {recovery::IDC_DAYS, K::ListBox, "", 7, 19, 266, 66},
+    {recovery::IDC_CHOICES, K::Label, "", 7, 90, 266, 8},
+    {recovery::IDC_RECOVER, K::DefaultPushButton, "", 111, 106, 50, 14},
+    {recovery::IDC_DISCARD, K::PushButton, "", 167, 106, 50, 14},
+    {recovery::IDC_LATER, K::PushButton, "", 223, 106, 50, 14},
 };
 
 constexpr DialogTemplate kDialogs[] = {
@@ -254,7 +255,7 @@ constexpr DialogTemplate kDialogs[] = {
     {startup_banner::IDD, 0, 0, 236, 54, "Helv", 8, nullptr, DialogFrame::ThinBorder, kControls129},
     {intake_preference::IDD, 0, 0, 306, 141, "MS Sans Serif", 8, "NUTRIENT INTAKE PREFERENCE", DialogFrame::Modal, kControls137},
     {caloric_expenditure::IDD, 0, 0, 302, 182, "MS Sans Serif", 8, "Caloric Expenditure", DialogFrame::Modal, kControls260},
-    {recovery::IDD, 0, 0, 280, 129, "MS Sans Serif", 8, "", DialogFrame::Modal, kControls5300},
+    {recovery::IDD, 0, 0, 280, 127, "MS Sans Serif", 8, "", DialogFrame::Modal, kControls5300},
 };
 
 }  // namespace

@@ -157,6 +157,7 @@ inline constexpr unsigned kJournalFolderRefused = 20409;  // %1 the folder
 inline constexpr unsigned kJournalNotWritten = 20410;     // %1 the folder, %2 the system's reason
 inline constexpr unsigned kJournalSkipped = 20411;        // %1 the file, %2 one of the reasons below
 inline constexpr unsigned kFirstJournalSkipReason = 20412;  // + SkippedJournal::Reason, 0..5
+inline constexpr unsigned kRecoveryChoices = 20418;
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

@@ -424,7 +424,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kNamePlanList, "Your %1-day plan"},
     // The journal of unsaved days
     {strings::kRecoveryCaption, "Recover Unsaved Days"},
-    {strings::kRecoveryIntro, "The program stopped before these days were saved. Recover opens them as changed days; Discard deletes these copies; Later keeps them for the next start."},
+    {strings::kRecoveryIntro, "The program stopped before these days were saved:"},
     {strings::kRecoveryRecover, "&Recover"},
     {strings::kRecoveryDiscard, "&Discard"},
     {strings::kRecoveryLater, "&Later"},
@@ -442,6 +442,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kFirstJournalSkipReason + 3, "it is too large to be a day's journal"},
     {strings::kFirstJournalSkipReason + 4, "it is not a journal of unsaved days"},
     {strings::kFirstJournalSkipReason + 5, "it is damaged or cut short"},
+    {strings::kRecoveryChoices, "Recover opens them; Discard deletes them; Later keeps them."},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, "Find your ideal weight"},
     {ID_CALORIC_NEED, "Find your daily caloric need and nutrient requirements"},

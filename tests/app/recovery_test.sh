@@ -10,7 +10,8 @@
 # - beside a good journal, a damaged one and a FIFO: the start says so once
 #   for each, waits on nothing, offers the good one and keeps the others;
 # - Later keeps the journals for the next start, Discard removes them, and
-#   a normal exit leaves none.
+#   a normal exit leaves none; a day handed to the running program does not
+#   bring the question back.
 # recovery_test.sh FIGUREL FIGUREL-CLI
 set -euo pipefail
 figurel=$(realpath "$1")
@@ -136,6 +137,11 @@ start
 answer Escape  # Later
 sleep 1
 ! xdotool search --onlyvisible --name 'monday' >/dev/null 2>&1 || fail "Later opened the day"
+# A day handed to the running program opens without the question again.
+"$figurel" "$work/monday.fg3"
+window_named 'monday\.fg3' >/dev/null
+! xdotool search --onlyvisible --name '^Recover Unsaved Days$' >/dev/null 2>&1 || fail "the hand-over asked again"
+focus_frame
 press alt+f
 press x
 ended || fail "Exit after Later did not end cleanly"

@@ -13,6 +13,7 @@ enum : int {
     IDC_RECOVER = 5303,  // DefaultPushButton
     IDC_DISCARD = 5304,  // PushButton
     IDC_LATER = 5305,    // PushButton, and Esc
+    IDC_CHOICES = 5306,  // Label, filled from the string table
 };
 
 }  // namespace figurel::ids::recovery
