@@ -35,13 +35,19 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout.split()
 
 
-def frame():
-    for _ in range(100):
+def frame(program, last):
+    """The main window's id; None when the program ended first and may be started again."""
+    for _ in range(300):
         found = xdotool("search", "--onlyvisible", "--name", "^Calvane Figurel")
         if found:
             return found[-1]
+        if program.poll() is not None:
+            break
         time.sleep(0.1)
-    raise SystemExit("the program shows no window")
+    if program.poll() is not None and not last:
+        return None
+    with open(os.path.join(work, "out.txt")) as f:
+        raise SystemExit(f"the program shows no window (exit status {program.poll()}): {f.read()}")
 
 
 def journal_day_foods():
@@ -69,8 +75,14 @@ def journal_day_foods():
 worst_lost = 0.0
 broken = 0
 for n in range(1, rounds + 1):
-    program = subprocess.Popen([figurel], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = frame()
+    window = None
+    # A busy virtual display now and then refuses a connection: started again.
+    for attempt in range(3):
+        with open(os.path.join(work, "out.txt"), "w") as out:
+            program = subprocess.Popen([figurel], cwd=work, env=env, stdout=out, stderr=out)
+        window = frame(program, last=attempt == 2)
+        if window:
+            break
     xdotool("windowfocus", "--sync", window)
     time.sleep(0.3)
     xdotool("key", "Escape")  # the banner
