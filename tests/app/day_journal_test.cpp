@@ -98,6 +98,8 @@ private slots:
     void aRecoveredDayAsksBeforeOverwritingAChangedFile();
     void logoutAsksOrKeeps_data();
     void logoutAsksOrKeeps();
+    void aFolderOpenToOthersIsNotUsed();
+    // Last: the program's end it asks for stays asked for.
     void aStopSignalWritesTheJournalAtOnce();
 
 private:
@@ -282,6 +284,20 @@ void DayJournalTest::logoutAsksOrKeeps()
     }
     // The end of the session that follows leaves them for the next start.
     QCOMPARE(Journals().size(), std::size_t(journals));
+}
+
+void DayJournalTest::aFolderOpenToOthersIsNotUsed()
+{
+    const std::string folder = JournalFolder();
+    QVERIFY(CRecoveryFolder(folder).Prepare());
+    PlantJournal(EndedRun(), 1, "", 1);
+    ::chmod(folder.c_str(), 0755);
+    // Neither offered nor written to: a question here would wait for ever.
+    const auto app = StartProgram(QString());
+    QVERIFY(!app->Journal());
+    AddFood(*app->MainFrame()->Documents().ActiveDocument(), 5);
+    QTest::qWait(2 * CDayJournal::kDelayMs);
+    QCOMPARE(Journals().size(), std::size_t(1));
 }
 
 void DayJournalTest::aStopSignalWritesTheJournalAtOnce()
