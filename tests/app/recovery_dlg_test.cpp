@@ -102,7 +102,7 @@ void RecoveryDlgTest::eachWayOutAnswers()
             rows << list->item(i)->text();
         const std::map<QString, int> buttons = {{"recover", IDC_RECOVER}, {"discard", IDC_DISCARD}, {"later", IDC_LATER}};
         if (how == "Return")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Return);
         else if (how == "Escape")
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else if (how == "close")
