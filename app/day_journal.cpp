@@ -42,11 +42,13 @@ CDayJournal::~CDayJournal()
     m_writer.Flush();
 }
 
-void CDayJournal::WriteNow()
+bool CDayJournal::WriteNow()
 {
+    const std::size_t failures = m_writer.Failures();
     m_delay.stop();
     WriteChanged();
     m_writer.Flush();
+    return m_writer.Failures() == failures;
 }
 
 void CDayJournal::Keep()

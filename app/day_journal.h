@@ -31,8 +31,9 @@ public:
 
     const CRecoveryFolder& Folder() const { return m_writer.Folder(); }
 
-    // Every changed day's journal is on disk when this returns.
-    void WriteNow();
+    // Every changed day's journal is on disk when this returns; false when
+    // one could not be written.
+    bool WriteNow();
     // No longer follows the days, so that the journals on disk stay when
     // the program ends without asking: a signal or the end of the session.
     void Keep();

@@ -207,9 +207,10 @@ bool CKesApp::OfferRecovery(const std::vector<FoundJournal>& journals)
             m_mainFrame->Documents().OpenRecoveredDay(journal.entry.dayBytes, journal.entry.path, journal.entry.file))
             ++opened;
     }
-    // The recovered days are in this run's journals before the ended run's go.
-    m_journal->WriteNow();
-    m_journal->RemoveJournals(names);
+    // The recovered days are in this run's journals before the ended run's
+    // go; where they cannot be, the ended run's stay for the next start.
+    if (m_journal->WriteNow() || answer == CRecoveryDlg::Answer::discard)
+        m_journal->RemoveJournals(names);
     return opened > 0;
 }
 

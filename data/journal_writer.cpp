@@ -64,16 +64,21 @@ void CJournalWriter::Run()
         m_tasks.pop_front();
         m_busy = true;
         lock.unlock();
+        int error = 0;
         if (!task.entry) {
             m_folder.Remove(task.name);
         } else if (!m_folder.Prepare()) {
-            m_report(task.name, EACCES);
+            error = EACCES;
         } else {
             try {
                 m_folder.Write(task.name, *task.entry);
             } catch (const CFileException& e) {
-                m_report(task.name, e.m_osError);
+                error = e.m_osError;
             }
+        }
+        if (error != 0) {
+            ++m_failures;
+            m_report(task.name, error);
         }
         lock.lock();
         m_busy = false;

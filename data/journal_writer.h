@@ -3,6 +3,7 @@
 // the order they were asked for, so that an edit never waits on the disk.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     void Remove(const std::string& name);
     // Returns once everything asked before is done.
     void Flush();
+    // How many writes have failed so far.
+    std::size_t Failures() const { return m_failures; }
 
 private:
     struct Task {
@@ -48,5 +51,6 @@ private:
     std::deque<Task> m_tasks;
     bool m_busy = false;
     bool m_stopping = false;
+    std::atomic<std::size_t> m_failures = 0;
     std::thread m_thread;  // last: it starts once the rest is made
 };

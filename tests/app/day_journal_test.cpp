@@ -95,6 +95,7 @@ private slots:
     void aDayAnsweredForLosesItsJournal();
     void endedRunsAreOfferedAtStart_data();
     void endedRunsAreOfferedAtStart();
+    void aRecoveryNotJournalledKeepsTheEndedRunsJournals();
     void aRecoveredDayAsksBeforeOverwritingAChangedFile();
     void logoutAsksOrKeeps_data();
     void logoutAsksOrKeeps();
@@ -232,6 +233,23 @@ void DayJournalTest::endedRunsAreOfferedAtStart()
         QCOMPARE(documents.Document(0)->GetTitle(), std::string("CV1"));
         QCOMPARE(journals.count(dayOfFile) + journals.count(untitled), std::size_t(button == IDC_LATER ? 2 : 0));
     }
+}
+
+void DayJournalTest::aRecoveryNotJournalledKeepsTheEndedRunsJournals()
+{
+    const std::string planted = PlantJournal(EndedRun(), 1, "", 2);
+    ModalAnswerer<CRecoveryDlg> answerer([](CRecoveryDlg& dialog, int) {
+        // The folder is no longer the user's alone, so this run cannot journal.
+        ::chmod(JournalFolder().c_str(), 0755);
+        dialog.Item<QPushButton>(IDC_RECOVER)->click();
+    });
+    const auto app = StartProgram(QString());
+    QCOMPARE(app->MainFrame()->Documents().GetCount(), 1);
+    QVERIFY(app->MainFrame()->Documents().Document(0)->IsModified());
+    app->Journal()->WriteNow();
+    const auto journals = Journals();
+    QCOMPARE(journals.size(), std::size_t(1));
+    QVERIFY(journals.count(planted));
 }
 
 void DayJournalTest::aRecoveredDayAsksBeforeOverwritingAChangedFile()

@@ -251,6 +251,7 @@ TEST_F(RecoveryFolderTest, WriterDoesWhatWasAskedInOrder)
         writer.Write("d.journal", Entry("", 1));
         writer.Flush();
         EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/d.journal"));
+        EXPECT_EQ(writer.Failures(), 1u);
         ::chmod(folder.Path().c_str(), 0700);
         // Asked just before it goes, it still writes.
         writer.Write("e.journal", Entry("", 1));
