@@ -20,6 +20,7 @@
 #include "app/next_active_window.h"
 #include "app/recent_file_list.h"
 #include "controls/ui_text.h"
+#include "data/archive.h"
 #include "data/document.h"
 #include "data/file_identity.h"
 #include "res/strings/string_ids.h"
@@ -90,8 +91,13 @@ CKesDoc* CDocManager::OnFileNew()
 {
     auto document = std::make_unique<CKesDoc>();
     document->OnNewDocument();
-    document->SetTitle((GetDocString(DocString::DocName) + QString::number(++m_untitledCount)).toStdString());
+    document->SetTitle(NextUntitledTitle());
     return AddWindow(std::move(document));
+}
+
+std::string CDocManager::NextUntitledTitle()
+{
+    return (GetDocString(DocString::DocName) + QString::number(++m_untitledCount)).toStdString();
 }
 
 CKesDoc* CDocManager::OnFileOpen()
@@ -129,6 +135,20 @@ CDocManager::Opened CDocManager::TryOpenDocumentFile(const QByteArray& path)
     m_recentFiles.Add(full);
     emit RecentFilesChanged();
     return {AddWindow(std::move(document)), {}};
+}
+
+CKesDoc* CDocManager::OpenRecoveredDay(const std::string& dayBytes, const std::string& path,
+                                       std::optional<FileIdentity> file)
+{
+    auto document = std::make_unique<CKesDoc>();
+    try {
+        document->OnRecoverDocument(dayBytes, path, file);
+    } catch (const CArchiveException&) {
+        return nullptr;
+    }
+    if (path.empty())
+        document->SetTitle(NextUntitledTitle());
+    return AddWindow(std::move(document));
 }
 
 CKesDoc* CDocManager::OpenRecentFile(int index)
@@ -301,6 +321,7 @@ CKesDoc* CDocManager::AddWindow(std::unique_ptr<CKesDoc> document)
 
     auto day = std::make_unique<Day>();
     day->document = std::move(document);
+    day->document->SetModifiedListener([this, marked = day->document.get()] { emit DayMarked(marked); });
     day->view = new CKesView(*day->document, m_shell);
     day->window = new CDayWindow(day->view);
     day->window->setWindowIcon(QApplication::windowIcon());

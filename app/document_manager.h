@@ -10,7 +10,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "data/file_identity.h"
 
 class CDayViewShell;
 class CKesDoc;
@@ -52,6 +56,11 @@ public:
         QString failure;  // when document is nullptr
     };
     Opened TryOpenDocumentFile(const QByteArray& path);
+    // A day its journal brought back after the program stopped unsaved: the
+    // day's bytes, its file ("" for a day never saved, which gets the next
+    // CV title) and how that file stood. It opens changed, under its file's
+    // name; nullptr for bytes that hold no day.
+    CKesDoc* OpenRecoveredDay(const std::string& dayBytes, const std::string& path, std::optional<FileIdentity> file);
     // A recent file that cannot be opened leaves the list.
     CKesDoc* OpenRecentFile(int index);
 
@@ -75,6 +84,9 @@ public:
 
 signals:
     void DocumentsChanged();  // a day opened or closed
+    // A day was marked changed or unchanged (saved); the mark comes as the
+    // change begins, so the day is read once the events now waiting are done.
+    void DayMarked(CKesDoc* document);
     void TitlesChanged();     // a title or modified flag changed
     void RecentFilesChanged();
     // Before the view is initialised, so its first notices are heard.
@@ -91,6 +103,8 @@ private:
     Day* FindWindow(const QObject* window) const;
     // The day open from path or from another name of its file.
     Day* FindPath(const std::string& path) const;
+    // CV1, CV2, ... in the order they are asked for.
+    std::string NextUntitledTitle();
     CKesDoc* AddWindow(std::unique_ptr<CKesDoc> document);
     // A minimised active day gives way to a day that is shown.
     void LeaveMinimised(QMdiSubWindow& window);

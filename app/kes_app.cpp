@@ -12,9 +12,15 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QWindow>
 
+#include <cstdio>
+
 #include "app/about_dlg.h"
+#include "app/day_journal.h"
+#include "app/recovery_dlg.h"
+#include "app/when_waiting.h"
 #include "controls/ui_text.h"
 #include "app/document_manager.h"
 #include "app/help_context.h"
@@ -29,6 +35,9 @@
 #include "controls/message_box_frame.h"
 #include "data/personal_food_db.h"
 #include "data/profile_file.h"
+#include "data/recovery_journal.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 #include "data/settings.h"
 #include "print/print_helpers.h"
 #include "res/menus/commands.h"
@@ -92,6 +101,23 @@ void LabelSetupButton(QPrintDialog& setup)
             confirm->setText(QObject::tr("OK"));
 }
 
+void Tell(const std::string& text)
+{
+    std::fprintf(stderr, "figurel: %s\n", text.c_str());
+}
+
+// The journals of ended runs, each one that cannot be taken said once.
+CRecoveryFolder::Listing EndedJournals(const CRecoveryFolder& folder)
+{
+    CRecoveryFolder::Listing listing = folder.ListEnded();
+    for (const SkippedJournal& skipped : listing.skipped)
+        Tell(FormatMessage(LoadString(figurel::strings::kJournalSkipped),
+                           {folder.Path() + '/' + skipped.name,
+                            LoadString(figurel::strings::kFirstJournalSkipReason +
+                                       static_cast<unsigned>(skipped.reason))}));
+    return listing;
+}
+
 // Once, at start-up: a personal food database that was not used, or not
 // whole, is not left for the user to discover.
 void WarnAboutPersonalFoods(QWidget* owner)
@@ -113,6 +139,8 @@ CKesApp::CKesApp()
     m_bannerTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_bannerTimer, &QTimer::timeout, this, &CKesApp::CloseBanner);
     qApp->installEventFilter(this);
+    connect(&m_stopSignals, &CStopSignals::Received, this, &CKesApp::OnStopSignal);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &CKesApp::OnCommitDataRequest, Qt::DirectConnection);
 }
 
 CKesApp::~CKesApp()
@@ -127,17 +155,28 @@ void CKesApp::InitInstance(const QByteArray& commandLine)
 
     m_mainFrame = std::make_unique<CMainFrame>(*this, m_recentFiles);
     connect(m_mainFrame.get(), &CMainFrame::Closed, this, &CKesApp::OnMainFrameClosed);
+    const CRecoveryFolder folder(CRecoveryFolder::DefaultPath());
+    if (folder.Prepare())
+        m_journal = std::make_unique<CDayJournal>(m_mainFrame->Documents(), folder);
+    else
+        Tell(FormatMessage1(LoadString(figurel::strings::kJournalFolderRefused), folder.Path()));
     ShowMainFrameMaximised();
 
     const StartKind start = StartKindOf(commandLine);
-    if (!m_mainFrame->isMinimized() && start == StartKind::NewDay)
+    const std::vector<FoundJournal> unsaved = m_journal ? EndedJournals(folder).journals : std::vector<FoundJournal>();
+    // The banner would stand over the question.
+    if (!m_mainFrame->isMinimized() && start == StartKind::NewDay && unsaved.empty())
         ShowBanner();
+    // Before the day of the command line: when it is one of those recovered,
+    // it comes forward as recovered rather than as last saved.
+    const bool recovered = !unsaved.empty() && OfferRecovery(unsaved);
 
     // A day file's type and the way files reach a running program are the
     // desktop's: the desktop entry and the single-instance socket.
     switch (start) {
     case StartKind::NewDay:
-        m_mainFrame->Documents().OnFileNew();
+        if (!recovered)
+            m_mainFrame->Documents().OnFileNew();
         break;
     case StartKind::ShellOpen:
         break;
@@ -153,6 +192,61 @@ void CKesApp::InitInstance(const QByteArray& commandLine)
     // they join the window's first painting instead of causing a second.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     m_started = true;
+}
+
+bool CKesApp::OfferRecovery(const std::vector<FoundJournal>& journals)
+{
+    const CRecoveryDlg::Answer answer = CRecoveryDlg(journals, m_mainFrame.get()).Ask();
+    if (answer == CRecoveryDlg::Answer::later)
+        return false;
+    std::vector<std::string> names;
+    int opened = 0;
+    for (const FoundJournal& journal : journals) {
+        names.push_back(journal.name);
+        if (answer == CRecoveryDlg::Answer::recover &&
+            m_mainFrame->Documents().OpenRecoveredDay(journal.entry.dayBytes, journal.entry.path, journal.entry.file))
+            ++opened;
+    }
+    // The recovered days are in this run's journals before the ended run's
+    // go; where they cannot be, the ended run's stay for the next start.
+    if (m_journal->WriteNow() || answer == CRecoveryDlg::Answer::discard)
+        m_journal->RemoveJournals(names);
+    return opened > 0;
+}
+
+bool CKesApp::CommitData(bool mayAsk)
+{
+    if (!m_mainFrame || !m_journal)
+        return true;
+    if (!mayAsk) {
+        m_journal->WriteNow();
+        m_journal->Keep();
+        return true;
+    }
+    if (!m_mainFrame->Documents().SaveAllModified())
+        return false;
+    // Answered for, each one: saved, or not to be saved.
+    m_mainFrame->Documents().CloseAllDocuments();
+    return true;
+}
+
+void CKesApp::OnCommitDataRequest(QSessionManager& manager)
+{
+    // allowsInteraction() waits for the session manager's leave to ask.
+    if (!CommitData(manager.allowsInteraction()))
+        manager.cancel();
+    else
+        manager.release();
+}
+
+void CKesApp::OnStopSignal(int signal)
+{
+    if (m_journal) {
+        m_journal->WriteNow();
+        m_journal->Keep();
+    }
+    CloseBanner();
+    EndProgram(128 + signal);
 }
 
 void CKesApp::LoadStdProfileSettings()

@@ -10,15 +10,20 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "app/hand_over_queue.h"
 #include "app/recent_file_list.h"
 #include "app/settings_write_watch.h"
+#include "app/stop_signals.h"
 #include "controls/command_target.h"
 
+class CDayJournal;
 class CMainFrame;
 class CProgramHelp;
 class CStartupDlg;
+class QSessionManager;
+struct FoundJournal;
 
 class CKesApp : public QObject, public CCmdTarget {
     Q_OBJECT
@@ -47,6 +52,17 @@ public:
     // True once InitInstance has finished.
     bool Started() const { return m_started; }
     CProgramHelp& Help() const { return *m_help; }
+    // The journal of the changed days; nullptr before start, or where the
+    // folder for it is not the user's own.
+    CDayJournal* Journal() const { return m_journal.get(); }
+
+    // The session is ending: when the user may be asked, each changed day
+    // is asked about as at File > Exit, and the days are closed; false when
+    // the user chose to stay. Otherwise the journals are written and kept.
+    bool CommitData(bool mayAsk);
+    // SIGTERM, SIGHUP or SIGINT: the journals are written and the program
+    // ends without a question.
+    void OnStopSignal(int signal);
 
     bool OnCommand(int id) override;
     bool OnUpdateCommandUI(int id, CCmdUI& ui) override;
@@ -65,6 +81,9 @@ private:
     void CloseBanner();
     void OnMainFrameClosed();
     void OnPrintSetup();
+    // Offers the journals that ended runs left; true when days were recovered.
+    bool OfferRecovery(const std::vector<FoundJournal>& journals);
+    void OnCommitDataRequest(QSessionManager& manager);
     static std::span<const CCommandRow<CKesApp>> Commands();
 
     CRecentFileList m_recentFiles;
@@ -72,6 +91,10 @@ private:
     std::unique_ptr<CMainFrame> m_mainFrame;
     // After the frame: it is the banner's owner, so the banner goes first.
     std::unique_ptr<CStartupDlg> m_banner;
+    // After the frame: it goes before the days it follows, which keeps
+    // their journals when the program ends without closing them.
+    std::unique_ptr<CDayJournal> m_journal;
+    CStopSignals m_stopSignals;
     QTimer m_bannerTimer;
     bool m_started = false;
     std::unique_ptr<CProgramHelp> m_help;

@@ -23,6 +23,7 @@ cmake --build "$tree" --target figurel figurel_bare_window figurel_start_timer f
 # waits for a user and what one run saves is what its next run reads.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_STATE_HOME=$work/state
 folder() {
   mkdir -p "$work/$1"
   cp "$root/tests/support/first-run-answered.INI" "$work/$1/figurel.INI"

@@ -58,8 +58,10 @@ struct TargetFacts {
     nlink_t links = 0;
 };
 
-TargetFacts NewFileFacts()
+TargetFacts NewFileFacts(NewFileAccess access)
 {
+    if (access == NewFileAccess::ownerOnly)
+        return {false, 0600, 0, 0, 0};
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return {false, 0666 & ~mask, 0, 0, 0};
@@ -94,14 +96,15 @@ struct LockedTarget {
 
 // Opens the target and takes its exclusive lock. A save that renamed a new
 // file over it meanwhile is waited for, and then that file is locked.
-void LockTarget(const std::filesystem::path& target, Clock::time_point deadline, LockedTarget& locked)
+void LockTarget(const std::filesystem::path& target, Clock::time_point deadline, NewFileAccess access,
+                LockedTarget& locked)
 {
     for (;;) {
         struct stat before {};
         if (::stat(target.c_str(), &before) != 0) {
             if (errno != ENOENT)
                 ThrowErrno(errno);
-            locked.facts = NewFileFacts();
+            locked.facts = NewFileFacts(access);
             return;
         }
         // Refused before it is opened: a FIFO must not be waited on.
@@ -429,13 +432,13 @@ RenameOutcome ReplaceByRename(const std::filesystem::path& target, LockedTarget&
 
 }  // namespace
 
-void UpdateFileAtomically(const std::string& path, const FileUpdate& update)
+void UpdateFileAtomically(const std::string& path, const FileUpdate& update, NewFileAccess access)
 {
     const std::filesystem::path target = ResolveTarget(path);
     const Clock::time_point deadline = Clock::now() + kLockWait;
     for (;;) {
         LockedTarget locked;
-        LockTarget(target, deadline, locked);
+        LockTarget(target, deadline, access, locked);
         // A rename would leave the file's other names with the old bytes.
         if (locked.facts.exists && locked.facts.links > 1) {
             RewriteInPlace(locked, update);

@@ -13,6 +13,10 @@
 // no file yet) and writes the new bytes to out.
 using FileUpdate = std::function<void(CByteStream* old, CByteStream& out)>;
 
+// Who may read and write a file the update makes new: whom the umask lets,
+// or its owner alone (for what must never reach another user).
+enum class NewFileAccess { asUmaskAllows, ownerOnly };
+
 // Replaces the file at path with what update makes of its old bytes, holding
 // the file's exclusive lock (see FileLock) from before the old bytes are read
 // until the new ones are in place, so that no other writer's change comes in
@@ -20,7 +24,8 @@ using FileUpdate = std::function<void(CByteStream* old, CByteStream& out)>;
 //
 // The new bytes go to a temporary file beside the target, are synced and
 // renamed over it (through symbolic links, dangling ones too, to the file
-// they name), keeping the old file's permissions, owner and group. Where a
+// they name), keeping the old file's permissions, owner and group; a new
+// file gets the permissions access says. Where a
 // rename would make it another file (it has other names, its folder takes no
 // new file, or its owner or group is not the saver's to give) the new bytes
 // are made in memory and then written over the old ones under the lock, the
@@ -33,7 +38,8 @@ using FileUpdate = std::function<void(CByteStream* old, CByteStream& out)>;
 // writable is refused, root or not, and one whose lock another holds for
 // kLockWait counts as opened by someone else. Throws CFileException, or
 // whatever update throws; the old file is then as it was.
-void UpdateFileAtomically(const std::string& path, const FileUpdate& update);
+void UpdateFileAtomically(const std::string& path, const FileUpdate& update,
+                          NewFileAccess access = NewFileAccess::asUmaskAllows);
 
 // Removes from folder what saves killed part-way left there: regular files
 // named like a save's temporary file (".NAME.XXXXXX", the X six ASCII

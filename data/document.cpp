@@ -10,6 +10,15 @@ void CDocument::SetPathName(const std::string& path)
     m_title = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+void CDocument::SetModifiedFlag(bool modified)
+{
+    m_modified = modified;
+    if (modified)
+        ++m_changes;
+    if (m_modifiedListener)
+        m_modifiedListener();
+}
+
 bool CDocument::OnNewDocument()
 {
     DeleteContents();
@@ -56,4 +65,19 @@ DayFileStatus CKesDoc::OnSaveDocument(const std::string& path)
         SetModifiedFlag(false);
     }
     return status;
+}
+
+void CKesDoc::OnRecoverDocument(const std::string& dayBytes, const std::string& path, std::optional<FileIdentity> file)
+{
+    DeleteContents();
+    try {
+        ReadDayFileBytes(dayBytes, m_day);
+    } catch (...) {
+        DeleteContents();
+        throw;
+    }
+    if (!path.empty())
+        SetPathName(path);
+    RememberFile(file);
+    SetModifiedFlag(true);
 }

@@ -2,6 +2,8 @@
 // A document: what a window shows and the file it came from or goes to.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +21,12 @@ public:
     void SetPathName(const std::string& path);
 
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Every change of the document marks it, so this is where a change is
+    // noticed: each mark counts one more change and tells the listener.
+    void SetModifiedFlag(bool modified = true);
+    std::uint64_t ChangeCount() const { return m_changes; }
+    // Told after each marking, changed or unchanged; an empty one hears nothing.
+    void SetModifiedListener(std::function<void()> listener) { m_modifiedListener = std::move(listener); }
 
     // Empties the document for File New.
     virtual bool OnNewDocument();
@@ -33,6 +40,8 @@ public:
     // read from or last saved to: another program wrote it since. False for
     // a document never read or saved, and for a file that is gone.
     bool IsChangedOnDisk() const;
+    // How the file stood when the document was read from it or saved to it.
+    const std::optional<FileIdentity>& FileAsLastSeen() const { return m_file; }
 
 protected:
     // How the file stood when the document was read from it or saved to it.
@@ -42,6 +51,8 @@ private:
     std::string m_title;
     std::string m_path;
     bool m_modified = false;
+    std::uint64_t m_changes = 0;
+    std::function<void()> m_modifiedListener;
     std::optional<FileIdentity> m_file;
 };
 
@@ -54,6 +65,12 @@ public:
 
     DayFileStatus OnOpenDocument(const std::string& path) override;
     DayFileStatus OnSaveDocument(const std::string& path) override;
+    // The day as its journal kept it after the program stopped unsaved: the
+    // bytes of the day, the file it belongs to ("" for none) and how that
+    // file stood then, so that Save still asks before it overwrites another
+    // program's change. The day is changed, as it was. Throws
+    // CArchiveException for bytes that hold no day, and is then left empty.
+    void OnRecoverDocument(const std::string& dayBytes, const std::string& path, std::optional<FileIdentity> file);
     void DeleteContents() override { m_day.DeleteContents(); }
 
 private:

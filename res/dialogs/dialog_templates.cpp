@@ -13,6 +13,7 @@
 #include "res/dialogs/ids/fat_warning.h"
 #include "res/dialogs/ids/intake_preference.h"
 #include "res/dialogs/ids/nutrient_graph.h"
+#include "res/dialogs/ids/recovery.h"
 #include "res/dialogs/ids/startup_banner.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/project.h"
@@ -233,6 +234,16 @@ constexpr ControlTemplate kControls120[] = {
     {caloric_analysis::IDC_GRAPHFATPERCENT, K::Graph, "GRAPH.VBX;GRAPH;Graph2", 120, 0, 111, 117},
 };
 
+// Its texts come from the string table when it opens.
+constexpr ControlTemplate kControls5300[] = {
+    {recovery::IDC_INTRO, K::Label, "", 7, 7, 266, 8},
+    {recovery::IDC_DAYS, K::ListBox, "", 7, 19, 266, 66},
+    {recovery::IDC_CHOICES, K::Label, "", 7, 90, 266, 8},
+    {recovery::IDC_RECOVER, K::DefaultPushButton, "", 111, 106, 50, 14},
+    {recovery::IDC_DISCARD, K::PushButton, "", 167, 106, 50, 14},
+    {recovery::IDC_LATER, K::PushButton, "", 223, 106, 50, 14},
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {about::IDD, 80, 40, 261, 99, "Helv", 8, FIGUREL_TEXT("dialogs", "About Calvane Figurel"), DialogFrame::Modal, kControls100},
     {desirable_weight::IDD, 10, 10, 150, 127, "System", 8, FIGUREL_TEXT("dialogs", "DESIRABLE WEIGHT"), DialogFrame::Modal, kControls101},
@@ -245,6 +256,7 @@ constexpr DialogTemplate kDialogs[] = {
     {startup_banner::IDD, 0, 0, 236, 54, "Helv", 8, nullptr, DialogFrame::ThinBorder, kControls129},
     {intake_preference::IDD, 0, 0, 306, 141, "MS Sans Serif", 8, FIGUREL_TEXT("dialogs", "NUTRIENT INTAKE PREFERENCE"), DialogFrame::Modal, kControls137},
     {caloric_expenditure::IDD, 0, 0, 302, 182, "MS Sans Serif", 8, FIGUREL_TEXT("dialogs", "Caloric Expenditure"), DialogFrame::Modal, kControls260},
+    {recovery::IDD, 0, 0, 280, 127, "MS Sans Serif", 8, "", DialogFrame::Modal, kControls5300},
 };
 
 }  // namespace

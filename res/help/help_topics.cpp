@@ -11,6 +11,7 @@
 #include "res/dialogs/ids/fat_warning.h"
 #include "res/dialogs/ids/intake_preference.h"
 #include "res/dialogs/ids/nutrient_graph.h"
+#include "res/dialogs/ids/recovery.h"
 #include "res/dialogs/ids/startup_banner.h"
 #include "res/dialogs/ids/weight_plan.h"
 #include "res/menus/commands.h"
@@ -133,6 +134,7 @@ constexpr DialogTopic kDialogTopics[] = {
     {ids::caloric_analysis::IDD, kCaloricAnalysis},
     {ids::nutrient_graph::IDD, kNutrientAnalysis},
     {ids::startup_banner::IDD, "getting-started.html#banner"},
+    {ids::recovery::IDD, "recovery.html#offer"},
 };
 
 struct ControlTopic {
@@ -180,6 +182,7 @@ constexpr const char* kPages[] = {
     "usda-foods.html",
     "files.html",
     "days.html",
+    "recovery.html",
     "keyboard.html",
     "command-line.html",
     kHelpUsingTopic,

@@ -208,6 +208,22 @@ inline constexpr unsigned kDaysCountText = 20373;         // %1 days, %2 unreada
 inline constexpr unsigned kDaysFolderNotMade = 20374;     // %1 the folder
 inline constexpr unsigned kDaysClose = 20375;
 
+// The journal of unsaved days, and the dialog that offers them back.
+inline constexpr unsigned kRecoveryCaption = 20400;
+inline constexpr unsigned kRecoveryIntro = 20401;
+inline constexpr unsigned kRecoveryRecover = 20402;
+inline constexpr unsigned kRecoveryDiscard = 20403;
+inline constexpr unsigned kRecoveryLater = 20404;
+inline constexpr unsigned kRecoveryDayOneFood = 20405;  // %1 the day, %2 when it was kept
+inline constexpr unsigned kRecoveryDayFoods = 20406;    // %1 the day, %2 when, %3 how many foods
+inline constexpr unsigned kRecoveryUntitled = 20407;    // %1 the title it had, CV1, CV2, ...
+inline constexpr unsigned kRecoveryListName = 20408;
+inline constexpr unsigned kJournalFolderRefused = 20409;  // %1 the folder
+inline constexpr unsigned kJournalNotWritten = 20410;     // %1 the folder, %2 the system's reason
+inline constexpr unsigned kJournalSkipped = 20411;        // %1 the file, %2 one of the reasons below
+inline constexpr unsigned kFirstJournalSkipReason = 20412;  // + SkippedJournal::Reason, 0..5
+inline constexpr unsigned kRecoveryChoices = 20418;
+
 // How often an activity is repeated to lose a pound.
 inline constexpr unsigned kRepeatTimes = 20500;    // %1 the count, one decimal
 inline constexpr unsigned kRepeatUnknown = 20501;  // no activity chosen

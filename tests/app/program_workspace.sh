@@ -3,11 +3,13 @@
 # their display: a folder of their own ($work, the current directory, which
 # the caller's trap removes) holding the settings file with every first-run
 # answer, so no question waits for a user, and a runtime folder of their own,
-# so a figurel the user runs meanwhile is not the one that answers.
+# so a figurel the user runs meanwhile is not the one that answers, and a
+# state folder of their own, for the journals of unsaved days.
 work=$(mktemp -d)
 cd "$work"
 cp "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../support/first-run-answered.INI" figurel.INI
 export FIGUREL_INI=$work/figurel.INI
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
+export XDG_STATE_HOME=$work/state
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -34,6 +34,9 @@ public:
     ShellFolder() : m_previous(QDir::currentPath())
     {
         qputenv("FIGUREL_INI", QFile::encodeName(SettingsPath()));
+        // The journals of unsaved days too, so that none of one test is
+        // offered to the next.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("state"))));
         QDir::setCurrent(m_folder.path());
         StoreSettings(kAnsweredSettings);
     }

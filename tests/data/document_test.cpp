@@ -113,3 +113,33 @@ TEST_F(ScratchFolderTest, OpeningADayClearsWhatKilledSavesLeft)
 }
 
 }  // namespace
+
+// A day brought back from its journal is changed, belongs to its file, and
+// still knows how that file stood, so a write by another program meanwhile
+// is noticed at the next save.
+TEST_F(ScratchFolderTest, ARecoveredDayKeepsItsFileAndItsChange)
+{
+    const std::string path = Write("monday.fg3", DayOf(1, 100));
+    CKesDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path).Ok());
+    const std::optional<FileIdentity> seen = opened.FileAsLastSeen();
+    ASSERT_TRUE(seen);
+
+    int heard = 0;
+    CKesDoc recovered;
+    recovered.SetModifiedListener([&heard] { ++heard; });
+    recovered.OnRecoverDocument(DayOf(2, 50), path, seen);
+    EXPECT_TRUE(recovered.IsModified());
+    EXPECT_EQ(heard, 1) << "the mark of a change is where it is heard";
+    EXPECT_EQ(recovered.GetPathName(), path);
+    EXPECT_EQ(recovered.GetTitle(), "monday.fg3");
+    EXPECT_EQ(recovered.Day()[0][0].GetNumber(), 2);
+    EXPECT_FALSE(recovered.IsChangedOnDisk());
+    MakeLater(path);
+    EXPECT_TRUE(recovered.IsChangedOnDisk());
+
+    const std::uint64_t before = recovered.ChangeCount();
+    EXPECT_THROW(recovered.OnRecoverDocument("no day", "", std::nullopt), CArchiveException);
+    EXPECT_EQ(recovered.Day().FoodCount(), 0u);
+    EXPECT_EQ(recovered.ChangeCount(), before) << "a failed recovery marks nothing";
+}
