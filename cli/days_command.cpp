@@ -25,20 +25,13 @@ std::string MessageNamingFile(const DayFileStatus& status, const std::string& fi
     return message == status.Message({}) ? file + ": " + message : message;
 }
 
-void PercentCells(CTableWriter& table, const CNutrients& totals)
-{
-    table.Cell(totals.PercentFromFat()).Cell(totals.PercentFromProtein()).Cell(totals.PercentFromCarbohydrate());
-}
-
 }  // namespace
 
 void ShowDays(const Arguments& arguments, std::ostream& out)
 {
     const TableFormat format = arguments.Has("--csv") ? TableFormat::csv : TableFormat::tabs;
     const std::vector<std::string>& files = arguments.operands;
-    CTableWriter table(out, {"file", "foods", "weight", "energy", "protein", "carbohydrate", "fat", "fat%",
-                             "protein%", "carbohydrate%"},
-                       format);
+    CTableWriter table(out, WithPercentColumns(WithValueColumns({"file", "foods"})), format);
     CSumOfDays sum;
     std::int64_t foods = 0;
     std::size_t unreadable = 0;
@@ -52,9 +45,7 @@ void ShowDays(const Arguments& arguments, std::ostream& out)
             continue;
         }
         const CNutrients& totals = day.Totals().Day();
-        table.Cell(file).Cell(static_cast<long long>(day.FoodCount())).Cells(totals);
-        PercentCells(table, totals);
-        table.EndRow();
+        table.Cell(file).Cell(static_cast<long long>(day.FoodCount())).Cells(totals).PercentCells(totals).EndRow();
         sum.Add(totals);
         foods += static_cast<std::int64_t>(day.FoodCount());
     }
@@ -62,8 +53,7 @@ void ShowDays(const Arguments& arguments, std::ostream& out)
     table.Cell("average");
     if (sum.Count() > 0) {
         const CNutrients average = sum.Average();
-        table.Cell(OneDecimal(foods, static_cast<std::int64_t>(sum.Count()))).Cells(average);
-        PercentCells(table, average);
+        table.Cell(OneDecimal(foods, static_cast<std::int64_t>(sum.Count()))).Cells(average).PercentCells(average);
     }
     table.EndRow();
     if (unreadable > 0)
