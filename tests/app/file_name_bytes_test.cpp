@@ -30,13 +30,16 @@ class FileNameBytesTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { m_folder.reset(); }
+    void cleanup();
     void aNameOpensItsOwnFile_data();
     void aNameOpensItsOwnFile();
 
 private:
+    bool Write(const QByteArray& path, const QByteArray& bytes);
+
     std::unique_ptr<ShellFolder> m_folder;
     QByteArray m_here;
+    QByteArrayList m_written;
 };
 
 void FileNameBytesTest::init()
@@ -44,6 +47,21 @@ void FileNameBytesTest::init()
     m_folder = std::make_unique<ShellFolder>();
     // The folder is the current one.
     m_here = QFile::encodeName(QDir::currentPath()) + '/';
+}
+
+// The folder removes only the names it can spell: the others go by their bytes.
+void FileNameBytesTest::cleanup()
+{
+    for (const QByteArray& path : std::as_const(m_written))
+        ::unlink(path.constData());
+    m_written.clear();
+    m_folder.reset();
+}
+
+bool FileNameBytesTest::Write(const QByteArray& path, const QByteArray& bytes)
+{
+    m_written << path;
+    return WriteBytes(path, bytes);
 }
 
 void FileNameBytesTest::aNameOpensItsOwnFile_data()
@@ -63,11 +81,11 @@ void FileNameBytesTest::aNameOpensItsOwnFile()
     QFETCH(QByteArray, name);
     QFETCH(bool, handedOver);
     const QByteArray path = m_here + name;
-    QVERIFY(WriteBytes(path, kExampleDay));
+    QVERIFY(Write(path, kExampleDay));
     // What the name's decoded spelling names is another file, and no day.
     const QByteArray spelled = QFile::encodeName(QFile::decodeName(path));
     if (spelled != path)
-        QVERIFY(WriteBytes(spelled, "not a day"));
+        QVERIFY(Write(spelled, "not a day"));
 
     MessageBoxAnswers answers({QMessageBox::Ok});
     auto app = std::make_unique<CKesApp>();

@@ -222,7 +222,10 @@ private:
 
 void SingleInstanceTest::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
+    // A socket's path holds at most 107 bytes, which a TMPDIR deep in a
+    // build tree leaves too few of: the scratch folder is in /tmp, and goes
+    // with the test.
+    m_folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/figurel-test-XXXXXX"));
     m_name = QFile::encodeName(m_folder->filePath(QStringLiteral("figurel.socket")));
     m_taken.clear();
 }

@@ -149,8 +149,9 @@ calc 2 "figurel-cli: wrong number of arguments for expenditure" expenditure 200 
 if ldd "$cli" | grep -q 'libQt'; then fail "figurel-cli loads Qt for every command"; fi
 export FIGUREL_INI=$work/figurel.INI
 pdftext() { pdftotext -layout "$1" - | tr -s ' '; }
-# Without a runtime folder too, as under cron or su, with nothing on stderr.
-env -u XDG_RUNTIME_DIR "$cli" --userfood foods.txt print day.fg3 --pdf day.pdf 2>err
+# Without a runtime folder too, as under cron or su, with nothing on stderr;
+# Qt makes one in TMPDIR, here the scratch folder.
+env -u XDG_RUNTIME_DIR TMPDIR="$work" "$cli" --userfood foods.txt print day.fg3 --pdf day.pdf 2>err
 expect "print says nothing on stderr" "" "$(cat err)"
 expect "a short day is one page" "1" "$(pdfinfo day.pdf | sed -n 's/^Pages: *//p')"
 text=$(pdftext day.pdf)
