@@ -3,6 +3,7 @@
 // opens its own file, not the one its decoded spelling would name, both
 // from the command line and handed over by a later start. Run under the C
 // and the C.UTF-8 locale.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "data/document.h"
 #include "later_start.h"
 #include "shell_fixture.h"
+#include "tests/support/socket_folder.h"
 
 namespace {
 
@@ -91,7 +93,8 @@ void FileNameBytesTest::aNameOpensItsOwnFile()
     auto app = std::make_unique<CKesApp>();
     if (handedOver) {
         app->InitInstance("-e");
-        const QByteArray socket = m_here + "figurel.socket";
+        const QTemporaryDir sockets(kSocketFolderTemplate);
+        const QByteArray socket = QFile::encodeName(sockets.filePath("figurel.socket"));
         CSingleInstance running(socket);
         running.SetTaker([&app](const QByteArray& handed) { return app->HandOver(handed); });
         QCOMPARE(running.Start({}), CSingleInstance::Role::Server);

@@ -29,6 +29,7 @@
 #include "app/single_instance.h"
 #include "app/socket_place.h"
 #include "later_start.h"
+#include "tests/support/socket_folder.h"
 
 using Role = CSingleInstance::Role;
 Q_DECLARE_METATYPE(Role)
@@ -222,10 +223,7 @@ private:
 
 void SingleInstanceTest::init()
 {
-    // A socket's path holds at most 107 bytes, which a TMPDIR deep in a
-    // build tree leaves too few of: the scratch folder is in /tmp, and goes
-    // with the test.
-    m_folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/figurel-test-XXXXXX"));
+    m_folder = std::make_unique<QTemporaryDir>(kSocketFolderTemplate);
     m_name = QFile::encodeName(m_folder->filePath(QStringLiteral("figurel.socket")));
     m_taken.clear();
 }
