@@ -11,7 +11,9 @@ function(figurel_test_environment index out)
   set(base ${FIGUREL_TEST_HOMES}/${index})
   set(${out} HOME=${base}/home XDG_CONFIG_HOME=${base}/config XDG_DATA_HOME=${base}/data
     XDG_CACHE_HOME=${base}/cache XDG_STATE_HOME=${base}/state XDG_RUNTIME_DIR=${base}/run
-    TMPDIR=${base}/tmp PARENT_SCOPE)
+    TMPDIR=${base}/tmp
+    # Python would otherwise leave its compiled readers in the source tree.
+    PYTHONDONTWRITEBYTECODE=1 PARENT_SCOPE)
 endfunction()
 
 # Gives each test added so far in the calling directory its environment,
