@@ -35,7 +35,12 @@ CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QByteArray& argument = arguments[i];
         if (argument == kEndOfOptions) {
-            rest << arguments.mid(i + 1);
+            QByteArrayList names = arguments.mid(i + 1);
+            // After "--" even -e or /e names a file: spelled so that it reads
+            // as one, the same file.
+            if (rest.isEmpty() && !names.isEmpty() && StartKindOf(names.constFirst()) == StartKind::ShellOpen)
+                names.first().prepend(names.constFirst().startsWith('-') ? "./" : "/.");
+            rest << names;
             break;
         }
         if (TakeValue(arguments, i, "--dialog", options.dialog, options.error) ||

@@ -101,9 +101,12 @@ void LaunchOptionsTest::doubleDashEndsTheOptions_data()
     QTest::addColumn<QByteArray>("commandLine");
     QTest::newRow("a day") << QByteArrayList{"--", "day.fg3"} << QByteArray("day.fg3");
     QTest::newRow("a day named like an option") << QByteArrayList{"--", "--help"} << QByteArray("--help");
-    QTest::newRow("options before it") << QByteArrayList{"--quit-after-start", "--", "-e", "x"} << QByteArray("-e x");
+    QTest::newRow("options before it") << QByteArrayList{"--quit-after-start", "--", "--x", "y"} << QByteArray("--x y");
     QTest::newRow("a second one is a name") << QByteArrayList{"--", "--", "a"} << QByteArray("-- a");
     QTest::newRow("nothing after it") << QByteArrayList{"--"} << QByteArray();
+    // The shell's own option is a file's name there, still naming that file.
+    QTest::newRow("a day named -e") << QByteArrayList{"--", "-e"} << QByteArray("./-e");
+    QTest::newRow("a day named /E") << QByteArrayList{"--", "/E", "x"} << QByteArray("/./E x");
 }
 
 void LaunchOptionsTest::doubleDashEndsTheOptions()
@@ -114,6 +117,7 @@ void LaunchOptionsTest::doubleDashEndsTheOptions()
     QCOMPARE(options.error, QString());
     QVERIFY(!options.help);
     QCOMPARE(options.commandLine, commandLine);
+    QVERIFY(commandLine.isEmpty() || StartKindOf(options.commandLine) == StartKind::OpenFile);
 }
 
 void LaunchOptionsTest::qtReadsUpToTheDoubleDash()
