@@ -16,6 +16,7 @@
 #include "app/cascade_windows.h"
 #include "app/day_window.h"
 #include "app/doc_template_strings.h"
+#include "app/desktop_recent_files.h"
 #include "app/local_path.h"
 #include "app/next_active_window.h"
 #include "app/recent_file_list.h"
@@ -133,6 +134,7 @@ CDocManager::Opened CDocManager::TryOpenDocumentFile(const QByteArray& path)
     if (!status.Ok())
         return {nullptr, FromLocal(status.Message(full))};
     m_recentFiles.Add(full);
+    AddToDesktopRecentFiles(full);
     emit RecentFilesChanged();
     return {AddWindow(std::move(document)), {}};
 }
@@ -204,6 +206,7 @@ bool CDocManager::DoSave(Day& day, QString path)
         return false;
     }
     m_recentFiles.Add(Local(full));
+    AddToDesktopRecentFiles(Local(full));
     emit RecentFilesChanged();
     UpdateTitle(day);
     return true;

@@ -5,6 +5,7 @@
 
 #include "data/intake_bounds.h"
 #include "data/profile_file.h"
+#include "data/reference_intake.h"
 #include "data/settings.h"
 #include "prefs/intake_preference_dlg.h"
 #include "tools/caloric_expenditure_dlg.h"
@@ -13,19 +14,30 @@
 
 namespace {
 
-// When a write fails while the question is open, the settings file cannot
-// hold the answer, and asking again would never end.
-void AskUntilStored(const std::function<bool()>& stored, const std::function<void()>& ask)
+// Whether a settings write has failed since the questions began: the file
+// cannot keep answers then. Each question is still asked once, its answer
+// used for this run, but none again for want of a stored answer; the user
+// hears of it once (CSettingsWriteWatch).
+using Refused = std::function<bool()>;
+
+void AskUntilStored(const std::function<bool()>& stored, const std::function<void()>& ask, const Refused& refused)
 {
     while (!stored()) {
-        const unsigned failedBefore = CProfileFile::FailedWriteCount();
+        const bool refusedBefore = refused();
         ask();
-        if (CProfileFile::FailedWriteCount() != failedBefore)
+        if (refusedBefore || refused())
             return;
     }
 }
 
-void ReadOrAskIntakePreference(QWidget* parent)
+// The intake the questions go by: asked for while the answers can be kept,
+// else as the caloric need dialog shows it, without asking that again.
+CNutrients ReferenceIntake(const Refused& refused)
+{
+    return refused() ? GetReferenceIntakeWithoutAsking(ProgramProfile()) : AskReferenceIntake();
+}
+
+void ReadOrAskIntakePreference(QWidget* parent, const Refused& refused)
 {
     const CProfileFile profile = ProgramProfile();
     if (IsIntakePreferenceStored(profile)) {
@@ -33,24 +45,29 @@ void ReadOrAskIntakePreference(QWidget* parent)
         return;
     }
     AskUntilStored([&profile] { return ReadSetting(profile, Setting::ReferenceAge) != 0; },
-                   [parent] { CCaloricNeedDlg(parent).DoModal(); });
+                   [parent] { CCaloricNeedDlg(parent).DoModal(); }, refused);
     AskUntilStored([&profile] { return IsIntakePreferenceStored(profile); },
-                   [parent] { CIntakePreferenceDlg(parent, AskReferenceIntake).DoModal(); });
+                   [parent, &refused] {
+                       CIntakePreferenceDlg(parent, [&refused] { return ReferenceIntake(refused); }).DoModal();
+                   },
+                   refused);
 }
 
-void AskForCurrentWeight(QWidget* parent)
+void AskForCurrentWeight(QWidget* parent, const Refused& refused)
 {
     const CProfileFile profile = ProgramProfile();
     AskUntilStored([&profile] { return ReadSetting(profile, Setting::CalExpStoredWeight) != kNoCurrentWeight; },
-                   [parent] { CCaloricExpenditureDlg(parent).DoModal(); });
+                   [parent] { CCaloricExpenditureDlg(parent).DoModal(); }, refused);
 }
 
 }  // namespace
 
 CNutrients AskFirstRunQuestions(QWidget* parent)
 {
-    ReadOrAskIntakePreference(parent);
-    const CNutrients reference = AskReferenceIntake();
-    AskForCurrentWeight(parent);
+    const unsigned failedBefore = CProfileFile::FailedWriteCount();
+    const Refused refused = [failedBefore] { return CProfileFile::FailedWriteCount() != failedBefore; };
+    ReadOrAskIntakePreference(parent, refused);
+    const CNutrients reference = ReferenceIntake(refused);
+    AskForCurrentWeight(parent, refused);
     return reference;
 }

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr char kEndOfOptions[] = "--";
+
 // The value of "--name VALUE" or "--name=VALUE"; advances i past it.
 bool TakeValue(const QByteArrayList& arguments, qsizetype& i, const QByteArray& name, QString& value,
                QString& error)
@@ -32,6 +34,15 @@ CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments)
     QByteArrayList rest;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QByteArray& argument = arguments[i];
+        if (argument == kEndOfOptions) {
+            QByteArrayList names = arguments.mid(i + 1);
+            // After "--" even -e or /e names a file: spelled so that it reads
+            // as one, the same file.
+            if (rest.isEmpty() && !names.isEmpty() && StartKindOf(names.constFirst()) == StartKind::ShellOpen)
+                names.first().prepend(names.constFirst().startsWith('-') ? "./" : "/.");
+            rest << names;
+            break;
+        }
         if (TakeValue(arguments, i, "--dialog", options.dialog, options.error) ||
             TakeValue(arguments, i, "--screenshot", options.screenshot, options.error) ||
             TakeValue(arguments, i, "--help-topic", options.helpTopic, options.error))
@@ -55,10 +66,18 @@ CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments)
     return options;
 }
 
+int ArgumentCountForQt(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], kEndOfOptions) == 0)
+            return i;
+    return argc;
+}
+
 QString LaunchUsage(const QStringList& dialogNames)
 {
     return QStringLiteral(
-               "Usage: figurel [FILE.fg3]\n"
+               "Usage: figurel [--] [FILE.fg3]\n"
                "       figurel -e\n"
                "       figurel --today\n"
                "       figurel [--screenshot PNG] [--quit-after-start]\n"
@@ -70,6 +89,7 @@ QString LaunchUsage(const QStringList& dialogNames)
                "  -e                    start without a day\n"
                "  --today               open the day of today's date (YYYY-MM-DD.fg3) in the days\n"
                "                        folder, made empty if missing\n"
+               "  --                    what follows is the file's name, even if it begins with -\n"
                "  --screenshot PNG      save a picture of the main window once started, then end\n"
                "  --quit-after-start    end once the main window is shown and idle\n"
                "  --dialog NAME         open one dialog only (with --screenshot: save its picture)\n"
@@ -78,6 +98,7 @@ QString LaunchUsage(const QStringList& dialogNames)
                "                        manual (with --screenshot: save its picture)\n"
                "  -h, --help            show this help and end\n"
                "  --version             show the version and end\n"
+               "Qt's own options (-platform, -style, -display, ...) are left to Qt.\n"
                "\n"
                "Inside the program, F1 opens the manual at the topic of where you are.\n")
         .arg(dialogNames.join(QStringLiteral(", ")));

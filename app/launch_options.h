@@ -24,8 +24,12 @@ struct CLaunchOptions {
 
 // arguments without the program's own name, as the system passed them. An
 // unknown "--" option is an error; anything else that is not an option
-// belongs to the command line.
+// belongs to the command line, and so does everything after "--".
 CLaunchOptions ParseLaunchOptions(const QByteArrayList& arguments);
+
+// How many of argv Qt is to read for its own options (-platform, -style,
+// -display, ...): those before a "--", which ends them for Qt as well.
+int ArgumentCountForQt(int argc, const char* const* argv);
 
 QString LaunchUsage(const QStringList& dialogNames);
 

@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
-    const CLaunchOptions options = ParseLaunchOptions(arguments);
+    CLaunchOptions options = ParseLaunchOptions(arguments);
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(LaunchNames())));
         return 2;
@@ -189,7 +189,15 @@ int main(int argc, char** argv)
         return 2;
     }
     const QByteArray startupId = StartupNotificationId();
-    QApplication application(argc, argv);
+    // Qt takes its own options out of what it is given; a "--" and what
+    // follows it are not for Qt, and the path is what Qt leaves.
+    int qtArgc = ArgumentCountForQt(argc, argv);
+    const QByteArrayList afterOptions = arguments.mid(qtArgc - 1);
+    QApplication application(qtArgc, argv);
+    QByteArrayList leftByQt;
+    for (int i = 1; i < qtArgc; ++i)
+        leftByQt << QByteArray(argv[i]);
+    options.commandLine = ParseLaunchOptions(leftByQt + afterOptions).commandLine;
     QApplication::setApplicationName(QStringLiteral("Figurel"));
     QApplication::setDesktopFileName(QStringLiteral(FIGUREL_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());

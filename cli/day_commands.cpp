@@ -117,7 +117,8 @@ void ShowDay(const Arguments& arguments, std::ostream& out)
 {
     CDay day;
     ReadDay(arguments.operands[0], day);
-    CTableWriter table(out, WithValueColumns({"meal", "food", "name", "amount"}));
+    // One shape for every row: the day's row alone fills the percents.
+    CTableWriter table(out, WithPercentColumns(WithValueColumns({"meal", "food", "name", "amount"})));
     for (int meal = 0; meal < kMealCount; ++meal)
         for (std::size_t i = 0; i < day[meal].GetSize(); ++i) {
             const CFood& food = day[meal][i];
@@ -128,10 +129,7 @@ void ShowDay(const Arguments& arguments, std::ostream& out)
         if (!day[meal].IsEmpty())
             table.Cell("total").Cell("").Cell(MealName(meal)).Cell("").Cells(day.Totals().Meal(meal)).EndRow();
     const CNutrients& totals = day.Totals().Day();
-    table.Cell("day").Cell("").Cell("").Cell("").Cells(totals).EndRow();
-    table.Cell("percent").Cell(NutrientColumnName(kFat)).Cell(totals.PercentFromFat());
-    table.Cell(NutrientColumnName(kProtein)).Cell(totals.PercentFromProtein());
-    table.Cell(NutrientColumnName(kCarbohydrate)).Cell(totals.PercentFromCarbohydrate()).EndRow();
+    table.Cell("day").Cell("").Cell("").Cell("").Cells(totals).PercentCells(totals).EndRow();
 }
 
 void NewDay(const Arguments& arguments, std::ostream&)

@@ -15,6 +15,19 @@ namespace {
 
 constexpr long kDefaultResolution = 300, kMinResolution = 72, kMaxResolution = 2400;
 
+QtMessageHandler g_qtMessages = nullptr;
+
+// Qt looks for a display server in the runtime folder even on the offscreen
+// platform, and without XDG_RUNTIME_DIR warns of a folder this program never
+// uses: a command-line user would read it as a fault of the print. Every
+// other message goes on as Qt would write it.
+void WithoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    g_qtMessages(type, context, message);
+}
+
 }  // namespace
 
 void PrintDayToPdf(const Arguments& arguments)
@@ -36,6 +49,7 @@ void PrintDayToPdf(const Arguments& arguments)
     int argc = 1;
     char name[] = "figurel-cli";
     char* argv[] = {name, nullptr};
+    g_qtMessages = qInstallMessageHandler(WithoutRuntimeFolderWarning);
     QGuiApplication application(argc, argv);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -14,8 +14,8 @@ void RunPrintProgram(const std::string& userFood, const std::vector<std::string>
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        throw CliError("cannot tell where figurel-cli is, to start figurel-cli-print beside it: " + error.message());
-    const std::string program = (self.parent_path() / "figurel-cli-print").string();
+        throw CliError("cannot tell where figurel-cli is, to start figurel-cli-print from there: " + error.message());
+    const std::string program = (self.parent_path() / FIGUREL_PRINT_HELPER).lexically_normal().string();
 
     std::vector<std::string> forwarded{program, "--userfood", userFood};
     forwarded.insert(forwarded.end(), args.begin(), args.end());

@@ -468,3 +468,16 @@ void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(
         },
         kStaleTemporaryAge);
 }
+
+bool MakePrivateFolders(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error))
+        return true;
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent != folder && !MakePrivateFolders(parent))
+        return false;
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    return std::filesystem::is_directory(folder, error);
+}

@@ -3,6 +3,7 @@
 // and two writers at once never cost each other's.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,3 +48,8 @@ void UpdateFileAtomically(const std::string& path, const FileUpdate& update,
 // for a minute, owned by this user and locked by no save still running.
 // Anything else is left alone, whatever its name.
 void RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view name)>& isOurs);
+
+// Makes folder and each missing folder above it, readable by their owner
+// alone (0700) as the desktop's base folders are to be made; true when
+// folder is then a folder (an empty one, the current, is).
+bool MakePrivateFolders(const std::filesystem::path& folder);

@@ -14,11 +14,6 @@ std::string OneDecimal(std::int64_t numerator, std::int64_t denominator)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
-void PercentCells(CTableWriter& table, const CNutrients& totals)
-{
-    table.Cell(totals.PercentFromFat()).Cell(totals.PercentFromProtein()).Cell(totals.PercentFromCarbohydrate());
-}
-
 }  // namespace
 
 std::string DayRow::Reason() const
@@ -64,14 +59,11 @@ std::string UnreadableText()
 
 void WriteDaysTable(std::ostream& out, std::span<const DayRow> rows, TableFormat format)
 {
-    CTableWriter table(out, {"file", "foods", "weight", "energy", "protein", "carbohydrate", "fat", "fat%",
-                             "protein%", "carbohydrate%"},
-                       format);
+    CTableWriter table(out, WithPercentColumns(WithValueColumns({"file", "foods"})), format);
     for (const DayRow& row : rows) {
         table.Cell(row.name);
         if (row.Readable()) {
-            table.Cell(static_cast<long long>(row.foods)).Cells(row.totals);
-            PercentCells(table, row.totals);
+            table.Cell(static_cast<long long>(row.foods)).Cells(row.totals).PercentCells(row.totals);
         } else {
             table.Cell(UnreadableText());
         }
@@ -79,8 +71,7 @@ void WriteDaysTable(std::ostream& out, std::span<const DayRow> rows, TableFormat
     }
     table.Cell("average");
     if (const std::optional<DaysAverage> average = AverageOfDays(rows)) {
-        table.Cell(average->foods).Cells(average->values);
-        PercentCells(table, average->values);
+        table.Cell(average->foods).Cells(average->values).PercentCells(average->values);
     }
     table.EndRow();
 }

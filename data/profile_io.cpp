@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -44,13 +43,9 @@ ProfileBytes ReadProfileBytes(const std::string& path)
 
 ProfileWriteFailure UpdateProfileBytes(const std::string& path, const ProfileChange& change)
 {
-    std::error_code error;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
-        std::filesystem::create_directories(parent, error);
-        if (error)
-            return ProfileWriteFailure::kUnwritable;
-    }
+    // A missing ~/.config is made as the desktop makes it: the user's alone.
+    if (!MakePrivateFolders(std::filesystem::path(path).parent_path()))
+        return ProfileWriteFailure::kUnwritable;
     try {
         UpdateFileAtomically(path, [&change](CByteStream* old, CByteStream& out) {
             ProfileBytes file;

@@ -26,6 +26,14 @@ CaloricNeed ReadAsDialogShows(const CProfileFile& profile)
             ReadSetting(profile, Setting::CaloricNeedActivity)};
 }
 
+CNutrients IntakeOf(const CaloricNeed& need)
+{
+    // The formula starts at level 1; level 0 would give less than sedentary.
+    const int activity = need.activity == 0 ? 1 : need.activity;
+    return ComputeReferenceIntake(static_cast<std::uint16_t>(need.age), static_cast<std::uint16_t>(need.idealWeight),
+                                  static_cast<std::uint16_t>(activity));
+}
+
 }  // namespace
 
 CNutrients GetReferenceIntake(CProfileFile& profile, const std::function<void()>& askForCaloricNeed)
@@ -40,8 +48,11 @@ CNutrients GetReferenceIntake(CProfileFile& profile, const std::function<void()>
             break;
         }
     }
-    // The formula starts at level 1; level 0 would give less than sedentary.
-    const int activity = need.activity == 0 ? 1 : need.activity;
-    return ComputeReferenceIntake(static_cast<std::uint16_t>(need.age), static_cast<std::uint16_t>(need.idealWeight),
-                                  static_cast<std::uint16_t>(activity));
+    return IntakeOf(need);
+}
+
+CNutrients GetReferenceIntakeWithoutAsking(const CProfileFile& profile)
+{
+    const CaloricNeed need = ReadStored(profile);
+    return IntakeOf(need.IsStored() ? need : ReadAsDialogShows(profile));
 }

@@ -15,3 +15,7 @@ class CProfileFile;
 // values the dialog itself shows. An activity of 0, which only a hand-edited
 // file holds, counts as level 1.
 CNutrients GetReferenceIntake(CProfileFile& profile, const std::function<void()>& askForCaloricNeed);
+
+// The same intake without asking: from the stored answers, else from the
+// values the dialog shows. For a run whose settings file refuses writes.
+CNutrients GetReferenceIntakeWithoutAsking(const CProfileFile& profile);

@@ -59,6 +59,13 @@ std::vector<std::string> WithNutrientColumns(std::vector<std::string> columns)
     return WithColumnsFrom(std::move(columns), kEnergy);
 }
 
+std::vector<std::string> WithPercentColumns(std::vector<std::string> columns)
+{
+    for (const int nutrient : {kFat, kProtein, kCarbohydrate})
+        columns.push_back(NutrientColumnName(nutrient) + "%");
+    return columns;
+}
+
 CTableWriter::CTableWriter(std::ostream& out, const std::vector<std::string>& header, TableFormat format)
     : m_out(out), m_format(format), m_columns(header.size())
 {
@@ -96,6 +103,11 @@ CTableWriter& CTableWriter::NutrientCells(const CNutrients& values)
     return *this;
 }
 
+CTableWriter& CTableWriter::PercentCells(const CNutrients& values)
+{
+    return Cell(values.PercentFromFat()).Cell(values.PercentFromProtein()).Cell(values.PercentFromCarbohydrate());
+}
+
 std::string CTableWriter::Field(const std::string& text) const
 {
     if (m_format == TableFormat::csv) {
@@ -111,8 +123,7 @@ std::string CTableWriter::Field(const std::string& text) const
 
 void CTableWriter::EndRow()
 {
-    if (m_format == TableFormat::csv)
-        m_row.resize(std::max(m_row.size(), m_columns));
+    m_row.resize(std::max(m_row.size(), m_columns));
     const char* separator = m_format == TableFormat::csv ? "," : "\t";
     for (std::size_t i = 0; i < m_row.size(); ++i)
         m_out << (i ? separator : "") << Field(m_row[i]);

@@ -26,7 +26,10 @@ public:
     CTableWriter& Cells(const CNutrients& values);
     // Four values, energy first.
     CTableWriter& NutrientCells(const CNutrients& values);
-    // In CSV a short row is filled up with empty cells to the header's width.
+    // The percents of energy from fat, protein and carbohydrate.
+    CTableWriter& PercentCells(const CNutrients& values);
+    // A short row is filled up with empty cells to the header's width, so
+    // every row has the header's shape.
     void EndRow();
 
 private:
@@ -42,3 +45,5 @@ private:
 // (weight first) or NutrientCells() writes (energy first).
 std::vector<std::string> WithValueColumns(std::vector<std::string> columns);
 std::vector<std::string> WithNutrientColumns(std::vector<std::string> columns);
+// The given columns, then the names of what PercentCells() writes.
+std::vector<std::string> WithPercentColumns(std::vector<std::string> columns);

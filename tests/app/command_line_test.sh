@@ -27,4 +27,19 @@ for wrong in "--dialog nosuch:no dialog named nosuch" "--help-topic nosuch.html:
   grep -q "^figurel: ${wrong#*:}" <<<"$out" || fail "${wrong%%:*} is not named: $out"
 done
 grep -q 'recording-a-day.html' <<<"$out" || fail "a wrong help topic does not list the pages: $out"
+
+# Qt's own options are Qt's, and "--" ends the options: what is left is the
+# day to open, reported by name when there is none.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$(dirname "$0")/../support/first-run-answered.INI" "$work/figurel.INI"
+started() {
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM FIGUREL_INI="$work/figurel.INI" \
+    "$figurel" --screenshot "$work/shot.png" "$@" 2>&1)
+}
+out=$(started -platform offscreen -style fusion) || fail "-platform offscreen did not start: $out"
+grep -q -- '-platform\|fusion' <<<"$out" && fail "Qt's options were taken as a path: $out"
+[ -s "$work/shot.png" ] || fail "-platform offscreen saved no picture: $out"
+out=$(started -platform offscreen -- --no-such-day.fg3) || true
+grep -q 'unknown option' <<<"$out" && fail "a name after -- was taken as an option: $out"
 echo "figurel: command-line checks passed"

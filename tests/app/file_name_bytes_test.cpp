@@ -3,6 +3,7 @@
 // opens its own file, not the one its decoded spelling would name, both
 // from the command line and handed over by a later start. Run under the C
 // and the C.UTF-8 locale.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "data/document.h"
 #include "later_start.h"
 #include "shell_fixture.h"
+#include "tests/support/socket_folder.h"
 
 namespace {
 
@@ -30,13 +32,16 @@ class FileNameBytesTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { m_folder.reset(); }
+    void cleanup();
     void aNameOpensItsOwnFile_data();
     void aNameOpensItsOwnFile();
 
 private:
+    bool Write(const QByteArray& path, const QByteArray& bytes);
+
     std::unique_ptr<ShellFolder> m_folder;
     QByteArray m_here;
+    QByteArrayList m_written;
 };
 
 void FileNameBytesTest::init()
@@ -44,6 +49,21 @@ void FileNameBytesTest::init()
     m_folder = std::make_unique<ShellFolder>();
     // The folder is the current one.
     m_here = QFile::encodeName(QDir::currentPath()) + '/';
+}
+
+// The folder removes only the names it can spell: the others go by their bytes.
+void FileNameBytesTest::cleanup()
+{
+    for (const QByteArray& path : std::as_const(m_written))
+        ::unlink(path.constData());
+    m_written.clear();
+    m_folder.reset();
+}
+
+bool FileNameBytesTest::Write(const QByteArray& path, const QByteArray& bytes)
+{
+    m_written << path;
+    return WriteBytes(path, bytes);
 }
 
 void FileNameBytesTest::aNameOpensItsOwnFile_data()
@@ -63,17 +83,18 @@ void FileNameBytesTest::aNameOpensItsOwnFile()
     QFETCH(QByteArray, name);
     QFETCH(bool, handedOver);
     const QByteArray path = m_here + name;
-    QVERIFY(WriteBytes(path, kExampleDay));
+    QVERIFY(Write(path, kExampleDay));
     // What the name's decoded spelling names is another file, and no day.
     const QByteArray spelled = QFile::encodeName(QFile::decodeName(path));
     if (spelled != path)
-        QVERIFY(WriteBytes(spelled, "not a day"));
+        QVERIFY(Write(spelled, "not a day"));
 
     MessageBoxAnswers answers({QMessageBox::Ok});
     auto app = std::make_unique<CKesApp>();
     if (handedOver) {
         app->InitInstance("-e");
-        const QByteArray socket = m_here + "figurel.socket";
+        const QTemporaryDir sockets(kSocketFolderTemplate);
+        const QByteArray socket = QFile::encodeName(sockets.filePath("figurel.socket"));
         CSingleInstance running(socket);
         running.SetTaker([&app](const QByteArray& handed) { return app->HandOver(handed); });
         QCOMPARE(running.Start({}), CSingleInstance::Role::Server);

@@ -5,6 +5,7 @@
 // does not wait, so a flood of them neither nests nor grows nor touches the
 // day being worked on.
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "data/document.h"
 #include "later_start.h"
 #include "shell_fixture.h"
+#include "tests/support/socket_folder.h"
 
 namespace {
 
@@ -133,7 +135,8 @@ void HandOverQueueTest::aFloodOfMissingDaysLeavesTheChangedDayAlone()
     day.Day().Add(0, CFood(0, 100));
     day.SetModifiedFlag();
 
-    const QByteArray socket = QFile::encodeName(m_folder->FilePath("figurel.socket"));
+    const QTemporaryDir sockets(kSocketFolderTemplate);
+    const QByteArray socket = QFile::encodeName(sockets.filePath("figurel.socket"));
     CSingleInstance running(socket);
     running.SetTaker([&app](const QByteArray& handed) { return app->HandOver(handed); });
     QCOMPARE(running.Start({}), CSingleInstance::Role::Server);

@@ -47,6 +47,7 @@ private slots:
     void personalFoodTroubleIsToldOnceAtStart_data();
     void personalFoodTroubleIsToldOnceAtStart();
     void settingsThatCannotBeWrittenAreToldOnce();
+    void settingsInAFolderThatIsAFileAreToldOnce();
 
 private:
     std::unique_ptr<ShellFolder> m_folder;
@@ -309,6 +310,36 @@ void KesAppTest::settingsThatCannotBeWrittenAreToldOnce()
     QVERIFY(!WriteSetting(profile, Setting::PreviewPages, 3));
     QTest::qWait(50);
     QCOMPARE(answers.Texts().size(), 1);
+}
+
+// With its folder a plain file, the settings file takes no answer: the
+// user hears so once, and each first-run question is asked once, none again
+// for want of a stored answer.
+void KesAppTest::settingsInAFolderThatIsAFileAreToldOnce()
+{
+    m_folder->Write(QStringLiteral("config"), "not a folder");
+    const QByteArray ini = qgetenv("FIGUREL_INI");
+    qunsetenv("FIGUREL_INI");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder->FilePath(QStringLiteral("config"))));
+    QStringList asked;
+    ModalAnswerer<CDialog> questions([&asked](CDialog& question, int) {
+        asked << question.windowTitle();
+        static_cast<QDialog&>(question).accept();
+    });
+    MessageBoxAnswers answers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+    {
+        const auto app = StartProgram(QString());
+        QTRY_COMPARE(answers.Texts().size(), 1);
+        QTest::qWait(100);
+    }
+    qputenv("FIGUREL_INI", ini);
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(asked, QStringList({"CALORIC NEED and NUTRIENT REQUIREMENTS", "NUTRIENT INTAKE PREFERENCE",
+                                 "Caloric Expenditure"}));
+    QCOMPARE(answers.Texts(), QStringList{m_folder->FilePath(QStringLiteral("config")) +
+                                          "/figurel.INI could not be written!\nChanged settings are not kept until "
+                                          "it can be written again."});
+    QCOMPARE(m_folder->Read(QStringLiteral("config")), QByteArray("not a folder"));
 }
 
 QTEST_MAIN(KesAppTest)

@@ -17,6 +17,9 @@ private slots:
     void unknownOptionsAreErrors_data();
     void unknownOptionsAreErrors();
     void helpAndVersionAreAsked();
+    void doubleDashEndsTheOptions_data();
+    void doubleDashEndsTheOptions();
+    void qtReadsUpToTheDoubleDash();
 };
 
 void LaunchOptionsTest::startKind_data()
@@ -94,6 +97,39 @@ void LaunchOptionsTest::helpAndVersionAreAsked()
     QVERIFY(ParseLaunchOptions({"--version"}).commandLine.isEmpty());
     QCOMPARE(ParseLaunchOptions({"--help-topic", "files.html#save"}).helpTopic, QString("files.html#save"));
     QVERIFY(!ParseLaunchOptions({"--help-topic"}).error.isEmpty());
+}
+
+void LaunchOptionsTest::doubleDashEndsTheOptions_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("commandLine");
+    QTest::newRow("a day") << QByteArrayList{"--", "day.fg3"} << QByteArray("day.fg3");
+    QTest::newRow("a day named like an option") << QByteArrayList{"--", "--help"} << QByteArray("--help");
+    QTest::newRow("options before it") << QByteArrayList{"--quit-after-start", "--", "--x", "y"} << QByteArray("--x y");
+    QTest::newRow("a second one is a name") << QByteArrayList{"--", "--", "a"} << QByteArray("-- a");
+    QTest::newRow("nothing after it") << QByteArrayList{"--"} << QByteArray();
+    // The shell's own option is a file's name there, still naming that file.
+    QTest::newRow("a day named -e") << QByteArrayList{"--", "-e"} << QByteArray("./-e");
+    QTest::newRow("a day named /E") << QByteArrayList{"--", "/E", "x"} << QByteArray("/./E x");
+}
+
+void LaunchOptionsTest::doubleDashEndsTheOptions()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, commandLine);
+    const CLaunchOptions options = ParseLaunchOptions(arguments);
+    QCOMPARE(options.error, QString());
+    QVERIFY(!options.help);
+    QCOMPARE(options.commandLine, commandLine);
+    QVERIFY(commandLine.isEmpty() || StartKindOf(options.commandLine) == StartKind::OpenFile);
+}
+
+void LaunchOptionsTest::qtReadsUpToTheDoubleDash()
+{
+    const char* withDash[] = {"figurel", "-style", "fusion", "--", "-platform"};
+    QCOMPARE(ArgumentCountForQt(5, withDash), 3);
+    const char* without[] = {"figurel", "-platform", "offscreen", "day.fg3"};
+    QCOMPARE(ArgumentCountForQt(4, without), 4);
 }
 
 QTEST_APPLESS_MAIN(LaunchOptionsTest)

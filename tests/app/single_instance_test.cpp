@@ -29,6 +29,7 @@
 #include "app/single_instance.h"
 #include "app/socket_place.h"
 #include "later_start.h"
+#include "tests/support/socket_folder.h"
 
 using Role = CSingleInstance::Role;
 Q_DECLARE_METATYPE(Role)
@@ -222,7 +223,7 @@ private:
 
 void SingleInstanceTest::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
+    m_folder = std::make_unique<QTemporaryDir>(kSocketFolderTemplate);
     m_name = QFile::encodeName(m_folder->filePath(QStringLiteral("figurel.socket")));
     m_taken.clear();
 }

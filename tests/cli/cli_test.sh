@@ -19,21 +19,23 @@ printf '"Oatmeal cookie, home-made",30,135,2,20,6\n"Green salad"\n' > foods.txt
 "$cli" --userfood foods.txt add day.fg3 "snack - evening" 691 45
 "$cli" add day.fg3 dinner 688 150
 out=$("$cli" --userfood foods.txt show day.fg3)
+# One shape for every row, the header's: the day's row alone has percents.
 expect "show lists foods, meal totals, the day and its percents" "$(printf '%s\n' \
-  $'meal\tfood\tname\tamount\tweight\tenergy\tprotein\tcarbohydrate\tfat' \
-  $'BREAKFAST\t0\tMilk, human\t100\t100\t70\t1\t7\t4' \
-  $'BREAKFAST\t27\tBeef steak, lean & fat eaten\t204\t204\t518\t57\t0\t30' \
-  $'DINNER\t688\tGin\t150\t150\t394\t0\t0\t0' \
-  $'SNACK - Evening\t691\tOatmeal cookie, home-made\t45\t45\t202\t3\t30\t9' \
-  $'total\t\tBREAKFAST\t\t304\t588\t58\t7\t34' \
-  $'total\t\tDINNER\t\t150\t394\t0\t0\t0' \
-  $'total\t\tSNACK - Evening\t\t45\t202\t3\t30\t9' \
-  $'day\t\t\t\t499\t1184\t61\t37\t43' \
-  $'percent\tfat\t32\tprotein\t42\tcarbohydrate\t26')" "$out"
+  $'meal\tfood\tname\tamount\tweight\tenergy\tprotein\tcarbohydrate\tfat\tfat%\tprotein%\tcarbohydrate%' \
+  $'BREAKFAST\t0\tMilk, human\t100\t100\t70\t1\t7\t4\t\t\t' \
+  $'BREAKFAST\t27\tBeef steak, lean & fat eaten\t204\t204\t518\t57\t0\t30\t\t\t' \
+  $'DINNER\t688\tGin\t150\t150\t394\t0\t0\t0\t\t\t' \
+  $'SNACK - Evening\t691\tOatmeal cookie, home-made\t45\t45\t202\t3\t30\t9\t\t\t' \
+  $'total\t\tBREAKFAST\t\t304\t588\t58\t7\t34\t\t\t' \
+  $'total\t\tDINNER\t\t150\t394\t0\t0\t0\t\t\t' \
+  $'total\t\tSNACK - Evening\t\t45\t202\t3\t30\t9\t\t\t' \
+  $'day\t\t\t\t499\t1184\t61\t37\t43\t32\t42\t26')" "$out"
+expect "every row of show is as wide as its header" "12" \
+  "$(awk -F'\t' '{print NF}' <<<"$out" | sort -u | tr '\n' ' ' | sed 's/ $//')"
 
 out=$("$cli" show day.fg3 | grep '^SNACK')
 expect "a personal food without its file is a deleted food" \
-  $'SNACK - Evening\t691\tFood has been deleted from personal database!\t45\t1\t0\t0\t0\t0' "$out"
+  $'SNACK - Evening\t691\tFood has been deleted from personal database!\t45\t1\t0\t0\t0\t0\t\t\t' "$out"
 
 expect "one food for one serving" \
   $'food\tname\tserving\tgrams\tservings\tweight\tenergy\tprotein\tcarbohydrate\tfat\n9\tSpinach dip, sour cream base\t1 tbsp\t0\t1.0\t15\t26\t0\t1\t2' \
@@ -147,7 +149,10 @@ calc 2 "figurel-cli: wrong number of arguments for expenditure" expenditure 200 
 if ldd "$cli" | grep -q 'libQt'; then fail "figurel-cli loads Qt for every command"; fi
 export FIGUREL_INI=$work/figurel.INI
 pdftext() { pdftotext -layout "$1" - | tr -s ' '; }
-"$cli" --userfood foods.txt print day.fg3 --pdf day.pdf 2>/dev/null
+# Without a runtime folder too, as under cron or su, with nothing on stderr;
+# Qt makes one in TMPDIR, here the scratch folder.
+env -u XDG_RUNTIME_DIR TMPDIR="$work" "$cli" --userfood foods.txt print day.fg3 --pdf day.pdf 2>err
+expect "print says nothing on stderr" "" "$(cat err)"
 expect "a short day is one page" "1" "$(pdfinfo day.pdf | sed -n 's/^Pages: *//p')"
 text=$(pdftext day.pdf)
 for want in "NUTRITIONAL ANALYSIS" "File name: day.fg3" "BREAKFAST" "Milk, human[1 cup x 0.4]" \
@@ -201,7 +206,7 @@ expect "foods escapes control characters and cuts names whole" "$(printf '%s\n' 
   $'693\t'"$e41"$'\t\t30\t0\t0\t0\t0')" "$("$cli" --userfood odd.txt foods | tail -n 3)"
 "$cli" new odd.fg3
 "$cli" --userfood odd.txt add odd.fg3 lunch 691 100
-expect "and so does show" $'LUNCH\t691\t\\x1b[31mRed\\x1b[0m soup [hot]\t100\t100\t50\t0\t0\t0' \
+expect "and so does show" $'LUNCH\t691\t\\x1b[31mRed\\x1b[0m soup [hot]\t100\t100\t50\t0\t0\t0\t\t\t' \
   "$("$cli" --userfood odd.txt show odd.fg3 | sed -n 2p)"
 
 # A personal food file that cannot be read: every command names it and says

@@ -19,7 +19,7 @@ printf '\x01\x00\x01\x80\x00\x00' > bad.fg3
 # Each day's row is what show gives for it.
 for day in good lunch; do
   expect "$day: the day total and percents of show" \
-    "$("$cli" show $day.fg3 | awk -F'\t' '$1=="day"{t=$5"\t"$6"\t"$7"\t"$8"\t"$9} $1=="percent"{p=$3"\t"$5"\t"$7} END{print t"\t"p}')" \
+    "$("$cli" show $day.fg3 | awk -F'\t' -v OFS='\t' '$1=="day"{print $5,$6,$7,$8,$9,$10,$11,$12}')" \
     "$("$cli" days $day.fg3 | sed -n 2p | cut -f3-)"
 done
 
@@ -38,11 +38,11 @@ status=0
 expect "unreadable days fail the command, at the end" "1" "$status"
 expect "each unreadable day has its row; the average is over the others" "$(printf '%s\n' "$header" \
   $'good.fg3\t2\t250\t464\t1\t7\t4\t7\t11\t82' \
-  $'missing.fg3\tunreadable' \
+  $'missing.fg3\tunreadable\t\t\t\t\t\t\t\t' \
   $'lunch.fg3\t2\t219\t544\t57\t1\t32\t52\t47\t1' \
-  $'bad.fg3\tunreadable' \
+  $'bad.fg3\tunreadable\t\t\t\t\t\t\t\t' \
   $'empty.fg3\t0\t0\t0\t0\t0\t0\t0\t0\t100' \
-  $'zero.fg3\tunreadable' \
+  $'zero.fg3\tunreadable\t\t\t\t\t\t\t\t' \
   $'average\t1.3\t156\t336\t19\t2\t12\t32\t61\t7')" "$(cat out)"
 expect "and its message" "figurel-cli: missing.fg3
 Cannot find this file.
@@ -53,7 +53,7 @@ figurel-cli: 3 of 6 day files could not be read" "$(cat err)"
 
 status=0
 "$cli" days missing.fg3 >out 2>/dev/null || status=$?
-expect "no readable day: an empty average" "1 average" "$status $(tail -1 out)"
+expect "no readable day: an empty average" "1 average"$'\t\t\t\t\t\t\t\t\t' "$status $(tail -1 out)"
 
 # CSV for spreadsheets: quoted where needed, lines ended by CR LF, every row
 # as wide as the header.

@@ -156,8 +156,13 @@ TEST_F(Locking, WritersAtOnceLoseNothingAndReadersSeeWholeFiles)
         {"a new file, named temporaries", false, false, true},
         {"a file, named temporaries", true, false, true},
     };
+    std::set<std::string> names;  // what the folder is to hold at the end
     for (const WritersCase& c : cases) {
         const std::string path = PathOf(std::string(c.label) + ".txt");
+        if (c.exists || !c.named)
+            names.insert(std::string(c.label) + ".txt");
+        if (c.linked)
+            names.insert(std::string(c.label) + ".also");
         if (c.exists)
             Write(c.label + std::string(".txt"), "");
         if (c.linked) {
@@ -174,6 +179,7 @@ TEST_F(Locking, WritersAtOnceLoseNothingAndReadersSeeWholeFiles)
                 std::cout << c.label << ": skipped, /proc cannot be hidden here\n";
                 continue;
             }
+            names.insert(std::string(c.label) + ".txt");
             EXPECT_EQ(status, 0) << c.label << ": a writer failed or a read saw part of a file";
         } else {
             EXPECT_EQ(RunWritersAndReader(path), "") << c.label;
@@ -190,12 +196,6 @@ TEST_F(Locking, WritersAtOnceLoseNothingAndReadersSeeWholeFiles)
         EXPECT_EQ(lines, expected) << c.label;
         // Only the file and its other name.
         EXPECT_EQ(Names().count(fs::path(path).filename().string()), 1u) << c.label;
-    }
-    std::set<std::string> names;
-    for (const WritersCase& c : cases) {
-        names.insert(std::string(c.label) + ".txt");
-        if (c.linked)
-            names.insert(std::string(c.label) + ".also");
     }
     EXPECT_EQ(Names(), names) << "no temporary file is left";
 }

@@ -174,12 +174,34 @@ INSTANTIATE_TEST_SUITE_P(ProfileFile, ProfileFileWriteInt,
                                          IntWriteCase{0x8000, "-32768", 0x8000}, IntWriteCase{0x7FFF, "32767", 0x7FFF},
                                          IntWriteCase{70000, "4464", 4464}, IntWriteCase{0, "0", 0}));
 
-TEST_F(ProfileFile, WriteCreatesTheFolders)
+// Made as the desktop makes its base folders: the user's alone, whatever
+// the umask lets others have.
+TEST_F(ProfileFile, WriteCreatesTheFoldersForTheUserAlone)
 {
     const std::string path = (m_folder / "a" / "b" / "figurel.INI").string();
     CProfileFile profile(path);
-    ASSERT_TRUE(profile.WriteProfileInt("A", "x", 3));
+    const mode_t umask = ::umask(022);
+    const bool written = profile.WriteProfileInt("A", "x", 3);
+    ::umask(umask);
+    ASSERT_TRUE(written);
     EXPECT_EQ(profile.GetProfileInt("A", "x", 0), 3);
+    for (const std::filesystem::path& folder : {m_folder / "a", m_folder / "a" / "b"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
+    }
+}
+
+// A "folder" that is a file takes no settings: the write fails, and is
+// counted, so the program can say so.
+TEST_F(ProfileFile, AFolderThatIsAFileFailsTheWrite)
+{
+    Store("not a folder");
+    CProfileFile profile(m_path + "/figurel.INI");
+    const unsigned failedBefore = CProfileFile::FailedWriteCount();
+    EXPECT_FALSE(profile.WriteProfileInt("A", "x", 3));
+    EXPECT_EQ(CProfileFile::FailedWriteCount(), failedBefore + 1);
+    EXPECT_EQ(Stored(), "not a folder");
 }
 
 TEST_F(ProfileFile, SeesHandEditsBetweenCalls)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,10 +18,12 @@ class ScratchFolderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("figurel-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder, not one for each "/" of a parameterised test's name,
+        // so that TearDown leaves nothing behind.
+        std::string name = std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                           "-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_dir = std::filesystem::temp_directory_path() / ("figurel-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         // Others may look in, as in a user's own folder.

@@ -58,14 +58,14 @@ TEST(TableWriter, NumbersStayNumbers)
     EXPECT_EQ(csv.str(), "difference\r\n-250\r\n");
 }
 
-TEST(TableWriter, CsvRowsAreAsWideAsTheHeader)
+TEST(TableWriter, RowsAreAsWideAsTheHeader)
 {
     std::ostringstream csv;
     CTableWriter(csv, {"a", "b", "c"}, TableFormat::csv).Cell("x").EndRow();
     EXPECT_EQ(csv.str(), "a,b,c\r\nx,,\r\n");
     std::ostringstream tabs;
     CTableWriter(tabs, {"a", "b", "c"}).Cell("x").EndRow();
-    EXPECT_EQ(tabs.str(), "a\tb\tc\nx\n");
+    EXPECT_EQ(tabs.str(), "a\tb\tc\nx\t\t\n");
 }
 
 }  // namespace

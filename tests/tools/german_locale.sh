@@ -10,4 +10,5 @@ if ! localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1; then
   echo "SKIP: localedef cannot build de_DE.UTF-8 (install the locales package)"
   exit 77
 fi
-LOCPATH=$locales LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 exec "$test_program"
+# Not exec: the trap must outlive the test to remove the locale.
+LOCPATH=$locales LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$test_program"
