@@ -28,7 +28,8 @@ for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
   grep -q -- "$option\b" <<<"$synopsis" || fail "figurel(1) SYNOPSIS lacks $option"
 done
 
-# A translated page gives the same forms: options and operands are not translated.
+# A translated page gives the same forms and commands: options, operands and
+# commands are not translated.
 same "figurel(1) in German, ÜBERSICHT" "$(render de/figurel.1 200 | section ÜBERSICHT)" "$synopsis"
 
 help=$(nodisplay "$cli" --help)
@@ -36,6 +37,9 @@ same "figurel-cli(1) SYNOPSIS and figurel-cli --help" "$(render figurel-cli.1 20
   "$(forms figurel-cli <<<"$help")"
 commands=$(grep '^  [a-z]' <<<"$help" | sed -E 's/^ +//; s/  .*//')
 same "figurel-cli(1) COMMANDS and figurel-cli --help" "$(render figurel-cli.1 80 | tags COMMANDS)" "$commands"
+same "figurel-cli(1) in German, ÜBERSICHT" "$(render de/figurel-cli.1 200 | section ÜBERSICHT)" \
+  "$(render figurel-cli.1 200 | section SYNOPSIS)"
+same "figurel-cli(1) in German, BEFEHLE" "$(render de/figurel-cli.1 80 | tags BEFEHLE)" "$commands"
 for width in 40 60; do
   split=$(render figurel-cli.1 "$width" | tags COMMANDS | awk '{ o = gsub(/\[/, "["); c = gsub(/\]/, "]") } o != c')
   [ -z "$split" ] || fail "figurel-cli(1) at $width columns splits a bracket: $split"
