@@ -46,4 +46,6 @@ for width in 40 60; do
 done
 same "figurel-cli-print(1) SYNOPSIS and figurel-cli --help" "$(render figurel-cli-print.1 200 | section SYNOPSIS)" \
   "figurel-cli-print --userfood PATH $(grep -x 'print .*' <<<"$commands")"
+same "figurel-cli-print(1) in German, ÜBERSICHT" "$(render de/figurel-cli-print.1 200 | section ÜBERSICHT)" \
+  "figurel-cli-print --userfood PATH $(grep -x 'print .*' <<<"$commands")"
 echo "man pages: SYNOPSIS and commands as --help gives them"
