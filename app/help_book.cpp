@@ -22,8 +22,8 @@ static void InitHelpResources()
 
 namespace {
 
-const QString kRoot = QStringLiteral("qrc:/help/");
 const QString kFolder = QStringLiteral(":/help/");
+const QString kRoot = QStringLiteral("qrc") + kFolder;
 
 QString PlainText(const QString& html)
 {

@@ -52,7 +52,8 @@ public:
     QList<CHelpSearchHit> Search(const QString& query) const;
 
     // Whether topic names a page of the manual and, after '#', a place on
-    // it. Reads the pages alone, so it needs no window system.
+    // it, which every language's page has too. Reads the pages alone, so it
+    // needs no window system.
     static bool HasTopic(const QString& topic);
     // Where a topic is found inside the program, in the language shown.
     static QUrl Url(const QString& topic);
