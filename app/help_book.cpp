@@ -30,7 +30,7 @@ QString PlainText(const QString& html)
     return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
-// Where the page is kept in language: in the language's own folder
+// Where the page file is kept for language: in the language's own folder
 // ("de/files.html"), else the English page at the top.
 QString PagePath(const QString& language, const QString& file)
 {
