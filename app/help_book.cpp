@@ -8,7 +8,10 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
+#include "controls/shown_language.h"
 #include "res/help/help_topics.h"
 
 // The pages live in a static library; their resources are registered by hand.
@@ -19,17 +22,26 @@ static void InitHelpResources()
 
 namespace {
 
-const QString kRoot = QStringLiteral("qrc:/help/");
+const QString kFolder = QStringLiteral(":/help/");
+const QString kRoot = QStringLiteral("qrc") + kFolder;
 
 QString PlainText(const QString& html)
 {
     return QTextDocumentFragment::fromHtml(html).toPlainText();
 }
 
-// Empty for a page the program does not carry.
-QString PageSource(const QString& file)
+// Where the page file is kept for language: in the language's own folder
+// ("de/files.html"), else the English page at the top.
+QString PagePath(const QString& language, const QString& file)
 {
-    QFile source(QStringLiteral(":/help/") + file);
+    const QString own = language + QLatin1Char('/') + file;
+    return language != QLatin1String("en") && QFile::exists(kFolder + own) ? own : file;
+}
+
+// Empty for a page the program does not carry.
+QString PageSource(const QString& path)
+{
+    QFile source(kFolder + path);
     return source.open(QIODevice::ReadOnly) ? QString::fromUtf8(source.readAll()) : QString();
 }
 
@@ -48,11 +60,11 @@ bool IsManualPage(const QString& file)
     return std::any_of(pages.begin(), pages.end(), [&file](const char* page) { return file == QLatin1String(page); });
 }
 
-CHelpPage ReadPage(const QString& file)
+CHelpPage ReadPage(const QString& language, const QString& file)
 {
     CHelpPage page;
     page.file = file;
-    page.html = PageSource(file);
+    page.html = PageSource(PagePath(language, file));
     if (page.html.isEmpty())
         return page;
 
@@ -93,15 +105,19 @@ QList<CHelpIndexEntry> KeywordsOf(const CHelpPage& page)
 
 const CHelpBook& CHelpBook::Manual()
 {
-    static const CHelpBook book;
-    return book;
+    // Read once for each language shown.
+    static std::map<QString, std::unique_ptr<const CHelpBook>> books;
+    std::unique_ptr<const CHelpBook>& book = books[ShownLanguage()];
+    if (!book)
+        book.reset(new CHelpBook(ShownLanguage()));
+    return *book;
 }
 
-CHelpBook::CHelpBook()
+CHelpBook::CHelpBook(const QString& language)
 {
     InitHelpResources();
     for (const char* file : figurel::res::HelpPages())
-        m_pages << ReadPage(QString::fromLatin1(file));
+        m_pages << ReadPage(language, QString::fromLatin1(file));
     for (const CHelpPage& page : m_pages) {
         m_index << CHelpIndexEntry{page.title, page.file};
         for (const CHelpSection& section : page.sections)
@@ -168,11 +184,18 @@ bool CHelpBook::HasTopic(const QString& topic)
 
 QUrl CHelpBook::Url(const QString& topic)
 {
-    return QUrl(kRoot + topic);
+    InitHelpResources();
+    const QString file = topic.section(QLatin1Char('#'), 0, 0);
+    return QUrl(kRoot + PagePath(ShownLanguage(), file) + topic.mid(file.size()));
 }
 
 QString CHelpBook::TopicOf(const QUrl& url)
 {
     QString topic = url.toString();
-    return topic.startsWith(kRoot) ? topic.mid(kRoot.size()) : topic;
+    if (!topic.startsWith(kRoot))
+        return topic;
+    // Every language's page of a topic stands for the same topic.
+    topic = topic.mid(kRoot.size());
+    const qsizetype folder = topic.section(QLatin1Char('#'), 0, 0).lastIndexOf(QLatin1Char('/'));
+    return topic.mid(folder + 1);
 }

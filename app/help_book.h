@@ -35,9 +35,12 @@ struct CHelpSearchHit {
     int count = 0;  // how often the words occur on the page
 };
 
+// Topics name a page and a place on it in every language alike
+// ("files.html#save"); the page read for a topic is the shown language's own
+// (res/help/de/files.html), or the English one where the language has none.
 class CHelpBook {
 public:
-    // The book the program carries, read once.
+    // The book the program carries, in the language shown.
     static const CHelpBook& Manual();
 
     const QList<CHelpPage>& Pages() const { return m_pages; }
@@ -49,15 +52,16 @@ public:
     QList<CHelpSearchHit> Search(const QString& query) const;
 
     // Whether topic names a page of the manual and, after '#', a place on
-    // it. Reads the pages alone, so it needs no window system.
+    // it, which every language's page has too. Reads the pages alone, so it
+    // needs no window system.
     static bool HasTopic(const QString& topic);
-    // Where a topic is found inside the program.
+    // Where a topic is found inside the program, in the language shown.
     static QUrl Url(const QString& topic);
     // The topic a help URL stands for: "page.html" or "page.html#anchor".
     static QString TopicOf(const QUrl& url);
 
 private:
-    CHelpBook();
+    explicit CHelpBook(const QString& language);
 
     QList<CHelpPage> m_pages;
     QList<CHelpIndexEntry> m_index;

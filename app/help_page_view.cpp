@@ -7,6 +7,7 @@
 #include <QTextFragment>
 
 #include "app/help_accessible.h"
+#include "app/help_book.h"
 
 CHelpPageView::CHelpPageView(QWidget* parent) : QTextBrowser(parent)
 {
@@ -16,6 +17,11 @@ CHelpPageView::CHelpPageView(QWidget* parent) : QTextBrowser(parent)
 CHelpPageView::~CHelpPageView()
 {
     ForgetLinkAccessibles();
+}
+
+void CHelpPageView::doSetSource(const QUrl& url, QTextDocument::ResourceType type)
+{
+    QTextBrowser::doSetSource(CHelpBook::Url(CHelpBook::TopicOf(url)), type);
 }
 
 void CHelpPageView::ReadPage()

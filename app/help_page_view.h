@@ -32,6 +32,10 @@ public:
     QAccessibleInterface* LinkAccessible(int index) const;
 
 protected:
+    // Every page opened, by a link or Back, is the shown language's page of
+    // its topic: links of a page read in English, where the language has no
+    // page of its own, still lead to the translated pages.
+    void doSetSource(const QUrl& url, QTextDocument::ResourceType type) override;
     // Tab and Shift+Tab from link to link tell assistive tools of each.
     bool focusNextPrevChild(bool next) override;
 

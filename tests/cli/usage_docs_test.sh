@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The usage figurel-cli --help shows, made from its command table, is where
-# its commands are declared: the manual page, the README and the help page
+# its commands are declared: the manual page, the README and the help pages
 # list the same commands with the same arguments, in the same order.
 set -euo pipefail
 cli=$1
@@ -26,7 +26,10 @@ readme=$(awk '/^## figurel-cli$/ {in_section = 1; next}
               listed && /^$/ {exit}' "$tree/README.md")
 expect "the README's commands" "$commands" "$readme"
 
-help=$(sed -n '/<h2 id="cli">/,/<\/table>/s|.*<tr><td><code>\([^<]*\)</code>.*|\1|p' "$tree/res/help/command-line.html")
-expect "the help page's commands" "$commands" "$help"
+# The help page in every language: the commands are not translated.
+for page in "$tree"/res/help/command-line.html "$tree"/res/help/*/command-line.html; do
+  help=$(sed -n '/<h2 id="cli">/,/<\/table>/s|.*<tr><td><code>\([^<]*\)</code>.*|\1|p' "$page")
+  expect "the commands of ${page#"$tree"/}" "$commands" "$help"
+done
 
 echo "figurel-cli usage and its documents agree"
