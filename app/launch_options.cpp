@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/launch_options.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -76,7 +77,8 @@ int ArgumentCountForQt(int argc, const char* const* argv)
 
 QString LaunchUsage(const QStringList& dialogNames)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CLaunchOptions",
                "Usage: figurel [--] [FILE.fg3]\n"
                "       figurel -e\n"
                "       figurel --today\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // figurel: the desktop program.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDate>
 #include <QFile>
@@ -172,13 +173,18 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments << QByteArray(argv[i]);
     CLaunchOptions options = ParseLaunchOptions(arguments);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "figurel: %s\n%s", qPrintable(options.error), qPrintable(LaunchUsage(LaunchNames())));
+    if (!options.error.isEmpty() || options.help) {
+        // The usage in the desktop's language, still without a display.
+        int noArguments = 1;
+        QCoreApplication core(noArguments, argv);
+        InstallTranslations(core);
+        const QByteArray usage = LaunchUsage(LaunchNames()).toLocal8Bit();
+        if (options.help) {
+            std::fputs(usage.constData(), stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "figurel: %s\n%s", options.error.toLocal8Bit().constData(), usage.constData());
         return 2;
-    }
-    if (options.help) {
-        std::fputs(qPrintable(LaunchUsage(LaunchNames())), stdout);
-        return 0;
     }
     if (options.version) {
         std::printf("figurel %s\n", FIGUREL_VERSION);
