@@ -46,3 +46,8 @@ QString ShownNumber(const QString& number)
     QString shown = number;
     return shown.replace(QLatin1Char('.'), mark);
 }
+
+std::string ShownNumber(const std::string& number)
+{
+    return ShownNumber(QString::fromStdString(number)).toStdString();
+}

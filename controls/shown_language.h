@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <string>
+
 // Called once at start by whoever loaded the translation, with the
 // translation's locale.
 void SetShownLanguage(const QLocale& locale);
@@ -23,3 +25,4 @@ const QLocale& ShownLocale();
 // shown language's decimal mark: "2,5" in German. Other text is returned
 // as it is.
 QString ShownNumber(const QString& number);
+std::string ShownNumber(const std::string& number);

@@ -32,6 +32,11 @@ std::string UiFormat(unsigned id, std::initializer_list<std::string_view> argume
     return FormatMessage(UiText(id).toStdString(), arguments);
 }
 
+std::string PrintedWords(const char* english, std::initializer_list<std::string_view> arguments)
+{
+    return FormatMessage(QCoreApplication::translate(kPrintoutsContext, english).toStdString(), arguments);
+}
+
 QString DialogText(const char* text)
 {
     return QCoreApplication::translate(kDialogsContext, text);

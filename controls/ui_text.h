@@ -22,6 +22,10 @@ QString UiWords(const std::string& english);
 // FormatMessage fills them; UTF-8.
 std::string UiFormat(unsigned id, std::initializer_list<std::string_view> arguments);
 
+// Words of a print-out (marked FIGUREL_TEXT("printouts", …) where they are
+// drawn) in the shown language, %1 … filled in as FormatMessage fills them.
+std::string PrintedWords(const char* english, std::initializer_list<std::string_view> arguments = {});
+
 // A dialog template's text (a caption, a label, a button) as the dialog
 // shows it, in the shown language.
 QString DialogText(const char* text);

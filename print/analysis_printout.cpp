@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "controls/shown_language.h"
 #include "controls/ui_text.h"
 #include "data/day.h"
 #include "data/document.h"
@@ -12,6 +13,7 @@
 #include "data/format.h"
 #include "print/canvas_text.h"
 #include "print/print_canvas.h"
+#include "res/strings/translatable.h"
 
 // All of it in the printer's device units; divisions truncate.
 struct CAnalysisPrintout::Page {
@@ -33,7 +35,7 @@ std::string AnalysisEntryText(const CFood& food)
     // The servings of the weight the values are for, so an amount of 0
     // counts as the one serving it stands for.
     const std::int32_t grams = CFood::GetValues(number, food.GetAmount())[kWeight];
-    const std::string servings = OneDecimalText(CFood::GetServings(number, static_cast<std::uint16_t>(grams)));
+    const std::string servings = ShownNumber(OneDecimalText(CFood::GetServings(number, static_cast<std::uint16_t>(grams))));
     std::string text = CFood::GetName(number);
     // A built-in food's name ends in "[serving"; personal foods have none.
     text += (IsBuiltInFood(number) ? " x " : " [ x ") + servings + "]";
@@ -93,9 +95,9 @@ void CAnalysisPrintout::DrawHeader(CPrintCanvas& canvas, Page& page)
     const int H = m_lineHeight;
     const int W = m_charWidth;
     Select(canvas, PrintFontVariant::Heading);
-    canvas.TextOut(page.mx, page.top, "NUTRITIONAL  ANALYSIS");
+    canvas.TextOut(page.mx, page.top, PrintedWords(FIGUREL_TEXT("printouts", "NUTRITIONAL  ANALYSIS")));
     Select(canvas, PrintFontVariant::Base);
-    TextOutRight(canvas, page.right, page.top, "File name: " + m_document.GetTitle());
+    TextOutRight(canvas, page.right, page.top, PrintedWords(FIGUREL_TEXT("printouts", "File name: %1"), {m_document.GetTitle()}));
 
     page.y = page.top + 3 * H / 2;
     canvas.FillBlack(page.mx - W, page.y, page.right + W, page.y + H / 4);
@@ -108,7 +110,7 @@ void CAnalysisPrintout::DrawHeader(CPrintCanvas& canvas, Page& page)
 
     page.y += H;
     Select(canvas, PrintFontVariant::Base);
-    canvas.TextOut(page.nameLeft, page.y, "Food Name");
+    canvas.TextOut(page.nameLeft, page.y, PrintedWords(FIGUREL_TEXT("printouts", "Food Name")));
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, page.ColumnRight(i), page.y,
                      FittingText(canvas, InParentheses(UiWords(NutrientUnit(i)).toStdString()), InParentheses(UiWords(NutrientShortUnit(i)).toStdString()), page.cw));
@@ -191,12 +193,12 @@ bool CAnalysisPrintout::DrawMealTotal(CPrintCanvas& canvas, Page& page)
     const CNutrients& totals = m_document.Day().Totals().Meal(m_meal);
     Select(canvas, PrintFontVariant::Weight700);
     page.y += H / 2;
-    canvas.TextOut(page.mx, page.y, "Total");
+    canvas.TextOut(page.mx, page.y, PrintedWords(FIGUREL_TEXT("printouts", "Total")));
     DrawValues(canvas, page, totals);
     page.y += H;
     Select(canvas, PrintFontVariant::Italic);
     TextOutCentred(canvas, page.nameLeft, page.mid, page.y,
-                   "Calories from fat:   " + LongText(totals.PercentFromFat()) + "%");
+                   PrintedWords(FIGUREL_TEXT("printouts", "Calories from fat:   %1%"), {LongText(totals.PercentFromFat())}));
     Select(canvas, PrintFontVariant::Base);
     page.y += 5 * H / 4;
     canvas.Line(page.mx - m_charWidth, page.y, page.right + m_charWidth, page.y);
@@ -215,22 +217,22 @@ void CAnalysisPrintout::DrawDayTotal(CPrintCanvas& canvas, Page& page)
     const CNutrients& totals = m_document.Day().Totals().Day();
     page.y += H;
     Select(canvas, PrintFontVariant::Weight900);
-    canvas.TextOut(page.mx, page.y, "TOTAL FOR DAY");
+    canvas.TextOut(page.mx, page.y, PrintedWords(FIGUREL_TEXT("printouts", "TOTAL FOR DAY")));
     DrawValues(canvas, page, totals);
     page.y += H;
-    canvas.TextOut(page.mx, page.y, "Percentage of calories from fat:   " + LongText(totals.PercentFromFat()) + "%");
+    canvas.TextOut(page.mx, page.y, PrintedWords(FIGUREL_TEXT("printouts", "Percentage of calories from fat:   %1%"), {LongText(totals.PercentFromFat())}));
 
     Select(canvas, PrintFontVariant::Base);
     page.y += 3 * H / 2;
     canvas.FillBlack(page.mx - m_charWidth, page.y, page.right + m_charWidth, page.y + H / 8);
     page.y += 3 * H / 2;
     Select(canvas, PrintFontVariant::Weight600);
-    canvas.TextOut(page.mx, page.y, "IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.");
+    canvas.TextOut(page.mx, page.y, PrintedWords(FIGUREL_TEXT("printouts", "IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.")));
     if (m_fatMarkUsed) {
         page.y += 3 * H / 2;
         Select(canvas, PrintFontVariant::SmallItalic);
         canvas.TextOut(page.mx, page.y,
-                       "* Food item has more than " + LongText(GetFatWarningLevel()) + "% of its calories from fat.");
+                       PrintedWords(FIGUREL_TEXT("printouts", "* Food item has more than %1% of its calories from fat."), {LongText(GetFatWarningLevel())}));
         Select(canvas, PrintFontVariant::Base);
     }
 }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "controls/shown_language.h"
 #include "controls/ui_text.h"
 #include "data/day_file.h"
 #include "data/food_table.h"
@@ -16,6 +17,7 @@
 #include "print/print_font.h"
 #include "print/print_helpers.h"
 #include "res/strings/string_ids.h"
+#include "res/strings/translatable.h"
 
 namespace {
 
@@ -61,11 +63,11 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     const int L = g.L;
     int y = canvas.DeviceMetrics().logPixelsY * 3 / 5;
 
-    canvas.TextOut(g.x0, y, "Calvane - Weight Control Plan");
+    canvas.TextOut(g.x0, y, PrintedWords(FIGUREL_TEXT("printouts", "Calvane - Weight Control Plan")));
     y += L;
     canvas.FillBlack(g.x0, y, g.x0 + g.width, y + L / 4);
     y += L;
-    canvas.TextOut(g.x0, y, "File name");
+    canvas.TextOut(g.x0, y, PrintedWords(FIGUREL_TEXT("printouts", "File name")));
     for (int i = 0; i < kNutrientCount; ++i)
         TextOutRight(canvas, g.ColumnRight(i), y, FittingText(canvas, UiWords(NutrientName(i)).toStdString(), UiWords(NutrientShortName(i)).toStdString(), g.cw));
     y += L;
@@ -88,33 +90,36 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     y += 2 * L;
     canvas.Line(g.x0, y, g.x0 + g.width, y);
     y += 2 * L;
-    DrawSummaryLine(canvas, g, y, "Your current weight: ", LongText(plan.weight) + " lbs.");
+    DrawSummaryLine(canvas, g, y, PrintedWords(FIGUREL_TEXT("printouts", "Your current weight: ")),
+                    PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs."), {LongText(plan.weight)}));
     y += L;
     const SettingBounds activities = SettingRange(Setting::PlanActivityLevel);
     DrawSummaryLine(canvas, g, y,
-                    "Your activity level [ " + LongText(activities.low) + " to " + LongText(activities.high) + " ]: ",
+                    PrintedWords(FIGUREL_TEXT("printouts", "Your activity level [ %1 to %2 ]: "),
+                                 {LongText(activities.low), LongText(activities.high)}),
                     LongText(plan.activity));
     y += 2 * L;
-    DrawSummaryLine(canvas, g, y, "Calories needed to maintain weight: ",
-                    LongText(plan.maintenance) + " calories a day.");
+    DrawSummaryLine(canvas, g, y, PrintedWords(FIGUREL_TEXT("printouts", "Calories needed to maintain weight: ")),
+                    PrintedWords(FIGUREL_TEXT("printouts", "%1 calories a day."), {LongText(plan.maintenance)}));
     y += L;
-    DrawSummaryLine(canvas, g, y, "Average caloric intake from plan: ",
-                    LongText(plan.averageEnergy) + " calories a day.");
+    DrawSummaryLine(canvas, g, y, PrintedWords(FIGUREL_TEXT("printouts", "Average caloric intake from plan: ")),
+                    PrintedWords(FIGUREL_TEXT("printouts", "%1 calories a day."), {LongText(plan.averageEnergy)}));
     y += L;
-    DrawSummaryLine(canvas, g, y, "Average fat content of plan: ", LongText(plan.fatPercent) + "%.");
+    DrawSummaryLine(canvas, g, y, PrintedWords(FIGUREL_TEXT("printouts", "Average fat content of plan: ")),
+                    PrintedWords(FIGUREL_TEXT("printouts", "%1%."), {LongText(plan.fatPercent)}));
     y += 2 * L;
-    canvas.TextOut(g.x0, y, "With this plan, on average, you will");
+    canvas.TextOut(g.x0, y, PrintedWords(FIGUREL_TEXT("printouts", "With this plan, on average, you will")));
     y += 3 * L / 2;
-    canvas.TextOut(g.c0, y, OneDecimalText(plan.perWeek) + " lbs. per week.");
+    canvas.TextOut(g.c0, y, PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs. per week."), {ShownNumber(OneDecimalText(plan.perWeek))}));
     y += L;
-    canvas.TextOut(g.x0, y, plan.gain ? "GAIN" : "LOSE");
-    canvas.TextOut(g.c0, y, OneDecimalText(plan.perMonth) + " lbs. per month.");
+    canvas.TextOut(g.x0, y, plan.gain ? PrintedWords(FIGUREL_TEXT("printouts", "GAIN")) : PrintedWords(FIGUREL_TEXT("printouts", "LOSE")));
+    canvas.TextOut(g.c0, y, PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs. per month."), {ShownNumber(OneDecimalText(plan.perMonth))}));
     y += L;
-    canvas.TextOut(g.c0, y, OneDecimalText(plan.perQuarter) + " lbs. per quarter.");
+    canvas.TextOut(g.c0, y, PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs. per quarter."), {ShownNumber(OneDecimalText(plan.perQuarter))}));
     y += 3 * L / 2;
     canvas.TextOut(g.x0, y,
-                   "In other words, you should weigh " + OneDecimalText(plan.target) + " lbs. in " +
-                       LongText(plan.days) + " days.");
+                   PrintedWords(FIGUREL_TEXT("printouts", "In other words, you should weigh %1 lbs. in %2 days."),
+                                {ShownNumber(OneDecimalText(plan.target)), LongText(plan.days)}));
 }
 
 bool PrintWeightPlanOn(QPrinter& printer, const CWeightPlanPrintout& plan)

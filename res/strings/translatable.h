@@ -12,3 +12,5 @@
 inline constexpr char kStringsContext[] = "strings";
 inline constexpr char kMenusContext[] = "menus";
 inline constexpr char kDialogsContext[] = "dialogs";
+// The print-outs' own words, written where they are drawn.
+inline constexpr char kPrintoutsContext[] = "printouts";
