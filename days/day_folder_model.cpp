@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 
+#include "controls/shown_language.h"
 #include "controls/ui_text.h"
 #include "data/rda_bands.h"
 #include "days/day_date.h"
@@ -204,7 +205,7 @@ QVariant CDayFolderModel::AverageCell(int column) const
     if (!m_average || column == kDate)
         return {};
     if (column == kFoods)
-        return QString::fromStdString(m_average->foods);
+        return ShownNumber(QString::fromStdString(m_average->foods));
     if (column == kEnergyRda)
         return QString::number(RdaPercent(m_average->values[::kEnergy], m_reference[::kEnergy])) + QLatin1Char('%');
     return QString::number(m_average->values[column - kFirstValueColumn]);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "controls/shown_language.h"
 #include "controls/ui_text.h"
 #include "data/food_search.h"
 #include "data/food_table.h"
@@ -85,7 +86,7 @@ QVariant CUsdaFoodModel::data(const QModelIndex& index, int role) const
         return {};
     const std::optional<Hundredths>& value = food.per100g[static_cast<std::size_t>(NutrientOf(index.column()))];
     if (value)
-        return QString::fromStdString(HundredthsText(*value));
+        return ShownNumber(QString::fromStdString(HundredthsText(*value)));
     // Read out, where the screen shows an empty cell.
     return role == Qt::AccessibleTextRole ? UiText(figurel::strings::kNoValueGiven) : QString();
 }

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "controls/shown_language.h"
 #include "controls/ui_text.h"
 #include "data/personal_food_line.h"
 #include "foods/new_food_file_note.h"
@@ -193,7 +194,7 @@ void CUsdaFoodsWindow::OnFoodChosen()
         const Hundredths hundredGrams = *food->per100g[kWeight];
         add(UiFormat(strings::kUsdaHundredGrams, {ServingValuesText(*food, hundredGrams)}), hundredGrams);
         for (const UsdaMeasure& measure : food->measures)
-            add(UiFormat(strings::kUsdaMeasureRow, {measure.Name(), HundredthsText(measure.grams), ServingValuesText(*food, measure.grams)}),
+            add(UiFormat(strings::kUsdaMeasureRow, {measure.Name(), ShownNumber(HundredthsText(measure.grams)), ServingValuesText(*food, measure.grams)}),
                 measure.grams);
         m_measures->setCurrentRow(food->measures.empty() ? 0 : 1);
     } else {
@@ -205,7 +206,7 @@ void CUsdaFoodsWindow::OnFoodChosen()
 void CUsdaFoodsWindow::OnMeasureChosen()
 {
     if (const QListWidgetItem* item = m_measures->currentItem())
-        m_grams->setText(QString::fromStdString(HundredthsText(item->data(kGramsRole).value<qint64>())));
+        m_grams->setText(ShownNumber(QString::fromStdString(HundredthsText(item->data(kGramsRole).value<qint64>()))));
 }
 
 std::optional<std::uint16_t> CUsdaFoodsWindow::AddChosenFood()
@@ -218,7 +219,9 @@ std::optional<std::uint16_t> CUsdaFoodsWindow::AddChosenFood()
         QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(why), QMessageBox::Ok, this).exec();
         return std::nullopt;
     };
-    const std::optional<Hundredths> grams = ParseHundredths(m_grams->text().trimmed().toStdString());
+    // Typed with the shown language's decimal mark, read with the program's.
+    const std::optional<Hundredths> grams =
+        ParseHundredths(m_grams->text().trimmed().replace(ShownLocale().decimalPoint(), QStringLiteral(".")).toStdString());
     if (!grams)
         return refuse(UiFormat(strings::kNothingWritten, {UiText(strings::kGramsNotANumber).toStdString()}));
     const std::string path = m_host.PersonalFoodPath();
