@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/caloric_equivalence.h"
 
+#include "controls/ui_text.h"
 #include "data/activities.h"
 #include "data/settings.h"
 #include "res/strings/string_ids.h"
@@ -16,7 +17,7 @@ std::string CaloricEquivalenceText(std::int32_t energy, const CProfileFile& prof
     if (energy == -1 || weight <= 0)
         return {};
     if (favorite == -1)
-        return LoadString(figurel::strings::kPickFavorite);
+        return UiText(figurel::strings::kPickFavorite).toStdString();
     // 64 bits: a huge personal food must not overflow the product.
     const std::int64_t minutes = std::int64_t{energy} * kActivityFactorScale / (std::int64_t{ActivityFactor(favorite)} * weight);
     return "Caloric equivalence: " + std::to_string(minutes) + " minutes of " + ActivityName(favorite);

@@ -82,7 +82,7 @@ void CDayViewDialogs::SaveMealAsFood(const CNutrients& totals, int meal, QWidget
         return;
     }
     FollowPersonalFoodFile(&window);
-    std::string text = FormatMessage(LoadString(strings::kMealSavedAsFood),
+    std::string text = FormatMessage(UiText(strings::kMealSavedAsFood).toStdString(),
                                      {std::to_string(added.food), added.line.name, std::to_string(totals[kWeight])});
     if (const std::string note = ShortenedNameNote(added.line); !note.empty())
         text += "\n" + note;

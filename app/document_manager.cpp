@@ -381,7 +381,7 @@ bool CDocManager::SaveModified(Day& day)
     if (!day.document->IsModified())
         return true;
     const QString text = QString::fromStdString(
-        FormatMessage1(LoadString(figurel::strings::kAskToSave), day.document->GetTitle()));
+        FormatMessage1(UiText(figurel::strings::kAskToSave).toStdString(), day.document->GetTitle()));
     QMessageBox box(QMessageBox::Warning, AppTitle(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     Owner());
     box.setDefaultButton(QMessageBox::Yes);

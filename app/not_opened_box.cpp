@@ -13,7 +13,7 @@ constexpr int kRefreshMs = 250;
 
 QString Text(unsigned id, long long count)
 {
-    return QString::fromStdString(FormatMessage1(LoadString(id), std::to_string(count)));
+    return QString::fromStdString(FormatMessage1(UiText(id).toStdString(), std::to_string(count)));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void FollowPersonalFoodFile(QWidget* owner)
                         foods.LastOutcome() == CPersonalFoodDb::Outcome::unreadable;
     const std::string text =
         unused ? PersonalFoodWarning(foods, path)
-               : FormatMessage(LoadString(figurel::strings::kPersonalFoodsLost),
+               : FormatMessage(UiText(figurel::strings::kPersonalFoodsLost).toStdString(),
                                {path, std::to_string(before), std::to_string(now)});
     QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, owner).exec();
 }

@@ -32,6 +32,7 @@ bool CSettingsWriteWatch::eventFilter(QObject* watched, QEvent* event)
 
 void CSettingsWriteWatch::Tell()
 {
-    const std::string text = FormatMessage1(LoadString(figurel::strings::kSettingsNotWritten), DefaultProfilePath());
+    const std::string text =
+        FormatMessage1(UiText(figurel::strings::kSettingsNotWritten).toStdString(), DefaultProfilePath());
     QMessageBox(QMessageBox::Warning, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, m_owner()).exec();
 }

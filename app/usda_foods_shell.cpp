@@ -5,6 +5,7 @@
 
 #include "app/help_context.h"
 #include "app/personal_food_follow.h"
+#include "controls/ui_text.h"
 #include "foods/program_usda_table.h"
 #include "foods/usda_foods_window.h"
 #include "res/menus/commands.h"
@@ -39,7 +40,8 @@ std::unique_ptr<CUsdaFoodsWindow> MakeUsdaFoodsWindow(CUsdaFoodsHost& host, QWid
     try {
         table = &ProgramUsdaTable();
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error(FormatMessage1(LoadString(figurel::strings::kUsdaTableUnreadable), e.what()));
+        throw std::runtime_error(
+            FormatMessage1(UiText(figurel::strings::kUsdaTableUnreadable).toStdString(), e.what()));
     }
     auto window = std::make_unique<CUsdaFoodsWindow>(*table, host, parent);
     SetHelpCommand(*window, figurel::res::ID_USDA_FOODS);

@@ -16,6 +16,6 @@ void TellOnceOfNewPersonalFoodFile(const std::string& path, QWidget& owner)
     if (told || std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
         return;
     told = true;
-    const std::string text = FormatMessage1(LoadString(figurel::strings::kPersonalFoodsToBeMade), path);
+    const std::string text = FormatMessage1(UiText(figurel::strings::kPersonalFoodsToBeMade).toStdString(), path);
     QMessageBox(QMessageBox::Information, AppTitle(), QString::fromStdString(text), QMessageBox::Ok, &owner).exec();
 }

@@ -98,10 +98,11 @@ QVariant CUsdaFoodModel::headerData(int section, Qt::Orientation orientation, in
     if (section == kNameColumn)
         return UiText(figurel::strings::kUsdaFoodColumn);
     // Short on screen, so the names keep the room; whole in the tip.
-    const int nutrient = NutrientOf(section);
-    return QString::fromStdString(
-        FormatMessage(LoadString(figurel::strings::kUsdaValueColumn),
-                      {shown ? NutrientShortName(nutrient) : NutrientName(nutrient), NutrientShortUnit(nutrient)}));
+    const auto nutrient = static_cast<unsigned>(NutrientOf(section));
+    const unsigned names = shown ? figurel::strings::kFirstNutrientShortName : figurel::strings::kFirstNutrientName;
+    return QString::fromStdString(FormatMessage(
+        UiText(figurel::strings::kUsdaValueColumn).toStdString(),
+        {UiText(names + nutrient).toStdString(), UiText(figurel::strings::kFirstShortUnit + nutrient).toStdString()}));
 }
 
 void CUsdaFoodModel::sort(int column, Qt::SortOrder order)

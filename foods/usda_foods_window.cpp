@@ -47,9 +47,10 @@ std::string ServingValuesText(const UsdaFood& food, Hundredths grams)
 {
     const auto values = UsdaValuesOf(food, grams);
     const auto value = [&values](int i) {
-        return values ? std::to_string((*values)[static_cast<std::size_t>(i)]) : LoadString(strings::kNoValueGiven);
+        return values ? std::to_string((*values)[static_cast<std::size_t>(i)])
+                      : UiText(strings::kNoValueGiven).toStdString();
     };
-    return FormatMessage(LoadString(strings::kUsdaServingValues),
+    return FormatMessage(UiText(strings::kUsdaServingValues).toStdString(),
                          {value(kEnergy), value(kProtein), value(kCarbohydrate), value(kFat)});
 }
 
@@ -171,7 +172,7 @@ void CUsdaFoodsWindow::OnSearchEdited(const QString& text)
     m_foods->setCurrentIndex(row < 0 ? QModelIndex() : m_model->index(row, 0));
     if (row < 0)
         OnFoodChosen();
-    m_count->setText(QString::fromStdString(FormatMessage(LoadString(strings::kUsdaFoodsListed),
+    m_count->setText(QString::fromStdString(FormatMessage(UiText(strings::kUsdaFoodsListed).toStdString(),
                                                           {std::to_string(m_model->rowCount()),
                                                            std::to_string(m_model->TotalCount())})));
 }
@@ -193,9 +194,10 @@ void CUsdaFoodsWindow::OnFoodChosen()
             item->setData(kGramsRole, QVariant::fromValue<qint64>(grams));
         };
         const Hundredths hundredGrams = *food->per100g[kWeight];
-        add(FormatMessage1(LoadString(strings::kUsdaHundredGrams), ServingValuesText(*food, hundredGrams)), hundredGrams);
+        add(FormatMessage1(UiText(strings::kUsdaHundredGrams).toStdString(), ServingValuesText(*food, hundredGrams)),
+            hundredGrams);
         for (const UsdaMeasure& measure : food->measures)
-            add(FormatMessage(LoadString(strings::kUsdaMeasureRow),
+            add(FormatMessage(UiText(strings::kUsdaMeasureRow).toStdString(),
                               {measure.Name(), HundredthsText(measure.grams), ServingValuesText(*food, measure.grams)}),
                 measure.grams);
         m_measures->setCurrentRow(food->measures.empty() ? 0 : 1);
@@ -223,7 +225,8 @@ std::optional<std::uint16_t> CUsdaFoodsWindow::AddChosenFood()
     };
     const std::optional<Hundredths> grams = ParseHundredths(m_grams->text().trimmed().toStdString());
     if (!grams)
-        return refuse(FormatMessage1(LoadString(strings::kNothingWritten), LoadString(strings::kGramsNotANumber)));
+        return refuse(FormatMessage1(UiText(strings::kNothingWritten).toStdString(),
+                                     UiText(strings::kGramsNotANumber).toStdString()));
     const std::string path = m_host.PersonalFoodPath();
     TellOnceOfNewPersonalFoodFile(path, *this);
     AddedPersonalFood added;
@@ -234,7 +237,7 @@ std::optional<std::uint16_t> CUsdaFoodsWindow::AddChosenFood()
     }
     m_host.PersonalFoodsChanged();
     std::string outcome =
-        FormatMessage(LoadString(strings::kPersonalFoodAdded), {std::to_string(added.food), added.line.name});
+        FormatMessage(UiText(strings::kPersonalFoodAdded).toStdString(), {std::to_string(added.food), added.line.name});
     if (const std::string note = ShortenedNameNote(added.line); !note.empty())
         outcome += "\n" + note;
     m_outcome->setText(QString::fromStdString(outcome));

@@ -69,14 +69,15 @@ bool CCaloricAnalysisDlg::OnInitDialog()
     // each slice is called by its nutrient.
     QStringList parts;
     for (int part : kParts)
-        parts << QString::fromStdString(NutrientName(part));
+        parts << UiText(figurel::strings::kFirstNutrientName + static_cast<unsigned>(part));
     auto* pie = Item<CGraphControl>(IDC_GRAPHDAYINFO);
     pie->SetSpokenNames(parts);
 
     SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::title, UiText(figurel::strings::kNutrientsFrom) + subject.text);
     SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::numPoints, kPartCount);
     for (int part : kParts)
-        SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::labelText, QString::fromStdString(NutrientName(part)));
+        SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::labelText,
+                 UiText(figurel::strings::kFirstNutrientName + static_cast<unsigned>(part)));
     for (int part : kParts)
         SetGraph(IDC_GRAPHFATPERCENT, GraphProperty::data, static_cast<float>(totals[part]));
 

@@ -25,7 +25,7 @@ bool CNutrientGraphDlg::OnInitDialog()
     CenterWindow();
     auto* list = Item<QComboBox>(IDC_NUTRIENTLIST);
     for (int n = 0; n < kNutrientCount; ++n)
-        list->addItem(QString::fromStdString(NutrientName(n)));
+        list->addItem(UiText(figurel::strings::kFirstNutrientName + static_cast<unsigned>(n)));
     m_nutrient = static_cast<std::uint16_t>(ReadSetting(ProgramProfile(), Setting::GraphNutrient));
     list->setCurrentIndex(m_nutrient);
 
@@ -34,7 +34,8 @@ bool CNutrientGraphDlg::OnInitDialog()
     ShowTitle();
     SetGraph(IDC_GRAPH, GraphProperty::dataReset, kGraphResetData);
     for (int meal = 0; meal < kMealCount; ++meal)
-        SetGraph(IDC_GRAPH, GraphProperty::legendText, QString::fromStdString(MealName(meal)));
+        SetGraph(IDC_GRAPH, GraphProperty::legendText,
+                 UiText(figurel::strings::kFirstMealName + static_cast<unsigned>(meal)));
     ShowValues();
 
     // Connected only now, so that selecting the stored nutrient above does

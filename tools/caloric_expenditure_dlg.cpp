@@ -6,11 +6,13 @@
 
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "controls/ui_text.h"
 #include "data/activities.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/strings/string_ids.h"
 
 using namespace figurel::ids::caloric_expenditure;
 
@@ -25,7 +27,7 @@ bool CCaloricExpenditureDlg::OnInitDialog()
 
     auto* list = Item<QListWidget>(IDC_ACTIVITIES);
     for (int row = 0; row < kActivityCount; ++row)
-        list->addItem(QString::fromStdString(ActivityName(row)));
+        list->addItem(UiText(figurel::strings::kFirstActivityName + static_cast<unsigned>(row)));
     m_activity = static_cast<std::int16_t>(ReadSetting(profile, ActivitySetting::CalExpActivity, kActivityCount));
     list->setCurrentRow(m_activity);
 

@@ -22,7 +22,8 @@ const QColor kHeadText(216, 35, 112);
 // Labels for a screen over 600 pixels high, and shorter ones for smaller screens.
 QString NutrientLabel(int nutrient, bool highResolution)
 {
-    return QString::fromStdString(highResolution ? NutrientName(nutrient) : NutrientNameSecondSet(nutrient));
+    return UiText((highResolution ? figurel::strings::kFirstNutrientName : figurel::strings::kFirstNutrientNameLow) +
+                  static_cast<unsigned>(nutrient));
 }
 
 QColor RowColour(int row)
@@ -165,7 +166,7 @@ QString PanelCellText(const CPanelState& state, int row, int column)
             return {};
         return QString::number(RdaPercent(state.day[row], state.reference[row])) + QLatin1Char('%');
     case kUnitColumn:
-        return QString::fromStdString(NutrientUnit(row));
+        return UiText(figurel::strings::kFirstUnitName + static_cast<unsigned>(row));
     default:
         return {};
     }

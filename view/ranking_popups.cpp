@@ -17,7 +17,8 @@ constexpr std::int32_t kPer100g = 100;
 void AddNutrients(CPopupItems& items, const CCommandRange& commands)
 {
     for (int nutrient = kEnergy; nutrient < kNutrientCount; ++nutrient)
-        items.push_back({QString::fromStdString(NutrientName(nutrient)), commands.Command(nutrient)});
+        items.push_back(
+            {UiText(strings::kFirstNutrientName + static_cast<unsigned>(nutrient)), commands.Command(nutrient)});
 }
 
 }  // namespace
@@ -47,8 +48,9 @@ CPopupItems FindPopupItems(FindDirection direction)
 CPopupItems ValuePopupItems(int nutrient, std::uint16_t food)
 {
     return {
-        {QString::fromStdString(NutrientName(nutrient)) + u':', kInertCommand},
-        {QString::number(ValuePer100g(food, nutrient)) + u' ' + QString::fromStdString(NutrientShortUnit(nutrient)),
+        {UiText(strings::kFirstNutrientName + static_cast<unsigned>(nutrient)) + u':', kInertCommand},
+        {QString::number(ValuePer100g(food, nutrient)) + u' ' +
+             UiText(strings::kFirstShortUnit + static_cast<unsigned>(nutrient)),
          kInertCommand},
     };
 }
