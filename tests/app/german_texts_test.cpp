@@ -6,6 +6,8 @@
 // stay one per control of a menu, a dialog and the day window, and the menus
 // show the keys of the English ones.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLocale>
 #include <QTranslator>
@@ -19,6 +21,8 @@
 #include "prefs/fat_warning_dlg.h"
 #include "prefs/intake_preference_dlg.h"
 #include "prefs/nutrient_graph_dlg.h"
+#include "res/dialogs/ids/caloric_expenditure.h"
+#include "res/dialogs/ids/nutrient_graph.h"
 #include "res/menus/menus.h"
 #include "res/strings/translatable.h"
 #include "tests/support/dialog_test_support.h"
@@ -152,6 +156,7 @@ private slots:
     void menusKeepTheirKeysAndOneLetterEach();
     void dialogsHaveOneLetterPerControl();
     void dayWindowHasOneLetterPerControl();
+    void listsShowTheTableInGerman();
 
 private:
     QTranslator m_german;
@@ -248,6 +253,23 @@ void GermanTextsTest::dayWindowHasOneLetterPerControl()
     QVERIFY(texts.contains(QStringLiteral("&Ich esse")));
     const QStringList faults = SharedMnemonics(texts);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The lists filled from the string table's runs show them translated: the
+// numbers travel, the texts are looked up in the shown language.
+void GermanTextsTest::listsShowTheTableInGerman()
+{
+    const ScratchFolder folder;
+    StartAfresh(folder);
+    const OpenDayView day;
+    QCOMPARE(day.MealCombo()->itemText(0), QStringLiteral("FRÜHSTÜCK"));
+    QCOMPARE(day.GroupCombo()->itemText(0), QStringLiteral("MILCH, Milchgetränke"));
+    const auto expenditure = OpenDialog<CCaloricExpenditureDlg>();
+    QCOMPARE(expenditure->Item<QListWidget>(figurel::ids::caloric_expenditure::IDC_ACTIVITIES)->item(0)->text(),
+             QStringLiteral("Aerobic-Tanz, intensiv"));
+    const auto graph = OpenDialog<CNutrientGraphDlg>(MealTotals{});
+    QCOMPARE(graph->Item<QComboBox>(figurel::ids::nutrient_graph::IDC_NUTRIENTLIST)->itemText(0),
+             QStringLiteral("Gewicht"));
 }
 
 QTEST_MAIN(GermanTextsTest)
