@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Total Fat (Maximum):</source>
-        <translation>Gesamtfett (max.):</translation>
+        <translation>Fett (max.):</translation>
     </message>
     <message>
         <source>kcalories</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>is from</source>
-        <translation>liegt von</translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>to</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Use RDA</source>
-        <translation>Ref.-Wert</translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>energy</source>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>Total Fat</source>
-        <translation>Gesamtfett</translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Wt.</source>
@@ -1619,11 +1619,11 @@ Calvane-3.0-Datei</translation>
     </message>
     <message>
         <source>current day</source>
-        <translation>aktueller Tag</translation>
+        <translation>dem aktuellen Tag</translation>
     </message>
     <message>
         <source>food item</source>
-        <translation>Lebensmittel</translation>
+        <translation>dem Lebensmittel</translation>
     </message>
     <message>
         <source>GraphTitle</source>
@@ -2397,7 +2397,7 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
     <message>
         <source>&amp;Measures:</source>
-        <translation>&amp;Maße:</translation>
+        <translation>&amp;Portionen:</translation>
     </message>
     <message>
         <source>&amp;Grams:</source>
@@ -2455,7 +2455,7 @@ Das erste Lebensmittel, das Sie hinzufügen, legt %1 an.</translation>
     </message>
     <message>
         <source>Measures</source>
-        <translation>Maße</translation>
+        <translation>Portionen</translation>
     </message>
     <message>
         <source>Grams</source>
