@@ -61,6 +61,10 @@
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -185,7 +189,7 @@
     </message>
     <message>
         <source>[ 1 = Sedentary   to   10 = Strenuous ]</source>
-        <translation>[ 1 = sitzend   bis   10 = schwer ]</translation>
+        <translation>[ 1 = sitzend   bis   10 = anstrengend ]</translation>
     </message>
     <message>
         <source>Calories required to maintain your</source>
@@ -321,7 +325,7 @@
     </message>
     <message>
         <source>[ 1 = Sedentary to 10 = Strenuous ]</source>
-        <translation>[ 1 = sitzend bis 10 = schwer ]</translation>
+        <translation>[ 1 = sitzend bis 10 = anstrengend ]</translation>
     </message>
     <message>
         <source>Daily caloric need:</source>
@@ -353,7 +357,7 @@
     </message>
     <message>
         <source>Set Favorite Activity</source>
-        <translation>Als Lieblingsaktivität</translation>
+        <translation>Als Favorit festlegen</translation>
     </message>
     <message>
         <source>Activity:</source>
@@ -401,7 +405,7 @@
     </message>
     <message>
         <source>Its figures are estimates, not medical advice.</source>
-        <translation>Seine Zahlen sind Schätzungen, kein ärztlicher Rat.</translation>
+        <translation>Die Zahlen sind Schätzungen, kein ärztlicher Rat.</translation>
     </message>
     <message>
         <source>My preferred daily intake of </source>
