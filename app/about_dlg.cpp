@@ -2,29 +2,26 @@
 #include "app/about_dlg.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
 #include "controls/ui_text.h"
 #include "res/dialogs/ids/about.h"
 #include "res/strings/string_ids.h"
-#include "res/strings/string_table.h"
 
 using namespace figurel::ids::about;
 namespace strings = figurel::strings;
 
 namespace {
 
-// Whole kilobytes through the text's "%lu"; where unsigned long is narrower
-// than the count, the most it holds rather than a wrapped small number.
+// Whole kilobytes in place of the shown text's "%lu"; where unsigned long is
+// narrower than the count, the most it holds rather than a wrapped small
+// number. The text is never a format: a translation cannot misread it.
 QString KilobytesText(unsigned format, std::uint64_t bytes)
 {
     const std::uint64_t kilobytes =
         std::min<std::uint64_t>(bytes / 1024, std::numeric_limits<unsigned long>::max());
-    char text[80];
-    std::snprintf(text, sizeof text, UiText(format).toStdString().c_str(), static_cast<unsigned long>(kilobytes));
-    return QString::fromUtf8(text);
+    return UiText(format).replace(QLatin1String("%lu"), QString::number(static_cast<unsigned long>(kilobytes)));
 }
 
 QString KilobytesOrUnavailable(unsigned format, const std::optional<std::uint64_t>& bytes)

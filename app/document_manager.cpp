@@ -46,9 +46,16 @@ QString FullPath(const QString& path)
     return QFile::decodeName(FullLocalPath(QFile::encodeName(path)));
 }
 
+// The status's message in the shown language, the file's path filled in.
+QString StatusMessage(const DayFileStatus& status, const std::string& path)
+{
+    return FromLocal(FormatMessage1(UiText(status.messageId).toStdString(), path));
+}
+
 QString Filters()
 {
-    return GetDocString(DocString::FilterName) + QStringLiteral(";;All Files (*)");
+    return GetDocString(DocString::FilterName) + QStringLiteral(";;") +
+           QCoreApplication::translate("CDocumentManager", "All Files (*)");
 }
 
 QString AskOpenPath(QWidget* parent, const QString& suggestion)
@@ -132,7 +139,7 @@ CDocManager::Opened CDocManager::TryOpenDocumentFile(const QByteArray& path)
     auto document = std::make_unique<CKesDoc>();
     const DayFileStatus status = document->OnOpenDocument(full);
     if (!status.Ok())
-        return {nullptr, FromLocal(status.Message(full))};
+        return {nullptr, StatusMessage(status, full)};
     m_recentFiles.Add(full);
     AddToDesktopRecentFiles(full);
     emit RecentFilesChanged();
@@ -202,7 +209,7 @@ bool CDocManager::DoSave(Day& day, QString path)
         return false;
     const DayFileStatus status = document.OnSaveDocument(Local(full));
     if (!status.Ok()) {
-        Warn(FromLocal(status.Message(Local(full))));
+        Warn(StatusMessage(status, Local(full)));
         return false;
     }
     m_recentFiles.Add(Local(full));

@@ -8,6 +8,24 @@
 
 #include "controls/shown_language.h"
 
+namespace {
+
+// The keys keep their English names in every language, as the menus write
+// them ("Ctrl+N", never "Strg+N"): Qt's translation names them in this
+// context, and this translator, installed after it, answers first.
+class CEnglishKeyNames : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        return qstrcmp(context, "QShortcut") == 0 ? QString::fromUtf8(sourceText) : QString();
+    }
+};
+
+}  // namespace
+
 void InstallTranslations(QCoreApplication& application)
 {
     const QLocale desktop = QLocale::system();
@@ -20,9 +38,11 @@ void InstallTranslations(QCoreApplication& application)
     const QLocale shown(own->language());
     auto* qt = new QTranslator(&application);
     if (qt->load(shown, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
-    else
+        QCoreApplication::installTranslator(new CEnglishKeyNames(&application));
+    } else {
         delete qt;
+    }
     SetShownLanguage(shown);
 }

@@ -8,5 +8,5 @@ class QCoreApplication;
 // Loads the translation for the first of the desktop's languages the
 // program has one for (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), and Qt's
 // own for the same language; English, the texts' own language, loads none.
-// Tells the shown language (controls/shown_language.h).
+// Key names stay English. Tells the shown language (controls/shown_language.h).
 void InstallTranslations(QCoreApplication& application);

@@ -18,10 +18,13 @@
 #include "controls/dialog_builder.h"
 #include "controls/display_tests.h"
 #include "controls/ui_text.h"
+#include "data/archive.h"
 #include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/menus/commands.h"
+#include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 #include "view/bitmap_button.h"
 #include "view/day_view_shell.h"
 #include "view/row_list_box.h"
@@ -208,6 +211,12 @@ void CKesView::ChartLastFood()
 void CKesView::ShowMessage(unsigned stringId)
 {
     ShowMessage(UiText(stringId));
+}
+
+void CKesView::ShowDayFull()
+{
+    ShowMessage(QString::fromStdString(
+        FormatMessage1(UiText(figurel::strings::kDayFull).toStdString(), std::to_string(CArchive::kMaxFoods))));
 }
 
 void CKesView::ShowMessage(const QString& text)

@@ -85,6 +85,8 @@ private:
     void ChartLastFood();
     void ShowMessage(unsigned stringId);
     void ShowMessage(const QString& text);
+    // The day holds as many foods as a day file can.
+    void ShowDayFull();
     // Carries out what was chosen in one of the view's popups.
     void RunPopupCommand(int command);
     // The menu, toolbar and key commands the view takes (kes_view_commands.cpp).

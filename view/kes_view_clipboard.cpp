@@ -66,7 +66,7 @@ void CKesView::OnPasteMeal()
     if (clipboard.IsEmpty()) {
         ShowMessage(strings::kClipboardEmpty);
     } else if (!DayHasRoomFor(m_document.Day(), clipboard.GetSize())) {
-        ShowMessage(QString::fromStdString(DayFullMessage()));
+        ShowDayFull();
     } else {
         MarkModified();
         // After the chosen food, or at the top when none is chosen.

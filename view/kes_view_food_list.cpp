@@ -69,7 +69,8 @@ void CKesView::FillGroupCombo()
     combo.setUpdatesEnabled(false);
     combo.clear();
     for (int position = 0; position < kFoodGroupCount; ++position)
-        combo.addItem(QString::fromStdString(FoodGroupName(GroupAtPosition(position, order))));
+        combo.addItem(
+            UiText(figurel::strings::kFirstGroupName + static_cast<unsigned>(GroupAtPosition(position, order))));
     combo.setCurrentIndex(0);
     combo.setUpdatesEnabled(true);
     m_controls.ShowGroupOrder(order);

@@ -73,7 +73,7 @@ void CKesView::OnIEat()
 bool CKesView::EatServing(std::uint16_t food)
 {
     if (!DayHasRoomFor(m_document.Day(), 1)) {
-        ShowMessage(QString::fromStdString(DayFullMessage()));
+        ShowDayFull();
         return false;
     }
     MarkModified();
