@@ -7,10 +7,13 @@
 #include <stdexcept>
 
 #include "data/settings.h"
+#include "res/strings/translatable.h"
 
 namespace {
 
-constexpr std::array<std::string_view, kFrameCount> kFrameWords = {"small", "medium", "large"};
+// English here and in figurel-cli; the dialog shows them translated.
+constexpr std::array<std::string_view, kFrameCount> kFrameWords = {
+    FIGUREL_TEXT("strings", "small"), FIGUREL_TEXT("strings", "medium"), FIGUREL_TEXT("strings", "large")};
 
 // Pounds at the shortest and the tallest height, entry sex * 3 + frame:
 // male small, medium, large, then female small, medium, large.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/day.h"
+#include "res/strings/translatable.h"
 
 std::int16_t ComputeMaintenanceCalories(std::uint16_t weight, std::uint16_t activity)
 {
@@ -88,5 +89,6 @@ double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::u
 
 std::string_view DirectionText(bool gain)
 {
-    return gain ? "GAIN" : "LOSE";
+    // English here and in figurel-cli; the dialog shows it translated.
+    return gain ? FIGUREL_TEXT("strings", "GAIN") : FIGUREL_TEXT("strings", "LOSE");
 }

@@ -241,7 +241,7 @@ void CWeightPlanDlg::UpdateProjection()
         return;
     }
     m_projection = ProjectWeight(m_weight, m_maintenance, m_plan.Average()[kEnergy], m_days);
-    SetDlgItemText(IDC_DIRECTION, Text(DirectionText(m_projection.gain)));
+    SetDlgItemText(IDC_DIRECTION, UiWords(std::string(DirectionText(m_projection.gain))));
     SetDlgItemText(IDC_PERWEEK, ShownNumber(Text(OneDecimalText(m_projection.perWeek))));
     SetDlgItemText(IDC_PERMONTH, ShownNumber(Text(OneDecimalText(m_projection.perMonth))));
     SetDlgItemText(IDC_PERQUARTER, ShownNumber(Text(OneDecimalText(m_projection.perQuarter))));

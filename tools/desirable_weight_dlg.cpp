@@ -6,6 +6,7 @@
 
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
+#include "controls/ui_text.h"
 #include "data/desirable_weight.h"
 #include "data/format.h"
 #include "data/profile_file.h"
@@ -74,7 +75,7 @@ void CDesirableWeightDlg::ShowHeight()
 
 void CDesirableWeightDlg::ShowFrame()
 {
-    SetDlgItemText(IDC_TEXTFRAME, QString::fromLatin1(FrameWord(m_frame)));
+    SetDlgItemText(IDC_TEXTFRAME, UiWords(std::string(FrameWord(m_frame))));
 }
 
 void CDesirableWeightDlg::ShowRecommendedWeight()

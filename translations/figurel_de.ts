@@ -2745,5 +2745,25 @@ Lebensmittel der offenen Tage nach dem letzten erscheinen als gelöscht.</transl
         <source>Caloric equivalence: %1 minutes of %2</source>
         <translation>Kalorienäquivalent: %1 Minuten %2</translation>
     </message>
+    <message>
+        <source>small</source>
+        <translation>zierlich</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>kräftig</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>ZUNEHMEN</translation>
+    </message>
+    <message>
+        <source>LOSE</source>
+        <translation>ABNEHMEN</translation>
+    </message>
 </context>
 </TS>
