@@ -538,6 +538,10 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
         <source>Caloric Expenditure</source>
         <translation>Kalorienverbrauch</translation>
     </message>
+    <message>
+        <source>LOSE</source>
+        <translation>ABNEHMEN</translation>
+    </message>
 </context>
 <context>
     <name>menus</name>

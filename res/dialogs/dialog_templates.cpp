@@ -63,7 +63,7 @@ constexpr ControlTemplate kControls111[] = {
     {kNoId, K::Label, "%", 132, 133, 7, 8},
     {kNoId, K::Label, FIGUREL_TEXT("dialogs", "With this plan, on average, you"), 17, 143, 103, 8},
     {weight_plan::IDC_PERWEEK, K::RightText, "", 42, 153, 20, 8},
-    {weight_plan::IDC_DIRECTION, K::Text, "LOSE", 16, 163, 23, 8},
+    {weight_plan::IDC_DIRECTION, K::Text, FIGUREL_TEXT("dialogs", "LOSE"), 16, 163, 23, 8},
     {weight_plan::IDC_PERMONTH, K::RightText, "", 42, 163, 20, 8},
     {weight_plan::IDC_PERQUARTER, K::RightText, "", 42, 173, 20, 8},
     {kNoId, K::Label, FIGUREL_TEXT("dialogs", "lbs. per week."), 77, 153, 60, 8},
