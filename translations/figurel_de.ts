@@ -272,7 +272,7 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
     </message>
     <message>
         <source>With this plan, on average, you</source>
-        <translation>Mit diesem Plan werden Sie im Schnitt</translation>
+        <translation>Mit diesem Plan im Schnitt:</translation>
     </message>
     <message>
         <source>lbs. per week.</source>
@@ -540,7 +540,7 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
     </message>
     <message>
         <source>LOSE</source>
-        <translation>ABNEHMEN</translation>
+        <translation>MINUS</translation>
     </message>
 </context>
 <context>
@@ -2763,11 +2763,11 @@ Lebensmittel der offenen Tage nach dem letzten erscheinen als gelöscht.</transl
     </message>
     <message>
         <source>GAIN</source>
-        <translation>ZUNEHMEN</translation>
+        <translation>PLUS</translation>
     </message>
     <message>
         <source>LOSE</source>
-        <translation>ABNEHMEN</translation>
+        <translation>MINUS</translation>
     </message>
 </context>
 </TS>
