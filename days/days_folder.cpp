@@ -45,6 +45,6 @@ CDatedDay MakeDatedDay(const QDate& date)
     const std::string file = QFile::encodeName(path).toStdString();
     const DayFileStatus status = CreateDayFileIfAbsent(file);
     if (!status.Ok())
-        return {{}, QString::fromStdString(status.Message(file))};
+        return {{}, QString::fromStdString(UiFormat(status.messageId, {file}))};
     return {path, {}};
 }

@@ -274,7 +274,7 @@ bool CDaysOverview::ExportCsv(const QString& file)
     const DayFileStatus status =
         WriteFileAtomically(path, [&bytes](CByteStream& out) { out.Write(bytes.data(), bytes.size()); });
     if (!status.Ok()) {
-        QMessageBox::warning(this, AppTitle(), QString::fromStdString(status.Message(path)));
+        QMessageBox::warning(this, AppTitle(), QString::fromStdString(UiFormat(status.messageId, {path})));
         return false;
     }
     return true;

@@ -163,7 +163,7 @@ void CWeightPlanDlg::AddDay(const QString& shown, const std::string& file)
     // count it as a day with nothing eaten.
     const DayFileStatus status = m_plan.Add(file);
     if (!status.Ok()) {
-        QMessageBox(QMessageBox::Warning, AppTitle(), Text(status.Message(file)),
+        QMessageBox(QMessageBox::Warning, AppTitle(), Text(UiFormat(status.messageId, {file})),
                     QMessageBox::Ok, this)
             .exec();
         return;
