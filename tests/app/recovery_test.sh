@@ -26,37 +26,7 @@ trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
 journals=$XDG_STATE_HOME/figurel/recovery
 
-press() { xdotool key --delay 60 "$@"; sleep 0.4; }
-window_named() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.2
-  done
-  fail "no window named \"$1\": $(cat "$work/out.txt" 2>/dev/null)"
-}
-gone() {
-  for _ in $(seq 50); do
-    if ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-      xdotool windowfocus --sync "$frame"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "window \"$1\" still open"
-}
-ended() {
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return; }
-    sleep 0.2
-  done
-  fail "the program did not end"
-}
-start() {
-  "$figurel" "$@" >"$work/out.txt" 2>&1 &
-  pid=$!
-  frame=$(window_named '^Calvane Figurel')
-}
+source "$(dirname "$(realpath "$0")")/window_driving.sh"
 focus_frame() {
   xdotool windowfocus --sync "$frame"
   sleep 0.5
