@@ -19,6 +19,7 @@
 #include "app/usda_foods_shell.h"
 #include "bench/bench_workspace.h"
 #include "bench/day_window.h"
+#include "bench/widget_bench.h"
 #include "data/personal_food_db.h"
 #include "data/usda_table.h"
 #include "foods/usda_foods_window.h"
@@ -31,12 +32,6 @@ namespace {
 namespace ids = figurel::ids::usda_foods;
 
 constexpr std::size_t kFoodsListedBefore = 100;
-
-CBenchWorkspace& Workspace()
-{
-    static CBenchWorkspace workspace("usda");
-    return workspace;
-}
 
 CUsdaTable ReadTable()
 {
@@ -160,18 +155,8 @@ BENCHMARK(BM_AddListedInPersonalMode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+CBenchWorkspace& Workspace()
 {
-    // Offscreen unless a display is chosen: the figures are the program's own work.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Workspace();
-    PersonalFoods().Open(kPersonalFoodFileName);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    static CBenchWorkspace workspace("usda");
+    return workspace;
 }

@@ -15,6 +15,7 @@
 #include "bench/day_window.h"
 #include "bench/personal_food_file.h"
 #include "bench/sample_day.h"
+#include "bench/widget_bench.h"
 #include "data/day_file.h"
 #include "data/document.h"
 #include "data/food_table.h"
@@ -30,12 +31,6 @@ using namespace figurel::res;
 
 constexpr std::size_t kFoodsInMeal = 500;
 constexpr std::size_t kPersonalFoodsListed = 60000;
-
-CBenchWorkspace& Workspace()
-{
-    static CBenchWorkspace workspace("view");
-    return workspace;
-}
 
 void BM_AddFoodToMealOf500AndRepaint(benchmark::State& state)
 {
@@ -153,18 +148,8 @@ BENCHMARK(BM_PrintDayToPdf)->ArgName("foods")->Arg(10)->Arg(250)->Arg(1000)->Arg
 
 }  // namespace
 
-int main(int argc, char** argv)
+CBenchWorkspace& Workspace()
 {
-    // Offscreen unless a display is chosen: the figures are the program's own work.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    Workspace();
-    PersonalFoods().Open(kPersonalFoodFileName);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    static CBenchWorkspace workspace("view");
+    return workspace;
 }
