@@ -262,7 +262,13 @@ private slots:
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 5);
         QAccessibleInterface* fat = table->cellAt(0, 4);
-        QCOMPARE(fat->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Fat (gm)"));
+        // Qt makes a new head for each call and leaves it to the caller, who
+        // can free it only through the cache.
+        const QList<QAccessibleInterface*> heads = fat->tableCellInterface()->columnHeaderCells();
+        const QString head = heads.isEmpty() ? QString() : heads.first()->text(QAccessible::Name);
+        for (QAccessibleInterface* made : heads)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(made));
+        QCOMPARE(head, QStringLiteral("Fat (gm)"));
         QCOMPARE(fat->text(QAccessible::Name), QStringLiteral("no value"));
         QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
                  QStringLiteral("Alcoholic beverage, martini, prepared-from-recipe"));
