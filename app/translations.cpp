@@ -7,6 +7,8 @@
 #include <QTranslator>
 
 #include "controls/shown_language.h"
+#include "res/strings/string_table.h"
+#include "res/strings/translatable.h"
 
 namespace {
 
@@ -45,4 +47,9 @@ void InstallTranslations(QCoreApplication& application)
         delete qt;
     }
     SetShownLanguage(shown);
+    // The messages the core fills in (a personal food refused, a file not
+    // read) are shown in the same language.
+    SetMessageTranslator([](std::string_view english) {
+        return QCoreApplication::translate(kStringsContext, std::string(english).c_str()).toStdString();
+    });
 }

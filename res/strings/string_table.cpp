@@ -627,8 +627,21 @@ std::string FormatMessage1(std::string_view message, std::string_view argument)
     return FormatMessage(message, {argument});
 }
 
-std::string FormatMessage(std::string_view message, std::initializer_list<std::string_view> arguments)
+namespace {
+
+MessageTranslator g_messageTranslator = nullptr;
+
+}  // namespace
+
+void SetMessageTranslator(MessageTranslator translator)
 {
+    g_messageTranslator = translator;
+}
+
+std::string FormatMessage(std::string_view english, std::initializer_list<std::string_view> arguments)
+{
+    const std::string translated = g_messageTranslator ? g_messageTranslator(english) : std::string();
+    const std::string_view message = g_messageTranslator ? std::string_view(translated) : english;
     std::string result;
     for (std::size_t i = 0; i < message.size(); ++i) {
         const auto n = i + 1 < message.size() ? static_cast<std::size_t>(message[i + 1] - '1') : arguments.size();

@@ -19,3 +19,10 @@ std::string LoadString(unsigned id);
 std::string FormatMessage1(std::string_view message, std::string_view argument);
 // Replaces every "%N" of a message, N from 1 to 9, with argument N.
 std::string FormatMessage(std::string_view message, std::initializer_list<std::string_view> arguments);
+
+// A program that shows its messages in another language sets, once at
+// start, what puts a message's English words into it; FormatMessage then
+// fills the translated message. Only messages pass through it, never the
+// names the files and settings are keyed by; figurel-cli sets none.
+using MessageTranslator = std::string (*)(std::string_view english);
+void SetMessageTranslator(MessageTranslator translator);

@@ -7,7 +7,10 @@
 #include "app/translations.h"
 #include "controls/shown_language.h"
 #include "controls/ui_text.h"
+#include "data/archive.h"
+#include "data/day_file.h"
 #include "res/strings/string_ids.h"
+#include "res/strings/string_table.h"
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -28,6 +31,13 @@ void TranslationsTest::aGermanDesktopGetsGermanWithEnglishKeys()
     QCOMPARE(QKeySequence(QStringLiteral("Ctrl+N")).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+N"));
     QCOMPARE(QKeySequence(QStringLiteral("Shift+Delete")).toString(QKeySequence::NativeText),
              QStringLiteral("Shift+Del"));
+
+    // A message the core fills in is shown in German too; the names files
+    // and settings are keyed by stay as they are.
+    const QString refused = QString::fromStdString(DayFullMessage());
+    QVERIFY2(!refused.contains(QStringLiteral("day")) && refused.contains(QString::number(CArchive::kMaxFoods)),
+             qPrintable(refused));
+    QCOMPARE(LoadString(figurel::strings::kDayFilePattern), std::string("*.fg3"));
 }
 
 QTEST_MAIN(TranslationsTest)
