@@ -44,10 +44,6 @@ QRect OnScreen(const QWidget* widget, const QRect& rect)
     return widget ? QRect(widget->mapToGlobal(rect.topLeft()), rect.size()) : QRect();
 }
 
-// The panel's children: a head for each column, then the cells row by row.
-int HeadIndex(int column) { return column; }
-int CellIndex(int row, int column) { return kPanelColumnCount + row * kPanelColumnCount + column; }
-
 QString HeadText(int column) { return PanelColumnHead(column).trimmed(); }
 
 QString BarText(const CPanelState& state, int row)
@@ -160,6 +156,7 @@ class CAccessiblePanel : public QAccessibleWidget, public QAccessibleTableInterf
 public:
     explicit CAccessiblePanel(CPanelFocus* panel) : QAccessibleWidget(panel, QAccessible::Table)
     {
+        // In the order PanelHeadIndex and PanelCellIndex number them.
         for (int c = 0; c < kPanelColumnCount; ++c)
             Register(new CAccessiblePanelHead(*this, c));
         for (int r = 0; r < kNutrientCount; ++r)
@@ -194,7 +191,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        return widget()->hasFocus() ? child(CellIndex(Panel()->CurrentRow(), Panel()->CurrentColumn())) : nullptr;
+        return widget()->hasFocus() ? child(PanelCellIndex(Panel()->CurrentRow(), Panel()->CurrentColumn())) : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -208,9 +205,9 @@ public:
     {
         if (row < 0 || row >= kNutrientCount || column < 0 || column >= kPanelColumnCount)
             return nullptr;
-        return child(CellIndex(row, column));
+        return child(PanelCellIndex(row, column));
     }
-    QAccessibleInterface* HeadAt(int column) const { return child(HeadIndex(column)); }
+    QAccessibleInterface* HeadAt(int column) const { return child(PanelHeadIndex(column)); }
     int columnCount() const override { return kPanelColumnCount; }
     int rowCount() const override { return kNutrientCount; }
     QString columnDescription(int column) const override { return HeadText(column); }
@@ -373,11 +370,4 @@ void NotifyPanelChanged(CPanelFocus& panel, CAnnouncer& announcer)
         return;
     if (auto* table = dynamic_cast<CAccessiblePanel*>(QAccessible::queryAccessibleInterface(&panel)))
         table->NotifyChanges();
-}
-
-void TellPanelCellFocused(CPanelFocus& panel)
-{
-    QAccessibleEvent focus(&panel, QAccessible::Focus);
-    focus.setChild(CellIndex(panel.CurrentRow(), panel.CurrentColumn()));
-    QAccessible::updateAccessibility(&focus);
 }

@@ -16,5 +16,3 @@ void InstallAccessibleInterfaces();
 // Tells assistive tools which of the panel's cells now read differently,
 // and says the new figures once where the focus is elsewhere.
 void NotifyPanelChanged(CPanelFocus& panel, CAnnouncer& announcer);
-// Tells assistive tools that the panel's current cell has the focus.
-void TellPanelCellFocused(CPanelFocus& panel);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/analysis_panel_focus.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
@@ -10,9 +11,11 @@
 #include "controls/focus_mark.h"
 #include "data/nutrients.h"
 #include "view/analysis_panel.h"
-#include "view/analysis_panel_accessible.h"
 #include "view/day_view_shared.h"
 #include "view/view_layout.h"
+
+int PanelHeadIndex(int column) { return column; }
+int PanelCellIndex(int row, int column) { return kPanelColumnCount + row * kPanelColumnCount + column; }
 
 CPanelFocus::CPanelFocus(QWidget* view) : QWidget(view)
 {
@@ -114,5 +117,7 @@ void CPanelFocus::paintEvent(QPaintEvent*)
 
 void CPanelFocus::TellCurrent()
 {
-    TellPanelCellFocused(*this);
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(PanelCellIndex(m_row, m_column));
+    QAccessible::updateAccessibility(&focus);
 }

@@ -9,6 +9,11 @@
 
 class CViewLayout;
 
+// How assistive tools number the panel's parts: a head for each column,
+// then the cells row by row.
+int PanelHeadIndex(int column);
+int PanelCellIndex(int row, int column);
+
 class CPanelFocus : public QWidget {
     Q_OBJECT
 public:
