@@ -27,6 +27,7 @@
 #include "app/status_bar.h"
 #include "app/tile_windows.h"
 #include "app/tool_commands.h"
+#include "controls/body_units_choice.h"
 #include "controls/dialog.h"
 #include "controls/pictures/toolbar_images.h"
 #include "controls/tiled_painting_style.h"
@@ -34,6 +35,7 @@
 #include "data/document.h"
 #include "foods/usda_foods_window.h"
 #include "data/profile_file.h"
+#include "data/settings.h"
 #include "days/days_folder.h"
 #include "days/days_overview.h"
 #include "res/menus/commands.h"
@@ -302,6 +304,12 @@ std::span<const CCommandRow<CMainFrame>> CMainFrame::Commands()
          },
          withDay},
         {ID_USDA_FOODS, [](CMainFrame& frame) { frame.OpenUsdaFoods(); }},
+        {ID_METRIC_UNITS,
+         [](CMainFrame&) {
+             CProfileFile profile = ProgramProfile();
+             WriteBodyUnits(profile, ChosenBodyUnits() == BodyUnits::metric ? BodyUnits::us : BodyUnits::metric);
+         },
+         [](const CMainFrame&) { return CCmdUI{true, ChosenBodyUnits() == BodyUnits::metric}; }},
         {ID_FILE_SAVE,
          [](CMainFrame& frame) {
              if (CKesDoc* document = frame.m_documents.ActiveDocument())

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+// The calculators' flag for kilograms and centimetres.
+inline constexpr std::string_view kMetricFlag = "--metric";
+
 // How a command reads the words after its name. A command without options
 // takes every word as an operand, so a file whose name begins with "--"
 // needs no ./ there. A sentence left empty is the shared one; "%1" in it

@@ -8,6 +8,7 @@
 #include "data/table_writer.h"
 #include "data/activities.h"
 #include "data/body_mass_index.h"
+#include "data/body_units.h"
 #include "data/desirable_weight.h"
 #include "data/food_search.h"
 #include "data/format.h"
@@ -40,6 +41,11 @@ std::uint16_t ParseInRange(const std::string& text, const char* what, SettingBou
     throw CliError(std::string(what) + " " + text + ": " + message);
 }
 
+BodyUnits UnitsOf(const Arguments& arguments)
+{
+    return arguments.Has(kMetricFlag) ? BodyUnits::metric : BodyUnits::us;
+}
+
 const char* SexWord(Sex sex) { return sex == Sex::male ? "male" : "female"; }
 
 Sex ParseSex(const std::string& text)
@@ -64,42 +70,49 @@ int ParseFrame(const std::string& text)
 void ShowIntake(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
+    const BodyUnits units = UnitsOf(arguments);
     const std::uint16_t age = ParseInRange(args[0], "AGE", SettingRange(Setting::CaloricNeedAge));
-    const std::uint16_t weight = ParseInRange(args[1], "IDEAL_WEIGHT", SettingRange(Setting::CaloricNeedIdealWeight));
+    const std::uint16_t weight =
+        ParseInRange(args[1], "IDEAL_WEIGHT", SettingRange(Setting::CaloricNeedIdealWeight, units));
     const std::uint16_t activity = ParseInRange(args[2], "ACTIVITY", SettingRange(Setting::CaloricNeedActivity));
+    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, units, weight));
     CTableWriter table(out, WithNutrientColumns({}));
-    table.NutrientCells(ComputeReferenceIntake(age, weight, activity)).EndRow();
+    table.NutrientCells(ComputeReferenceIntake(age, pounds, activity)).EndRow();
 }
 
 void ShowDesirableWeight(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const std::uint16_t height = ParseInRange(args[0], "HEIGHT", SettingRange(Setting::RecommendedHeight));
+    const BodyUnits units = UnitsOf(arguments);
+    const std::uint16_t height = ParseInRange(args[0], "HEIGHT", SettingRange(Setting::RecommendedHeight, units));
     const Sex sex = ParseSex(args[1]);
     const int frame = ParseFrame(args[2]);
     CTableWriter table(out, {"height", "sex", "frame", "weight"});
     table.Cell(height).Cell(SexWord(sex)).Cell(std::string(FrameWord(frame)));
-    table.Cell(RecommendedWeight(height, sex, frame)).EndRow();
+    table.Cell(RecommendedWeight(height, sex, frame, units)).EndRow();
 }
 
 void ShowBodyMassIndex(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::BmiWeight));
-    const std::uint16_t height = ParseInRange(args[1], "HEIGHT", SettingRange(Setting::BmiHeight));
+    const BodyUnits units = UnitsOf(arguments);
+    const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::BmiWeight, units));
+    const std::uint16_t height = ParseInRange(args[1], "HEIGHT", SettingRange(Setting::BmiHeight, units));
     CTableWriter table(out, {"weight", "height", "bmi"});
-    table.Cell(weight).Cell(height).Cell(FourDigitText(BodyMassIndex(weight, height))).EndRow();
+    table.Cell(weight).Cell(height).Cell(FourDigitText(BodyMassIndex(weight, height, units))).EndRow();
 }
 
 void ShowExpenditure(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::CalExpCurrentWeight));
+    const BodyUnits units = UnitsOf(arguments);
+    const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::CalExpCurrentWeight, units));
     const std::uint16_t minutes = ParseInRange(args[1], "MINUTES", SettingRange(Setting::CalExpDuration));
     const std::uint16_t activity = ParseInRange(args[2], "ACTIVITY", {0, kActivityCount - 1});
-    const std::int32_t energy = ExpendedEnergy(weight, minutes, ActivityFactor(activity));
+    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, units, weight));
+    const std::int32_t energy = ExpendedEnergy(pounds, minutes, ActivityFactor(activity));
     CTableWriter table(out, {"weight", "minutes", "activity", "name", "energy", "repeat"});
     table.Cell(weight).Cell(minutes).Cell(activity).Cell(ActivityName(activity));
-    table.Cell(LongText(energy)).Cell(RepeatCountText(energy)).EndRow();
+    table.Cell(LongText(energy)).Cell(RepeatCountText(energy, units)).EndRow();
 }
 

@@ -21,6 +21,15 @@ ArgumentRules Exactly(std::size_t count, std::string_view misfit = {})
     return {.leastOperands = count, .mostOperands = count, .tooFew = misfit, .tooMany = misfit};
 }
 
+// A calculator's numbers, in pounds and inches or, given --metric before or
+// after them, in kilograms and centimetres.
+ArgumentRules Measures(std::size_t count)
+{
+    ArgumentRules rules = Exactly(count);
+    rules.flags = {kMetricFlag};
+    return rules;
+}
+
 ArgumentRules Between(std::size_t least, std::size_t most)
 {
     return {.leastOperands = least, .mostOperands = most};
@@ -54,16 +63,19 @@ const std::vector<CliCommand>& Table()
           .unknownOption = kRecipeMisfit,
           .valueMissing = kRecipeMisfit},
          SaveMealAsFood},
-        {"intake", "AGE IDEAL_WEIGHT ACTIVITY", "recommended daily intake", Exactly(3), ShowIntake},
-        {"weight", "HEIGHT SEX FRAME", "desirable weight (SEX male or female, FRAME small,\nmedium or large)",
-         Exactly(3), ShowDesirableWeight},
-        {"bmi", "WEIGHT HEIGHT", "body mass index (pounds, inches)", Exactly(2), ShowBodyMassIndex},
-        {"expenditure", "WEIGHT MINUTES ACTIVITY",
-         "energy an activity spends (ACTIVITY its row in the\nlist, from 0) and how often to do it to lose a pound",
-         Exactly(3), ShowExpenditure},
-        {"plan", "--weight W --activity A --days N FILE...",
+        {"intake", "AGE IDEAL_WEIGHT ACTIVITY [--metric]", "recommended daily intake", Measures(3), ShowIntake},
+        {"weight", "HEIGHT SEX FRAME [--metric]",
+         "desirable weight (SEX male or female, FRAME small,\nmedium or large)", Measures(3), ShowDesirableWeight},
+        {"bmi", "WEIGHT HEIGHT [--metric]",
+         "body mass index (pounds and inches; with --metric\nkilograms and centimetres)", Measures(2),
+         ShowBodyMassIndex},
+        {"expenditure", "WEIGHT MINUTES ACTIVITY [--metric]",
+         "energy an activity spends (ACTIVITY its row in the\nlist, from 0) and how often to do it to lose a pound\n"
+         "(a kilogram with --metric)",
+         Measures(3), ShowExpenditure},
+        {"plan", "--weight W --activity A --days N [--metric] FILE...",
          "weight control plan: each FILE one day (a file that\ncannot be opened counts as a day with nothing eaten)",
-         {.valueOptions = {"--weight", "--activity", "--days"}}, ShowPlan},
+         {.valueOptions = {"--weight", "--activity", "--days"}, .flags = {kMetricFlag}}, ShowPlan},
         {"print", "FILE --pdf OUT [--resolution DPI]",
          "the nutritional analysis of a day file as a PDF\n(DPI 72 to 2400, default 300)",
          {.valueOptions = {"--pdf", "--resolution"},

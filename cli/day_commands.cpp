@@ -201,7 +201,9 @@ void ShowPlan(const Arguments& arguments, std::ostream& out)
             throw CliError(std::string("plan needs ") + option + " " + what, true);
         return static_cast<std::uint16_t>(ParseNumber(*value, what, low, high));
     };
-    const std::uint16_t weight = number("--weight", "W", kMinPlanWeight, kMaxPlanWeight);
+    const BodyUnits units = arguments.Has(kMetricFlag) ? BodyUnits::metric : BodyUnits::us;
+    const SettingBounds weights = SettingRange(Setting::PlanCurrentWeight, units);
+    const std::uint16_t weight = number("--weight", "W", weights.low, weights.high);
     const std::uint16_t activity = number("--activity", "A", kMinPlanActivity, kMaxPlanActivity);
     const std::uint16_t days = number("--days", "N", kMinPlanDays, kMaxPlanDays);
     const std::vector<std::string>& files = arguments.operands;
@@ -221,8 +223,9 @@ void ShowPlan(const Arguments& arguments, std::ostream& out)
             throw CliError(status.Message(file));
     }
     const CNutrients average = plan.Average();
-    const std::int16_t maintenance = ComputeMaintenanceCalories(weight, activity);
-    const CWeightProjection projection = ProjectWeight(weight, maintenance, average[kEnergy], days);
+    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, units, weight));
+    const std::int16_t maintenance = ComputeMaintenanceCalories(pounds, activity);
+    const CWeightProjection projection = ProjectWeight(weight, maintenance, average[kEnergy], days, units);
     CTableWriter table(out, {"days", "energy", "fat", "maintenance", "difference", "direction", "week", "month",
                              "quarter", "target"});
     table.Cell(static_cast<long long>(plan.DayCount())).Cell(average[kEnergy]).Cell(average.PercentFromFat());

@@ -12,14 +12,17 @@
 
 #include <stdexcept>
 
+#include "controls/body_units_choice.h"
 #include "controls/text_room.h"
+#include "res/dialogs/metric_templates.h"
 #include "controls/ui_text.h"
 
 namespace {
 
-const figurel::res::DialogTemplate& TemplateOf(unsigned id)
+const figurel::res::DialogTemplate& TemplateOf(unsigned id, BodyUnits units)
 {
-    const figurel::res::DialogTemplate* dialog = figurel::res::FindDialogTemplate(id);
+    const figurel::res::DialogTemplate* dialog = units == BodyUnits::metric ? figurel::res::FindMetricDialogTemplate(id)
+                                                                             : figurel::res::FindDialogTemplate(id);
     if (!dialog)
         throw std::logic_error("no dialog template " + std::to_string(id));
     return *dialog;
@@ -28,7 +31,10 @@ const figurel::res::DialogTemplate& TemplateOf(unsigned id)
 }  // namespace
 
 CDialog::CDialog(unsigned templateId, QWidget* parent)
-    : QDialog(parent), m_template(TemplateOf(templateId)), m_units(DialogFont(m_template))
+    : QDialog(parent),
+      m_bodyUnits(ChosenBodyUnits()),
+      m_template(TemplateOf(templateId, m_bodyUnits)),
+      m_units(DialogFont(m_template))
 {
     setFont(DialogFont(m_template));
     ApplyDialogColours(*this);

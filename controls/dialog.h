@@ -8,6 +8,7 @@
 #include <map>
 
 #include "controls/dialog_builder.h"
+#include "data/body_units.h"
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
 
     unsigned TemplateId() const { return m_template.id; }
     const CDialogUnits& Units() const { return m_units; }
+    // The units the dialog measures the user in, chosen when it was made.
+    BodyUnits BodyUnitsShown() const { return m_bodyUnits; }
 
 protected:
     // Fills the controls; false when it has put the focus somewhere itself.
@@ -50,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const BodyUnits m_bodyUnits;
     const figurel::res::DialogTemplate& m_template;
     CDialogUnits m_units;
     std::map<int, QWidget*> m_items;

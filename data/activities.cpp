@@ -49,16 +49,16 @@ std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::ui
     return static_cast<std::int32_t>(product) / kActivityFactorScale;
 }
 
-std::optional<double> RepeatCount(std::int32_t energy)
+std::optional<double> RepeatCount(std::int32_t energy, BodyUnits units)
 {
     if (energy <= 0)
         return std::nullopt;
-    return static_cast<double>(kCaloriesPerPound) / energy;
+    return CaloriesPerWeightUnit(units) / energy;
 }
 
-std::string RepeatCountText(std::int32_t energy)
+std::string RepeatCountText(std::int32_t energy, BodyUnits units)
 {
-    const std::optional<double> count = RepeatCount(energy);
+    const std::optional<double> count = RepeatCount(energy, units);
     if (!count)
         return LoadString(figurel::strings::kRepeatUnknown);
     return FormatMessage1(LoadString(figurel::strings::kRepeatTimes), OneDecimalText(*count));

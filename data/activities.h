@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "data/body_units.h"
+
 inline constexpr int kActivityCount = 130;
 
 // The name of activity row 0..kActivityCount-1; "" for any other row.
@@ -24,7 +26,8 @@ std::uint16_t ActivityFactor(int row);
 std::int32_t ExpendedEnergy(std::uint16_t pounds, std::uint16_t minutes, std::uint16_t factor);
 
 // How often an activity spending this energy would have to be repeated to
-// lose a pound; none when the energy is not above 0 (no activity chosen).
-std::optional<double> RepeatCount(std::int32_t energy);
+// lose a pound, or a kilogram; none when the energy is not above 0 (no
+// activity chosen).
+std::optional<double> RepeatCount(std::int32_t energy, BodyUnits units);
 // The same as the dialog shows it in English: "5.8 times."; "? times.".
-std::string RepeatCountText(std::int32_t energy);
+std::string RepeatCountText(std::int32_t energy, BodyUnits units);

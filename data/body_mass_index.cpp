@@ -3,10 +3,11 @@
 
 #include "data/format.h"
 
-float BodyMassIndex(std::uint16_t pounds, std::uint16_t inches)
+float BodyMassIndex(std::uint16_t weight, std::uint16_t height, BodyUnits units)
 {
-    const float kilograms = PoundsToKilograms(pounds);
-    const float metres = InchesToMetres(inches);
+    const bool metric = units == BodyUnits::metric;
+    const float kilograms = metric ? static_cast<float>(weight) : PoundsToKilograms(weight);
+    const float metres = metric ? static_cast<float>(height) / 100.0f : InchesToMetres(height);
     return kilograms / (metres * metres);
 }
 

@@ -39,3 +39,9 @@ int RecommendedWeight(int height, Sex sex, int frame)
     const int high = kWeightAtMaxHeight[entry];
     return low + (high - low) * (height - heights.low) / (heights.high - heights.low);
 }
+
+int RecommendedWeight(int height, Sex sex, int frame, BodyUnits units)
+{
+    const int inches = StoredFromShown(BodyMeasure::height, units, height);
+    return ShownFromStored(BodyMeasure::weight, units, RecommendedWeight(inches, sex, frame));
+}

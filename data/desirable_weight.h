@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "data/body_units.h"
 #include "data/sex.h"
 
 // Frames are numbered 0 small, 1 medium, 2 large; the height is in inches.
@@ -16,3 +17,6 @@ std::string_view FrameWord(int frame);
 // dialog offers to the weight at the tallest. Height and frame must lie in
 // the dialog's ranges; outside them it throws std::out_of_range.
 int RecommendedWeight(int height, Sex sex, int frame);
+// The same in the given units: for a height in centimetres, the weight at
+// the nearest inch, in whole kilograms.
+int RecommendedWeight(int height, Sex sex, int frame, BodyUnits units);

@@ -6,6 +6,7 @@
 #include "res/strings/string_ids.h"
 #include "res/strings/string_table.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -35,6 +36,7 @@ constexpr Name kNip = Resource(strings::kSectionNip);
 constexpr Name kGraph = Resource(strings::kSectionGraph);
 constexpr Name kFatWarning = Fixed("Fat Warning");
 constexpr Name kColor = Fixed("Color");
+constexpr Name kSettings = Fixed("Settings");
 
 constexpr Name kHeight = Resource(strings::kKeyHeight);
 constexpr Name kFrame = Resource(strings::kKeyFrame);
@@ -51,6 +53,8 @@ constexpr Name kWeight = Resource(strings::kKeyWeight);
 constexpr Name kNutrient = Resource(strings::kKeyNutrient);
 
 enum class Bits { kUnsigned, kSigned };
+
+constexpr int kUnitsNotChosen = -1;
 
 enum class Range {
     kNone,
@@ -97,7 +101,8 @@ constexpr IntEntry kIntKeys[] = {
      {kGraph, kNutrient, kEnergy, Bits::kUnsigned, Range::kOutsideIsFallback, 0, kNutrientCount - 1, kEnergy}},
     {Setting::ColorViewLW, {kColor, Fixed("View LW"), -1, Bits::kUnsigned}},
     {Setting::ColorViewHW, {kColor, Fixed("View HW"), 0, Bits::kUnsigned}},
-    {Setting::PreviewPages, {Fixed("Settings"), Fixed("PreviewPages"), 0, Bits::kUnsigned}},
+    {Setting::PreviewPages, {kSettings, Fixed("PreviewPages"), 0, Bits::kUnsigned}},
+    {Setting::MetricUnits, {kSettings, Fixed("Metric Units"), kUnitsNotChosen, Bits::kSigned}},
 };
 
 // The upper bound of these is the last activity, known only when reading.
@@ -149,7 +154,28 @@ constexpr bool InEnumOrder(const Entry (&table)[Size])
     }
     return true;
 }
-static_assert(InEnumOrder(kIntKeys) && std::size(kIntKeys) == static_cast<std::size_t>(Setting::PreviewPages) + 1);
+static_assert(InEnumOrder(kIntKeys) && std::size(kIntKeys) == static_cast<std::size_t>(Setting::MetricUnits) + 1);
+
+// The body measures among the settings, and the key beside theirs that
+// remembers the value as last written in kilograms or centimetres.
+struct MeasureEntry {
+    Setting setting;
+    BodyMeasure measure;
+};
+
+constexpr MeasureEntry kBodyMeasures[] = {
+    {Setting::RecommendedHeight, BodyMeasure::height},    {Setting::CaloricNeedIdealWeight, BodyMeasure::weight},
+    {Setting::PlanCurrentWeight, BodyMeasure::weight},    {Setting::CalExpCurrentWeight, BodyMeasure::weight},
+    {Setting::BmiHeight, BodyMeasure::height},            {Setting::BmiWeight, BodyMeasure::weight},
+};
+
+const MeasureEntry* MeasureOf(Setting setting)
+{
+    for (const MeasureEntry& entry : kBodyMeasures)
+        if (entry.setting == setting)
+            return &entry;
+    return nullptr;
+}
 static_assert(InEnumOrder(kActivityKeys) &&
               std::size(kActivityKeys) == static_cast<std::size_t>(ActivitySetting::FavoriteActivity) + 1);
 static_assert(InEnumOrder(kSexKeys) && std::size(kSexKeys) == static_cast<std::size_t>(SexSetting::Bmi) + 1);
@@ -200,6 +226,12 @@ bool Write(CProfileFile& profile, const IntKey& key, int value)
 
 std::string NumberedKey(const TextEntry& entry, int number) { return std::string(entry.keyPrefix) + std::to_string(number); }
 
+// "Height (cm)" beside "Height".
+std::string MetricKey(const MeasureEntry& entry)
+{
+    return Resolve(EntryOf(kIntKeys, entry.setting).key.key) + (entry.measure == BodyMeasure::weight ? " (kg)" : " (cm)");
+}
+
 }  // namespace
 
 int ReadSetting(const CProfileFile& profile, Setting setting)
@@ -231,6 +263,57 @@ std::string ReadSetting(const CProfileFile& profile, NumberedSetting setting, in
 bool WriteSetting(CProfileFile& profile, Setting setting, int value)
 {
     return Write(profile, EntryOf(kIntKeys, setting).key, value);
+}
+
+SettingBounds SettingRange(Setting setting, BodyUnits units)
+{
+    const SettingBounds stored = SettingRange(setting);
+    const MeasureEntry* measure = MeasureOf(setting);
+    if (!measure)
+        return stored;
+    const ShownBounds shown = ShownRangeOf(measure->measure, units, stored.low, stored.high);
+    return {shown.low, shown.high};
+}
+
+int ReadSetting(const CProfileFile& profile, Setting setting, BodyUnits units)
+{
+    const int stored = ReadSetting(profile, setting);
+    const MeasureEntry* measure = MeasureOf(setting);
+    if (!measure || units == BodyUnits::us)
+        return stored;
+    const SettingBounds range = SettingRange(setting, units);
+    const std::string section = Resolve(EntryOf(kIntKeys, setting).key.section);
+    const int remembered = profile.GetProfileInt(section, MetricKey(*measure), 0);
+    if (remembered >= range.low && remembered <= range.high &&
+        StoredFromShown(measure->measure, units, remembered) == stored)
+        return remembered;
+    return std::clamp(ShownFromStored(measure->measure, units, stored), range.low, range.high);
+}
+
+bool WriteSetting(CProfileFile& profile, Setting setting, BodyUnits units, int shown)
+{
+    const MeasureEntry* measure = MeasureOf(setting);
+    if (!measure || units == BodyUnits::us)
+        return WriteSetting(profile, setting, shown);
+    if (shown == ReadSetting(profile, setting, units))
+        return WriteSetting(profile, setting, ReadSetting(profile, setting));
+    const bool stored = WriteSetting(profile, setting, StoredFromShown(measure->measure, units, shown));
+    const std::string section = Resolve(EntryOf(kIntKeys, setting).key.section);
+    const bool remembered = profile.WriteProfileInt(section, MetricKey(*measure), shown);
+    return stored && remembered;
+}
+
+std::optional<BodyUnits> ReadBodyUnits(const CProfileFile& profile)
+{
+    const int chosen = ReadSetting(profile, Setting::MetricUnits);
+    if (chosen == kUnitsNotChosen)
+        return std::nullopt;
+    return chosen != 0 ? BodyUnits::metric : BodyUnits::us;
+}
+
+bool WriteBodyUnits(CProfileFile& profile, BodyUnits units)
+{
+    return WriteSetting(profile, Setting::MetricUnits, units == BodyUnits::metric ? 1 : 0);
 }
 
 bool WriteSetting(CProfileFile& profile, ActivitySetting setting, int value)

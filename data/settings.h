@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/body_units.h"
 #include "data/sex.h"
 
 class CProfileFile;
@@ -46,6 +48,9 @@ enum class Setting {
     ColorViewLW,
     ColorViewHW,
     PreviewPages,
+    // Whether body measures are shown in kilograms and centimetres: 0 no,
+    // any other number yes, -1 when not stored (then the desktop decides).
+    MetricUnits,
 };
 
 // Keys that index the activity list, so their range depends on its length.
@@ -88,6 +93,10 @@ struct SettingBounds {
 // std::logic_error, as it is a mistake in the program.
 SettingBounds SettingRange(Setting setting);
 
+// The same in the units body measures are shown in. Settings that are no
+// body measure read, write and range alike in both.
+SettingBounds SettingRange(Setting setting, BodyUnits units);
+
 // Stored numbers count as their low 16 bits, signed or unsigned as the
 // key's readers hold them, before the range is applied.
 int ReadSetting(const CProfileFile& profile, Setting setting);
@@ -97,6 +106,18 @@ std::string ReadSetting(const CProfileFile& profile, NumberedSetting setting, in
 
 // Integers are stored as the signed decimal text of their low 16 bits.
 bool WriteSetting(CProfileFile& profile, Setting setting, int value);
+
+// A body measure in the units it is shown in. The file keeps pounds and
+// inches; in kilograms and centimetres a written value is remembered beside
+// them, and reads back as written for as long as the pounds or inches are
+// the ones it was stored as. A value written as it reads leaves the file's
+// figure as it is, so switching units never moves a stored value.
+int ReadSetting(const CProfileFile& profile, Setting setting, BodyUnits units);
+bool WriteSetting(CProfileFile& profile, Setting setting, BodyUnits units, int shown);
+
+// The units the user chose; none before they have chosen.
+std::optional<BodyUnits> ReadBodyUnits(const CProfileFile& profile);
+bool WriteBodyUnits(CProfileFile& profile, BodyUnits units);
 bool WriteSetting(CProfileFile& profile, ActivitySetting setting, int value);
 bool WriteSetting(CProfileFile& profile, SexSetting setting, Sex sex);
 bool WriteSetting(CProfileFile& profile, NumberedSetting setting, int number, std::string_view text);

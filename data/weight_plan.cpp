@@ -63,28 +63,36 @@ void CWeightPlan::Remove(std::size_t index)
 
 namespace {
 constexpr double kPoundsPerCalorie = 1.0 / kCaloriesPerPound;
+constexpr double kKilogramsPerCalorie = kKilogramsPerPound / kCaloriesPerPound;
 }  // namespace
 
 CWeightProjection ProjectWeight(std::uint16_t weight, std::int16_t maintenance, std::int32_t averageEnergy,
-                                std::uint16_t days)
+                                std::uint16_t days, BodyUnits units)
 {
+    const double perCalorie = units == BodyUnits::us ? kPoundsPerCalorie : kKilogramsPerCalorie;
     CWeightProjection projection;
     // Full width: a 16-bit difference would turn a huge average intake
     // into a loss.
     projection.difference = std::int64_t{maintenance} - averageEnergy;
     projection.gain = projection.difference < 0;
     const std::int64_t calories = std::abs(projection.difference);
-    projection.perWeek = static_cast<double>(calories * 7) * kPoundsPerCalorie;
-    projection.perMonth = static_cast<double>(calories * 30) * kPoundsPerCalorie;
-    projection.perQuarter = static_cast<double>(calories * 90) * kPoundsPerCalorie;
-    projection.target = ProjectTargetWeight(weight, projection.difference, days);
+    projection.perWeek = static_cast<double>(calories * 7) * perCalorie;
+    projection.perMonth = static_cast<double>(calories * 30) * perCalorie;
+    projection.perQuarter = static_cast<double>(calories * 90) * perCalorie;
+    projection.target = ProjectTargetWeight(weight, projection.difference, days, units);
     return projection;
 }
 
-double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days)
+double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days, BodyUnits units)
 {
-    const std::int64_t target = weight + difference * days / -std::int64_t{kCaloriesPerPound};
-    return static_cast<double>(std::max<std::int64_t>(target, 0));
+    // Pounds in whole numbers, as always; a kilogram is no whole number of
+    // kilocalories.
+    const std::int64_t calories = difference * days;
+    const std::int64_t change = units == BodyUnits::us
+                                    ? calories / -std::int64_t{kCaloriesPerPound}
+                                    : static_cast<std::int64_t>(static_cast<double>(calories) /
+                                                                -CaloriesPerWeightUnit(units));
+    return static_cast<double>(std::max<std::int64_t>(weight + change, 0));
 }
 
 std::string_view DirectionText(bool gain)

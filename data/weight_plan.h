@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/body_units.h"
 #include "data/day_file.h"
 #include "data/nutrients.h"
 #include "data/settings.h"
@@ -79,23 +80,25 @@ private:
     CSumOfDays m_sum;
 };
 
-// What eating averageEnergy a day does to weight, at kCaloriesPerPound a pound.
+// What eating averageEnergy a day does to weight, at kCaloriesPerPound a
+// pound (CaloriesPerWeightUnit a kilogram), in the units the weight is in.
 struct CWeightProjection {
     std::int64_t difference = 0;  // maintenance minus average energy, kcal a day
     bool gain = false;            // eating above maintenance
-    double perWeek = 0;           // pounds lost or gained in 7 days
+    double perWeek = 0;           // pounds or kilograms lost or gained in 7 days
     double perMonth = 0;          // in 30 days
     double perQuarter = 0;        // in 90 days
-    double target = 0;            // pounds after the projection's days
+    double target = 0;            // the weight after the projection's days
 };
 
+// The maintenance comes from the weight in pounds, whatever the units.
 CWeightProjection ProjectWeight(std::uint16_t weight, std::int16_t maintenance, std::int32_t averageEnergy,
-                                std::uint16_t days);
+                                std::uint16_t days, BodyUnits units);
 
 // The weight after days of eating difference below maintenance (above it
-// when negative): whole pounds lost or gained, truncated, and never below 0,
+// when negative): whole units lost or gained, truncated, and never below 0,
 // since a straight line through a long fast would run past nothing.
-double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days);
+double ProjectTargetWeight(std::uint16_t weight, std::int64_t difference, std::uint16_t days, BodyUnits units);
 
 // "GAIN" or "LOSE", the word the projection reads with.
 std::string_view DirectionText(bool gain);

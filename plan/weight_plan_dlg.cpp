@@ -63,7 +63,7 @@ CWeightPlanDlg::CWeightPlanDlg(QWidget* parent) : CDialog(IDD, parent)
     connect(Item<CCommand3D>(IDC_CMDGRAPH), &CCommand3D::Click, this, &CWeightPlanDlg::OnShowGraphs);
     connect(Item<QPushButton>(IDC_PRINTPLAN), &QPushButton::clicked, this, &CWeightPlanDlg::OnPrintPlan);
 
-    BindSpin(IDC_SPINWEIGHT, m_weight, SettingRange(Setting::PlanCurrentWeight),
+    BindSpin(IDC_SPINWEIGHT, m_weight, SettingRange(Setting::PlanCurrentWeight, BodyUnitsShown()),
              &CWeightPlanDlg::OnWeightOrActivityChanged);
     BindSpin(IDC_SPINACTIVITY, m_activity, SettingRange(Setting::PlanActivityLevel),
              &CWeightPlanDlg::OnWeightOrActivityChanged);
@@ -76,7 +76,7 @@ bool CWeightPlanDlg::OnInitDialog()
     FillDayFileList();
 
     const CProfileFile profile = ProgramProfile();
-    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::PlanCurrentWeight));
+    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::PlanCurrentWeight, BodyUnitsShown()));
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
     SetSpinProperties(IDC_SPINWEIGHT, kWeightDelay);
 
@@ -100,7 +100,7 @@ bool CWeightPlanDlg::OnInitDialog()
 void CWeightPlanDlg::OnOK()
 {
     CProfileFile profile = ProgramProfile();
-    WriteSetting(profile, Setting::PlanCurrentWeight, m_weight);
+    WriteSetting(profile, Setting::PlanCurrentWeight, BodyUnitsShown(), m_weight);
     WriteSetting(profile, Setting::PlanActivityLevel, m_activity);
     WriteSetting(profile, Setting::PlanDays, m_days);
     CDialog::OnOK();
@@ -220,7 +220,8 @@ void CWeightPlanDlg::OnDaysChanged()
 
 std::int16_t CWeightPlanDlg::ComputeMaintenanceCalories()
 {
-    m_maintenance = ::ComputeMaintenanceCalories(m_weight, m_activity);
+    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, BodyUnitsShown(), m_weight));
+    m_maintenance = ::ComputeMaintenanceCalories(pounds, m_activity);
     return m_maintenance;
 }
 
@@ -240,7 +241,7 @@ void CWeightPlanDlg::UpdateProjection()
         ClearProjection();
         return;
     }
-    m_projection = ProjectWeight(m_weight, m_maintenance, m_plan.Average()[kEnergy], m_days);
+    m_projection = ProjectWeight(m_weight, m_maintenance, m_plan.Average()[kEnergy], m_days, BodyUnitsShown());
     SetDlgItemText(IDC_DIRECTION, UiWords(std::string(DirectionText(m_projection.gain))));
     SetDlgItemText(IDC_PERWEEK, ShownNumber(Text(OneDecimalText(m_projection.perWeek))));
     SetDlgItemText(IDC_PERMONTH, ShownNumber(Text(OneDecimalText(m_projection.perMonth))));
@@ -250,7 +251,7 @@ void CWeightPlanDlg::UpdateProjection()
 
 void CWeightPlanDlg::UpdateTargetWeight()
 {
-    m_projection.target = ProjectTargetWeight(m_weight, m_projection.difference, m_days);
+    m_projection.target = ProjectTargetWeight(m_weight, m_projection.difference, m_days, BodyUnitsShown());
     SetDlgItemText(IDC_TARGET, ShownNumber(Text(OneDecimalText(m_projection.target))));
 }
 
@@ -276,6 +277,7 @@ CWeightPlanPrintout CWeightPlanDlg::Printout() const
     CWeightPlanPrintout printout;
     for (const CWeightPlan::Day& day : m_plan.Days())
         printout.entries.push_back(day.file);
+    printout.units = BodyUnitsShown();
     printout.weight = m_weight;
     printout.activity = m_activity;
     printout.maintenance = m_maintenance;

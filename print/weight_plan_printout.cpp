@@ -54,10 +54,36 @@ void DrawSummaryLine(CPrintCanvas& canvas, const PlanGeometry& g, int y, const s
     canvas.TextOut(g.VX, y, value);
 }
 
+// The lines that name the weight's unit.
+struct WeightWords {
+    const char* weight;
+    const char* perWeek;
+    const char* perMonth;
+    const char* perQuarter;
+    const char* target;
+};
+
+constexpr WeightWords kPoundWords = {
+    FIGUREL_TEXT("printouts", "%1 lbs."),
+    FIGUREL_TEXT("printouts", "%1 lbs. per week."),
+    FIGUREL_TEXT("printouts", "%1 lbs. per month."),
+    FIGUREL_TEXT("printouts", "%1 lbs. per quarter."),
+    FIGUREL_TEXT("printouts", "In other words, you should weigh %1 lbs. in %2 days."),
+};
+
+constexpr WeightWords kKilogramWords = {
+    FIGUREL_TEXT("printouts", "%1 kg"),
+    FIGUREL_TEXT("printouts", "%1 kg per week."),
+    FIGUREL_TEXT("printouts", "%1 kg per month."),
+    FIGUREL_TEXT("printouts", "%1 kg per quarter."),
+    FIGUREL_TEXT("printouts", "In other words, you should weigh %1 kg in %2 days."),
+};
+
 }  // namespace
 
 void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const CPrintFontState& font)
 {
+    const WeightWords& words = plan.units == BodyUnits::metric ? kKilogramWords : kPoundWords;
     font.SelectCurrent(canvas);
     const PlanGeometry g = Geometry(canvas);
     const int L = g.L;
@@ -91,7 +117,7 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     canvas.Line(g.x0, y, g.x0 + g.width, y);
     y += 2 * L;
     DrawSummaryLine(canvas, g, y, PrintedWords(FIGUREL_TEXT("printouts", "Your current weight: ")),
-                    PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs."), {LongText(plan.weight)}));
+                    PrintedWords(words.weight, {LongText(plan.weight)}));
     y += L;
     const SettingBounds activities = SettingRange(Setting::PlanActivityLevel);
     DrawSummaryLine(canvas, g, y,
@@ -110,15 +136,15 @@ void DrawWeightPlan(CPrintCanvas& canvas, const CWeightPlanPrintout& plan, const
     y += 2 * L;
     canvas.TextOut(g.x0, y, PrintedWords(FIGUREL_TEXT("printouts", "With this plan, on average, you will")));
     y += 3 * L / 2;
-    canvas.TextOut(g.c0, y, PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs. per week."), {ShownNumber(OneDecimalText(plan.perWeek))}));
+    canvas.TextOut(g.c0, y, PrintedWords(words.perWeek, {ShownNumber(OneDecimalText(plan.perWeek))}));
     y += L;
     canvas.TextOut(g.x0, y, plan.gain ? PrintedWords(FIGUREL_TEXT("printouts", "GAIN")) : PrintedWords(FIGUREL_TEXT("printouts", "LOSE")));
-    canvas.TextOut(g.c0, y, PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs. per month."), {ShownNumber(OneDecimalText(plan.perMonth))}));
+    canvas.TextOut(g.c0, y, PrintedWords(words.perMonth, {ShownNumber(OneDecimalText(plan.perMonth))}));
     y += L;
-    canvas.TextOut(g.c0, y, PrintedWords(FIGUREL_TEXT("printouts", "%1 lbs. per quarter."), {ShownNumber(OneDecimalText(plan.perQuarter))}));
+    canvas.TextOut(g.c0, y, PrintedWords(words.perQuarter, {ShownNumber(OneDecimalText(plan.perQuarter))}));
     y += 3 * L / 2;
     canvas.TextOut(g.x0, y,
-                   PrintedWords(FIGUREL_TEXT("printouts", "In other words, you should weigh %1 lbs. in %2 days."),
+                   PrintedWords(words.target,
                                 {ShownNumber(OneDecimalText(plan.target)), LongText(plan.days)}));
 }
 

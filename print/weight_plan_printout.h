@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/body_units.h"
+
 class CPrintCanvas;
 class CPrintFontState;
 class QPrinter;
@@ -14,16 +16,17 @@ class QWidget;
 
 struct CWeightPlanPrintout {
     std::vector<std::string> entries;  // the plan's day files, in the order added
-    std::uint16_t weight = 0;          // current weight, pounds
+    BodyUnits units = BodyUnits::us;   // of the weights
+    std::uint16_t weight = 0;          // current weight
     std::uint16_t activity = 0;        // 1 to 10
     std::int16_t maintenance = 0;      // calories a day that keep the weight
     std::int32_t averageEnergy = 0;    // of the plan's average day
     std::int16_t fatPercent = 0;       // of the plan's average day
     bool gain = false;                 // the plan eats more than maintenance
-    double perWeek = 0;                // pounds gained or lost
+    double perWeek = 0;                // weight gained or lost
     double perMonth = 0;
     double perQuarter = 0;
-    double target = 0;                 // pounds after days
+    double target = 0;                 // weight after days
     std::uint16_t days = 0;
 };
 

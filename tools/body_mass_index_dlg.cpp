@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "controls/body_units_choice.h"
 #include "controls/shown_language.h"
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
@@ -23,7 +24,9 @@ using namespace figurel::ids::body_mass_index;
 
 namespace {
 
+// Five pounds a step; two kilograms are near that.
 constexpr int kWeightStep = 5;
+constexpr int kMetricWeightStep = 2;
 
 // The one graph property with no numbered string to name it.
 constexpr std::string_view kColorData = "ColorData";
@@ -45,8 +48,8 @@ bool CBodyMassIndexDlg::OnInitDialog()
     CenterWindow();
 
     const CProfileFile profile = ProgramProfile();
-    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiWeight));
-    m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiHeight));
+    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiWeight, BodyUnitsShown()));
+    m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::BmiHeight, BodyUnitsShown()));
     m_sex = ReadSetting(profile, SexSetting::Bmi);
     Item<QRadioButton>(m_sex == Sex::male ? IDC_MALE : IDC_FEMALE)->setChecked(true);
     ShowMeasurements();
@@ -60,9 +63,10 @@ bool CBodyMassIndexDlg::OnInitDialog()
     SetUpChart();
 
     const auto show = [this] { ShowMeasurements(); };
-    const SettingBounds weights = SettingRange(Setting::BmiWeight);
-    const SettingBounds heights = SettingRange(Setting::BmiHeight);
-    BindSpinToValue(*weightSpin, m_weight, weights.low, weights.high, show, kWeightStep);
+    const SettingBounds weights = SettingRange(Setting::BmiWeight, BodyUnitsShown());
+    const SettingBounds heights = SettingRange(Setting::BmiHeight, BodyUnitsShown());
+    const int weightStep = BodyUnitsShown() == BodyUnits::metric ? kMetricWeightStep : kWeightStep;
+    BindSpinToValue(*weightSpin, m_weight, weights.low, weights.high, show, weightStep);
     BindSpinToValue(*heightSpin, m_height, heights.low, heights.high, show);
     connect(Item<QAbstractButton>(IDC_MALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(Sex::male); });
     connect(Item<QAbstractButton>(IDC_FEMALE), &QAbstractButton::clicked, this, [this] { OnSexChosen(Sex::female); });
@@ -97,8 +101,8 @@ void CBodyMassIndexDlg::OnPrint()
 void CBodyMassIndexDlg::ShowMeasurements()
 {
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
-    SetDlgItemText(IDC_TEXTHEIGHT, QString::fromStdString(FeetInchesText(m_height)));
-    m_bmi = BodyMassIndex(m_weight, m_height);
+    SetDlgItemText(IDC_TEXTHEIGHT, HeightText(m_height, BodyUnitsShown()));
+    m_bmi = BodyMassIndex(m_weight, m_height, BodyUnitsShown());
     SetDlgItemText(IDC_TEXTBMI, ShownNumber(QString::fromStdString(FourDigitText(m_bmi))));
     RefreshChart();
 }
@@ -116,7 +120,7 @@ void CBodyMassIndexDlg::RefreshChart()
 void CBodyMassIndexDlg::OnOK()
 {
     CProfileFile profile = ProgramProfile();
-    WriteSetting(profile, Setting::BmiWeight, m_weight);
-    WriteSetting(profile, Setting::BmiHeight, m_height);
+    WriteSetting(profile, Setting::BmiWeight, BodyUnitsShown(), m_weight);
+    WriteSetting(profile, Setting::BmiHeight, BodyUnitsShown(), m_height);
     CGraphDialog::OnOK();
 }

@@ -25,8 +25,8 @@ private:
     void ShowMeasurements();
     void RefreshChart();
 
-    std::uint16_t m_weight = 0;  // pounds
-    std::uint16_t m_height = 0;  // inches
+    std::uint16_t m_weight = 0;  // pounds or kilograms
+    std::uint16_t m_height = 0;  // inches or centimetres
     float m_bmi = 0.0f;
     Sex m_sex = Sex::male;
 };

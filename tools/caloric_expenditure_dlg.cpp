@@ -25,7 +25,7 @@ bool CCaloricExpenditureDlg::OnInitDialog()
 {
     CenterWindow();
     const CProfileFile profile = ProgramProfile();
-    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CalExpCurrentWeight));
+    m_weight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CalExpCurrentWeight, BodyUnitsShown()));
     m_duration = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CalExpDuration));
 
     auto* list = Item<QListWidget>(IDC_ACTIVITIES);
@@ -38,7 +38,7 @@ bool CCaloricExpenditureDlg::OnInitDialog()
     connect(Item<QAbstractButton>(IDC_SETFAVORITE), &QAbstractButton::clicked, this,
             &CCaloricExpenditureDlg::OnSetFavoriteActivity);
     const auto show = [this] { ShowValues(); };
-    const SettingBounds weights = SettingRange(Setting::CalExpCurrentWeight);
+    const SettingBounds weights = SettingRange(Setting::CalExpCurrentWeight, BodyUnitsShown());
     const SettingBounds durations = SettingRange(Setting::CalExpDuration);
     BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_weight, weights.low, weights.high, show);
     BindSpinToValue(*Item<CSpinButton>(IDC_SPINDURATION), m_duration, durations.low, durations.high, show);
@@ -67,10 +67,11 @@ void CCaloricExpenditureDlg::ShowValues()
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
     SetDlgItemText(IDC_TEXTDURATION, QString::number(m_duration));
     // With no activity chosen nothing is spent.
+    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, BodyUnitsShown(), m_weight));
     const std::int32_t energy =
-        m_activity == kNoActivity ? 0 : ExpendedEnergy(m_weight, m_duration, ActivityFactor(m_activity));
+        m_activity == kNoActivity ? 0 : ExpendedEnergy(pounds, m_duration, ActivityFactor(m_activity));
     SetDlgItemText(IDC_ENERGY, QString::fromStdString(LongText(energy)));
-    const std::optional<double> count = RepeatCount(energy);
+    const std::optional<double> count = RepeatCount(energy, BodyUnitsShown());
     SetDlgItemText(IDC_REPEATCOUNT, count ? UiText(figurel::strings::kRepeatTimes)
                                                 .arg(ShownNumber(QString::fromStdString(OneDecimalText(*count))))
                                           : UiText(figurel::strings::kRepeatUnknown));
@@ -79,7 +80,7 @@ void CCaloricExpenditureDlg::ShowValues()
 void CCaloricExpenditureDlg::OnOK()
 {
     CProfileFile profile = ProgramProfile();
-    WriteSetting(profile, Setting::CalExpCurrentWeight, m_weight);
+    WriteSetting(profile, Setting::CalExpCurrentWeight, BodyUnitsShown(), m_weight);
     WriteSetting(profile, Setting::CalExpDuration, m_duration);
     // "Activity" has no value for none: -1 would read back as the last row,
     // so without a selection the stored row stays as it was.

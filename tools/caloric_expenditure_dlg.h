@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The energy an activity spends for a body weight and duration, how often it
-// would have to be repeated to lose a pound, and the favourite activity.
+// would have to be repeated to lose a pound (or a kilogram), and the
+// favourite activity.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@ private:
     void OnSetFavoriteActivity();
     void ShowValues();
 
-    std::uint16_t m_weight = 0;
+    std::uint16_t m_weight = 0;  // pounds or kilograms
     std::uint16_t m_duration = 0;
     std::int16_t m_activity = kNoActivity;
 };

@@ -18,11 +18,11 @@ bool CCaloricNeedDlg::OnInitDialog()
     const CProfileFile profile = ProgramProfile();
     m_age = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CaloricNeedAge));
     m_activity = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CaloricNeedActivity));
-    m_idealWeight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CaloricNeedIdealWeight));
+    m_idealWeight = static_cast<std::uint16_t>(ReadSetting(profile, Setting::CaloricNeedIdealWeight, BodyUnitsShown()));
 
     const auto show = [this] { ShowValues(); };
     const SettingBounds ages = SettingRange(Setting::CaloricNeedAge);
-    const SettingBounds weights = SettingRange(Setting::CaloricNeedIdealWeight);
+    const SettingBounds weights = SettingRange(Setting::CaloricNeedIdealWeight, BodyUnitsShown());
     const SettingBounds levels = SettingRange(Setting::CaloricNeedActivity);
     BindSpinToValue(*Item<CSpinButton>(IDC_SPINAGE), m_age, ages.low, ages.high, show);
     BindSpinToValue(*Item<CSpinButton>(IDC_SPINWEIGHT), m_idealWeight, weights.low, weights.high, show);
@@ -37,7 +37,10 @@ void CCaloricNeedDlg::ShowValues()
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_idealWeight));
     SetDlgItemText(IDC_TEXTACTIVITY, QString::number(m_activity));
 
-    const CNutrients intake = ComputeReferenceIntake(m_age, m_idealWeight, m_activity);
+    // From the pounds the file will hold, so the day windows judge by the
+    // same figures.
+    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, BodyUnitsShown(), m_idealWeight));
+    const CNutrients intake = ComputeReferenceIntake(m_age, pounds, m_activity);
     SetDlgItemText(IDC_ENERGY, QString::number(intake[kEnergy]));
     SetDlgItemText(IDC_PROTEIN, QString::number(intake[kProtein]));
     SetDlgItemText(IDC_CARBOHYDRATE, QString::number(intake[kCarbohydrate]));
@@ -48,7 +51,7 @@ void CCaloricNeedDlg::OnOK()
 {
     CProfileFile profile = ProgramProfile();
     WriteSetting(profile, Setting::CaloricNeedAge, m_age);
-    WriteSetting(profile, Setting::CaloricNeedIdealWeight, m_idealWeight);
+    WriteSetting(profile, Setting::CaloricNeedIdealWeight, BodyUnitsShown(), m_idealWeight);
     WriteSetting(profile, Setting::CaloricNeedActivity, m_activity);
     CDialog::OnOK();
 }

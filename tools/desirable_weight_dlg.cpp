@@ -4,11 +4,11 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 
+#include "controls/body_units_choice.h"
 #include "controls/spin_binding.h"
 #include "controls/spin_button.h"
 #include "controls/ui_text.h"
 #include "data/desirable_weight.h"
-#include "data/format.h"
 #include "data/profile_file.h"
 #include "data/settings.h"
 #include "res/dialogs/ids/desirable_weight.h"
@@ -36,7 +36,7 @@ bool CDesirableWeightDlg::OnInitDialog()
 {
     CenterWindow();
     const CProfileFile profile = ProgramProfile();
-    m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::RecommendedHeight));
+    m_height = static_cast<std::uint16_t>(ReadSetting(profile, Setting::RecommendedHeight, BodyUnitsShown()));
     ShowHeight();
     m_sex = ReadSetting(profile, SexSetting::Recommended);
     Item<QRadioButton>(m_sex == Sex::female ? IDC_FEMALE : IDC_MALE)->setChecked(true);
@@ -47,7 +47,7 @@ bool CDesirableWeightDlg::OnInitDialog()
     auto* frameSpin = Item<CSpinButton>(IDC_SPINFRAME);
     SetUpSpin(*heightSpin);
     SetUpSpin(*frameSpin);
-    const SettingBounds heights = SettingRange(Setting::RecommendedHeight);
+    const SettingBounds heights = SettingRange(Setting::RecommendedHeight, BodyUnitsShown());
     const SettingBounds frames = SettingRange(Setting::RecommendedFrame);
     BindSpinToValue(*heightSpin, m_height, heights.low, heights.high, [this] {
         ShowHeight();
@@ -70,7 +70,7 @@ bool CDesirableWeightDlg::OnInitDialog()
 
 void CDesirableWeightDlg::ShowHeight()
 {
-    SetDlgItemText(IDC_TEXTHEIGHT, QString::fromStdString(FeetInchesText(m_height)));
+    SetDlgItemText(IDC_TEXTHEIGHT, HeightText(m_height, BodyUnitsShown()));
 }
 
 void CDesirableWeightDlg::ShowFrame()
@@ -80,13 +80,13 @@ void CDesirableWeightDlg::ShowFrame()
 
 void CDesirableWeightDlg::ShowRecommendedWeight()
 {
-    SetDlgItemText(IDC_RECOMMENDED, QString::number(RecommendedWeight(m_height, m_sex, m_frame)));
+    SetDlgItemText(IDC_RECOMMENDED, QString::number(RecommendedWeight(m_height, m_sex, m_frame, BodyUnitsShown())));
 }
 
 void CDesirableWeightDlg::OnOK()
 {
     CProfileFile profile = ProgramProfile();
-    WriteSetting(profile, Setting::RecommendedHeight, m_height);
+    WriteSetting(profile, Setting::RecommendedHeight, BodyUnitsShown(), m_height);
     WriteSetting(profile, Setting::RecommendedFrame, m_frame);
     WriteSetting(profile, SexSetting::Recommended, m_sex);
     CDialog::OnOK();

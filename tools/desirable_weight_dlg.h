@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Recommended weight in pounds from height, sex and body frame.
+// Recommended weight from height, sex and body frame.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ private:
     void ShowFrame();
     void ShowRecommendedWeight();
 
-    std::uint16_t m_height = 0;  // inches
+    std::uint16_t m_height = 0;  // inches or centimetres
     std::uint16_t m_frame = 0;   // 0 small, 1 medium, 2 large
     Sex m_sex = Sex::male;
 };

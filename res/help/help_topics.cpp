@@ -92,6 +92,7 @@ constexpr CommandTopic kCommandTopics[] = {
     {ID_INTAKE_PREFERENCE, ID_INTAKE_PREFERENCE, kIntakePreference},
     {ID_GRAMS_QUICK_INPUT, ID_GRAMS_QUICK_INPUT, kQuickInput},
     {ID_OUNCES_QUICK_INPUT, ID_OUNCES_QUICK_INPUT, kQuickInput},
+    {ID_METRIC_UNITS, ID_METRIC_UNITS, "units.html"},
     {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, kWindows},
     {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, kWindows},
     {ID_WINDOW_TILE, ID_WINDOW_TILE, kWindows},

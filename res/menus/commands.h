@@ -81,6 +81,8 @@ enum Command : int {
     // The personal food database: the USDA foods window, a meal kept as a food.
     ID_USDA_FOODS = 33000,
     ID_SAVE_MEAL_AS_FOOD = 33001,
+    // Body measures in kilograms and centimetres.
+    ID_METRIC_UNITS = 33060,
 };
 
 }  // namespace figurel::res

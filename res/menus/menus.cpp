@@ -82,6 +82,8 @@ constexpr MenuItem kOptions[] = {
     {kSeparator, ""},
     {ID_GRAMS_QUICK_INPUT, FIGUREL_TEXT("menus", "G&rams Quick Input Mode")},
     {ID_OUNCES_QUICK_INPUT, FIGUREL_TEXT("menus", "&Ounces Quick Input Mode")},
+    {kSeparator, ""},
+    {ID_METRIC_UNITS, FIGUREL_TEXT("menus", "&Metric Units")},
 };
 
 constexpr MenuItem kWindow[] = {

@@ -229,6 +229,8 @@ inline constexpr unsigned kRepeatTimes = 20500;    // %1 the count, one decimal
 inline constexpr unsigned kRepeatUnknown = 20501;  // no activity chosen
 // The status bar's caloric equivalence of the selected food.
 inline constexpr unsigned kCaloricEquivalence = 20502;  // %1 minutes, %2 the favourite activity
+// A height in centimetres, as the calculators show it.
+inline constexpr unsigned kHeightCentimetres = 20510;  // %1 the height
 
 // The status bar and the frame's messages.
 inline constexpr unsigned kIdlePrompt = 57345;

@@ -510,6 +510,7 @@ constexpr NumberedString kStrings[] = {
     {strings::kRepeatTimes, FIGUREL_TEXT("strings", "%1 times.")},
     {strings::kRepeatUnknown, FIGUREL_TEXT("strings", "? times.")},
     {strings::kCaloricEquivalence, FIGUREL_TEXT("strings", "Caloric equivalence: %1 minutes of %2")},
+    {strings::kHeightCentimetres, FIGUREL_TEXT("strings", "%1 cm")},
     // Status-bar prompts of the commands, and the status bar's own texts
     {ID_DESIRABLE_WEIGHT, FIGUREL_TEXT("strings", "Find your ideal weight")},
     {ID_CALORIC_NEED, FIGUREL_TEXT("strings", "Find your daily caloric need and nutrient requirements")},
@@ -533,6 +534,7 @@ constexpr NumberedString kStrings[] = {
     {ID_SAVE_MEAL_AS_FOOD, FIGUREL_TEXT("strings", "Keep the current meal as one food of your personal food database")},
     {ID_FILE_TODAY, FIGUREL_TEXT("strings", "Open the day of today's date from your days folder")},
     {ID_FILE_DAYS_OVERVIEW, FIGUREL_TEXT("strings", "List the days of a folder with their totals and a chart")},
+    {ID_METRIC_UNITS, FIGUREL_TEXT("strings", "Show your weight in kg and your height in cm in the calculators and the plan")},
     {strings::kIdlePrompt, FIGUREL_TEXT("strings", "For Help, press F1")},
     {ID_FILE_NEW, FIGUREL_TEXT("strings", "Start a new day")},
     {ID_FILE_OPEN, FIGUREL_TEXT("strings", "Open a saved day")},

@@ -22,7 +22,7 @@ TEST_P(Expenditure, EnergyAndRepeatCount)
     const std::int32_t energy = ExpendedEnergy(static_cast<std::uint16_t>(c.pounds),
                                                static_cast<std::uint16_t>(c.minutes), ActivityFactor(c.row));
     EXPECT_EQ(energy, c.energy) << c.what;
-    EXPECT_EQ(RepeatCountText(energy), c.repeat) << c.what;
+    EXPECT_EQ(RepeatCountText(energy, BodyUnits::us), c.repeat) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Activities, NoEnergyHasNoRepeatCount)
 {
-    EXPECT_EQ(RepeatCountText(0), "? times.");
+    EXPECT_EQ(RepeatCountText(0, BodyUnits::us), "? times.");
+    EXPECT_EQ(RepeatCountText(0, BodyUnits::metric), "? times.");
+}
+
+// A kilogram is 3200 / 0.45359237 = 7054.8 kcal.
+TEST(Activities, RepeatCountInKilograms)
+{
+    EXPECT_EQ(RepeatCountText(548, BodyUnits::metric), "12 times.");
+    EXPECT_EQ(RepeatCountText(7265, BodyUnits::metric), "1.0 times.");
+    EXPECT_EQ(RepeatCountText(7055, BodyUnits::metric), "1.0 times.");
+    EXPECT_EQ(RepeatCountText(1000, BodyUnits::metric), "7.1 times.");
 }
 
 TEST(Activities, EveryRowHasANameAndSpendsEnergy)

@@ -45,6 +45,7 @@ TEST(MaintenanceCalories, IsTheExactFigureRoundedDownAcrossTheRange)
 }
 
 struct ProjectionCase {
+    BodyUnits units;
     const char* what;
     std::uint16_t weight;
     std::int16_t maintenance;
@@ -64,7 +65,7 @@ TEST_P(Projection, ShowsWhatTheDialogShows)
 {
     const ProjectionCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    const CWeightProjection p = ProjectWeight(c.weight, c.maintenance, c.energy, c.days);
+    const CWeightProjection p = ProjectWeight(c.weight, c.maintenance, c.energy, c.days, c.units);
     EXPECT_EQ(p.difference, c.difference);
     EXPECT_EQ(DirectionText(p.gain), c.direction);
     EXPECT_EQ(OneDecimalText(p.perWeek), c.week);
@@ -76,21 +77,30 @@ TEST_P(Projection, ShowsWhatTheDialogShows)
 INSTANTIATE_TEST_SUITE_P(
     Cases, Projection,
     testing::Values(
-        ProjectionCase{"worked example: 14, not 14.1", 180, 2520, 2020, 60, 500, "LOSE", "1.1", "4.7", "14", "171"},
-        ProjectionCase{"at maintenance", 180, 2520, 2520, 60, 0, "LOSE", "0.0", "0.0", "0.0", "180"},
-        ProjectionCase{"above maintenance", 180, 2520, 3520, 60, -1000, "GAIN", "2.2", "9.4", "28", "198"},
+        ProjectionCase{BodyUnits::us, "worked example: 14, not 14.1", 180, 2520, 2020, 60, 500, "LOSE", "1.1", "4.7", "14", "171"},
+        ProjectionCase{BodyUnits::us, "at maintenance", 180, 2520, 2520, 60, 0, "LOSE", "0.0", "0.0", "0.0", "180"},
+        ProjectionCase{BodyUnits::us, "above maintenance", 180, 2520, 3520, 60, -1000, "GAIN", "2.2", "9.4", "28", "198"},
         // A 16-bit difference would wrap to +28056 and promise a loss.
-        ProjectionCase{"an average beyond 16 bits", 180, 2520, 40000, 60, -37480, "GAIN", "81", "351", "1054", "882"},
+        ProjectionCase{BodyUnits::us, "an average beyond 16 bits", 180, 2520, 40000, 60, -37480, "GAIN", "81", "351", "1054", "882"},
         // 100 - 123 held as an unsigned 16-bit sum would be 65513 pounds.
-        ProjectionCase{"a long fast stops at nothing", 100, 1080, 0, 365, 1080, "LOSE", "2.4", "10", "30", "0.0"}),
+        ProjectionCase{BodyUnits::us, "a long fast stops at nothing", 100, 1080, 0, 365, 1080, "LOSE", "2.4", "10", "30", "0.0"},
+        // In kilograms: 80 kg is kept by the maintenance of 176 lb; 30000
+        // kcal are 4.25 kg, of which whole kilograms count.
+        ProjectionCase{BodyUnits::metric, "kilograms", 80, 2464, 1964, 60, 500, "LOSE", "0.5", "2.1", "6.4", "76"},
+        ProjectionCase{BodyUnits::metric, "kilograms gained", 80, 2464, 3464, 60, -1000, "GAIN", "1.0", "4.3", "12", "88"},
+        ProjectionCase{BodyUnits::metric, "kilograms at maintenance", 80, 2464, 2464, 60, 0, "LOSE", "0.0", "0.0", "0.0", "80"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(TargetWeight, TruncatesTowardZero)
 {
-    EXPECT_EQ(ProjectTargetWeight(180, 500, 7), 179);   // 3500 / -3200 is -1, not -2
-    EXPECT_EQ(ProjectTargetWeight(180, -500, 7), 181);
-    EXPECT_EQ(ProjectTargetWeight(180, 3199, 1), 180);
-    EXPECT_EQ(ProjectTargetWeight(400, -32768, 365), 400 + 3737);
+    EXPECT_EQ(ProjectTargetWeight(180, 500, 7, BodyUnits::us), 179);   // 3500 / -3200 is -1, not -2
+    EXPECT_EQ(ProjectTargetWeight(180, -500, 7, BodyUnits::us), 181);
+    EXPECT_EQ(ProjectTargetWeight(180, 3199, 1, BodyUnits::us), 180);
+    EXPECT_EQ(ProjectTargetWeight(400, -32768, 365, BodyUnits::us), 400 + 3737);
+    EXPECT_EQ(ProjectTargetWeight(80, 7054, 1, BodyUnits::metric), 80);  // 7054 kcal fall short of a kilogram
+    EXPECT_EQ(ProjectTargetWeight(80, 7055, 1, BodyUnits::metric), 79);
+    EXPECT_EQ(ProjectTargetWeight(80, -7055, 1, BodyUnits::metric), 81);
+    EXPECT_EQ(ProjectTargetWeight(50, 1000, 365, BodyUnits::metric), 0);
 }
 
 class WeightPlan : public testing::Test {

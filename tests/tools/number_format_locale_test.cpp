@@ -15,6 +15,9 @@
 #include "tools/body_mass_index_dlg.h"
 #include "tools/caloric_expenditure_dlg.h"
 
+// A German desktop measures in kilograms; these figures are in pounds.
+constexpr char kUsUnits[] = "[Settings]\nMetric Units=0\n";
+
 class NumberFormatLocaleTest : public DialogTestCase {
     Q_OBJECT
 private slots:
@@ -71,11 +74,11 @@ void NumberFormatLocaleTest::dialogsShowAPoint()
     QFETCH(QString, expected);
     using namespace figurel::ids;
     if (dialog == QLatin1String("bmi")) {
-        const auto shown = OpenWith<CBodyMassIndexDlg>(QByteArray("[BMI]\nWeight=225\nHeight=66\n"));
+        const auto shown = OpenWith<CBodyMassIndexDlg>(QByteArray(kUsUnits) + "[BMI]\nWeight=225\nHeight=66\n");
         QCOMPARE(shown->GetDlgItemText(body_mass_index::IDC_TEXTBMI), expected);
     } else {
         const auto shown = OpenWith<CCaloricExpenditureDlg>(
-            QByteArray("[CalExp]\nCurrent Weight=200\nDuration=45\nActivity=0\n"));
+            QByteArray(kUsUnits) + "[CalExp]\nCurrent Weight=200\nDuration=45\nActivity=0\n");
         QCOMPARE(shown->GetDlgItemText(caloric_expenditure::IDC_REPEATCOUNT), expected);
     }
 }
