@@ -432,7 +432,7 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
     </message>
     <message>
         <source>this activity should result in one</source>
-        <translation>ergibt diese Aktivität ein Pfund</translation>
+        <translation>ergibt diese Aktivität ein</translation>
     </message>
     <message>
         <source>[ Information only, not an advice ]</source>
@@ -444,7 +444,7 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
     </message>
     <message>
         <source>pound weight loss if repeated</source>
-        <translation>Gewichtsverlust, wiederholt</translation>
+        <translation>Pfund weniger, wiederholt</translation>
     </message>
     <message>
         <source>Warn me when percentage of calories</source>
@@ -541,6 +541,38 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
     <message>
         <source>LOSE</source>
         <translation>MINUS</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kg per week.</source>
+        <translation>kg pro Woche.</translation>
+    </message>
+    <message>
+        <source>kg per month.</source>
+        <translation>kg pro Monat.</translation>
+    </message>
+    <message>
+        <source>kg per quarter.</source>
+        <translation>kg pro Quartal.</translation>
+    </message>
+    <message>
+        <source>kg in</source>
+        <translation>kg in</translation>
+    </message>
+    <message>
+        <source>Ideal weight (kg):</source>
+        <translation>Idealgewicht (kg):</translation>
+    </message>
+    <message>
+        <source>Your weight (kg):</source>
+        <translation>Ihr Gewicht (kg):</translation>
+    </message>
+    <message>
+        <source>kilogram weight loss if repeated</source>
+        <translation>Kilo weniger, wiederholt</translation>
     </message>
 </context>
 <context>
@@ -785,6 +817,10 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
         <source>&amp;USDA Foods ...</source>
         <translation>&amp;USDA-Lebensmittel ...</translation>
     </message>
+    <message>
+        <source>&amp;Metric Units</source>
+        <translation>&amp;Metrische Einheiten</translation>
+    </message>
 </context>
 <context>
     <name>printouts</name>
@@ -891,6 +927,26 @@ Im Programm öffnet F1 das Handbuch bei dem Thema, wo Sie gerade sind.
     <message>
         <source>In other words, you should weigh %1 lbs. in %2 days.</source>
         <translation>Anders gesagt: In %2 Tagen sollten Sie %1 lbs. wiegen.</translation>
+    </message>
+    <message>
+        <source>%1 kg</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>%1 kg per week.</source>
+        <translation>%1 kg pro Woche</translation>
+    </message>
+    <message>
+        <source>%1 kg per month.</source>
+        <translation>%1 kg pro Monat</translation>
+    </message>
+    <message>
+        <source>%1 kg per quarter.</source>
+        <translation>%1 kg pro Quartal</translation>
+    </message>
+    <message>
+        <source>In other words, you should weigh %1 kg in %2 days.</source>
+        <translation>Anders gesagt: In %2 Tagen sollten Sie %1 kg wiegen.</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2824,14 @@ Lebensmittel der offenen Tage nach dem letzten erscheinen als gelöscht.</transl
     <message>
         <source>LOSE</source>
         <translation>MINUS</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Show your weight in kg and your height in cm in the calculators and the plan</source>
+        <translation>Gewicht in kg und Größe in cm in den Rechnern und im Plan zeigen</translation>
     </message>
 </context>
 </TS>
