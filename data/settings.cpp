@@ -290,14 +290,25 @@ int ReadSetting(const CProfileFile& profile, Setting setting, BodyUnits units)
     return std::clamp(ShownFromStored(measure->measure, units, stored), range.low, range.high);
 }
 
+int StoredValueFor(const CProfileFile& profile, Setting setting, BodyUnits units, int shown)
+{
+    const MeasureEntry* measure = MeasureOf(setting);
+    if (!measure || units == BodyUnits::us)
+        return shown;
+    if (shown == ReadSetting(profile, setting, units))
+        return ReadSetting(profile, setting);
+    return StoredFromShown(measure->measure, units, shown);
+}
+
 bool WriteSetting(CProfileFile& profile, Setting setting, BodyUnits units, int shown)
 {
     const MeasureEntry* measure = MeasureOf(setting);
     if (!measure || units == BodyUnits::us)
         return WriteSetting(profile, setting, shown);
-    if (shown == ReadSetting(profile, setting, units))
-        return WriteSetting(profile, setting, ReadSetting(profile, setting));
-    const bool stored = WriteSetting(profile, setting, StoredFromShown(measure->measure, units, shown));
+    const bool asRead = shown == ReadSetting(profile, setting, units);
+    const bool stored = WriteSetting(profile, setting, StoredValueFor(profile, setting, units, shown));
+    if (asRead)
+        return stored;
     const std::string section = Resolve(EntryOf(kIntKeys, setting).key.section);
     const bool remembered = profile.WriteProfileInt(section, MetricKey(*measure), shown);
     return stored && remembered;

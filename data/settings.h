@@ -114,6 +114,11 @@ bool WriteSetting(CProfileFile& profile, Setting setting, int value);
 // figure as it is, so switching units never moves a stored value.
 int ReadSetting(const CProfileFile& profile, Setting setting, BodyUnits units);
 bool WriteSetting(CProfileFile& profile, Setting setting, BodyUnits units, int shown);
+// The pounds or inches a shown value stands for, which writing it stores:
+// the file's own when the value is what reading gives, else the nearest.
+// What a dialog works out from the value, it works out from these, so that
+// it agrees with every window that reads the file.
+int StoredValueFor(const CProfileFile& profile, Setting setting, BodyUnits units, int shown);
 
 // The units the user chose; none before they have chosen.
 std::optional<BodyUnits> ReadBodyUnits(const CProfileFile& profile);

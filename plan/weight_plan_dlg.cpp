@@ -220,7 +220,8 @@ void CWeightPlanDlg::OnDaysChanged()
 
 std::int16_t CWeightPlanDlg::ComputeMaintenanceCalories()
 {
-    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, BodyUnitsShown(), m_weight));
+    const auto pounds = static_cast<std::uint16_t>(
+        StoredValueFor(ProgramProfile(), Setting::PlanCurrentWeight, BodyUnitsShown(), m_weight));
     m_maintenance = ::ComputeMaintenanceCalories(pounds, m_activity);
     return m_maintenance;
 }

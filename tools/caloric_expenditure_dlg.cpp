@@ -67,7 +67,8 @@ void CCaloricExpenditureDlg::ShowValues()
     SetDlgItemText(IDC_TEXTWEIGHT, QString::number(m_weight));
     SetDlgItemText(IDC_TEXTDURATION, QString::number(m_duration));
     // With no activity chosen nothing is spent.
-    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, BodyUnitsShown(), m_weight));
+    const auto pounds = static_cast<std::uint16_t>(
+        StoredValueFor(ProgramProfile(), Setting::CalExpCurrentWeight, BodyUnitsShown(), m_weight));
     const std::int32_t energy =
         m_activity == kNoActivity ? 0 : ExpendedEnergy(pounds, m_duration, ActivityFactor(m_activity));
     SetDlgItemText(IDC_ENERGY, QString::fromStdString(LongText(energy)));

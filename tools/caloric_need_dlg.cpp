@@ -39,7 +39,8 @@ void CCaloricNeedDlg::ShowValues()
 
     // From the pounds the file will hold, so the day windows judge by the
     // same figures.
-    const auto pounds = static_cast<std::uint16_t>(StoredFromShown(BodyMeasure::weight, BodyUnitsShown(), m_idealWeight));
+    const auto pounds = static_cast<std::uint16_t>(
+        StoredValueFor(ProgramProfile(), Setting::CaloricNeedIdealWeight, BodyUnitsShown(), m_idealWeight));
     const CNutrients intake = ComputeReferenceIntake(m_age, pounds, m_activity);
     SetDlgItemText(IDC_ENERGY, QString::number(intake[kEnergy]));
     SetDlgItemText(IDC_PROTEIN, QString::number(intake[kProtein]));

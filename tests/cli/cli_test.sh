@@ -86,6 +86,12 @@ expect "a weight out of range is a usage error" "2" "$status"
 expect "its message" "figurel-cli: W must be a whole number from 100 to 400: 401" "$(head -1 err)"
 status=0; "$cli" plan --weight 180 --activity 5 monday.fg3 2>err || status=$?
 expect "every option is needed" "2 figurel-cli: plan needs --days N" "$status $(head -1 err)"
+# In kilograms: 82 kg are kept by the maintenance of 181 lb, 30840 kcal lose 4 whole kg.
+expect "the plan in kilograms" $'1\t2020\t35\t2534\t514\tLOSE\t0.5\t2.2\t6.6\t78' \
+  "$("$cli" plan --metric --weight 82 --activity 5 --days 60 monday.fg3 | tail -1)"
+status=0; "$cli" plan --weight 200 --activity 5 --days 60 monday.fg3 --metric 2>err || status=$?
+expect "a weight beyond the metric range" "2 figurel-cli: W must be a whole number from 46 to 181: 200" \
+  "$status $(head -1 err)"
 
 # The calculators over their dialogs' rules and ranges: the exit status, then
 # the table, or the first line of stderr when the command fails.
@@ -143,6 +149,19 @@ calc 1 "figurel-cli: MINUTES -5: Please enter an integer between 10 and 180." ex
 calc 1 "figurel-cli: ACTIVITY 130: Please enter an integer between 0 and 129." expenditure 200 45 130
 calc 1 "figurel-cli: ACTIVITY : Please enter an integer." expenditure 200 45 ""
 calc 2 "figurel-cli: wrong number of arguments for expenditure" expenditure 200 45
+# --metric before or after the numbers takes and prints kilograms and
+# centimetres, with the ranges rounded inward.
+calc 0 "$bmi"$'\n102\t168\t36.14' bmi --metric 102 168
+calc 0 "$bmi"$'\n102\t168\t36.14' bmi 102 168 --metric
+calc 1 "figurel-cli: WEIGHT 22: Please enter an integer between 23 and 181." bmi --metric 22 168
+calc 1 "figurel-cli: HEIGHT 216: Please enter an integer between 122 and 215." bmi --metric 102 216
+calc 0 "$weight"$'\n168\tmale\tmedium\t64' weight 168 male medium --metric
+calc 1 "figurel-cli: HEIGHT 144: Please enter an integer between 145 and 190." weight --metric 144 male medium
+calc 0 "$intake"$'\n2665\t65\t333\t88' intake 40 82 5 --metric
+calc 1 "figurel-cli: IDEAL_WEIGHT 137: Please enter an integer between 46 and 136." intake --metric 40 137 5
+calc 0 "$spent"$'\n91\t45\t0\tAerobic dance, intense\t550\t12 times.' expenditure --metric 91 45 0
+calc 1 "figurel-cli: WEIGHT 45: Please enter an integer between 46 and 136." expenditure --metric 45 45 0
+calc 2 "figurel-cli: unknown option --metrics (a file of that name can be given as ./--metrics)" bmi --metrics 102 168
 
 # The nutritional analysis as a PDF, from its own program: figurel-cli
 # itself never loads Qt.

@@ -104,6 +104,21 @@ TEST_F(BodyUnitsFile, DamagedRememberedValuesAreIgnored)
     EXPECT_EQ(ReadSetting(CProfileFile(m_path), Setting::CaloricNeedIdealWeight, BodyUnits::metric), 46);
 }
 
+// 82 kg, as 180 lb shows, stands for those 180 lb, though 82 kg are nearer
+// 181; once moved, a value stands for its nearest pounds.
+TEST_F(BodyUnitsFile, AShownValueStandsForWhatWritingStores)
+{
+    CProfileFile profile(m_path);
+    EXPECT_EQ(ReadSetting(profile, Setting::CaloricNeedIdealWeight, BodyUnits::metric), 82);
+    EXPECT_EQ(StoredValueFor(profile, Setting::CaloricNeedIdealWeight, BodyUnits::metric, 82), 180);
+    EXPECT_EQ(StoredValueFor(profile, Setting::CaloricNeedIdealWeight, BodyUnits::metric, 83), 183);
+    EXPECT_EQ(StoredValueFor(profile, Setting::CaloricNeedIdealWeight, BodyUnits::us, 83), 83);
+    EXPECT_EQ(StoredValueFor(profile, Setting::CaloricNeedAge, BodyUnits::metric, 41), 41);
+    ASSERT_TRUE(WriteSetting(profile, Setting::CaloricNeedIdealWeight, BodyUnits::metric, 82));
+    EXPECT_EQ(ReadSetting(profile, Setting::CaloricNeedIdealWeight), 180);
+    EXPECT_EQ(Stored().find("(kg)"), std::string::npos) << Stored();
+}
+
 // Confirming a default writes it, as the first-run questions wait for.
 TEST_F(BodyUnitsFile, ConfirmingAnUnstoredValueStoresIt)
 {

@@ -170,6 +170,7 @@ private slots:
     void spinsStepWithinBounds_data();
     void spinsStepWithinBounds();
     void doneWritesTheThreeSettings();
+    void kilogramsProjectInKilograms();
     void escWritesNothing();
     void graphButtonWithoutSelectionOnlyTellsTheUser();
     void graphButtonAnalysesTheSelectedDay();
@@ -420,6 +421,28 @@ void WeightPlanDlgTest::doneWritesTheThreeSettings()
     CloseWithOk(*dialog);
     QCOMPARE(m_settings.Text(), QByteArray("[BMI]\nWeight=200\n[Weight Control Plan]\nCurrent Weight=398\nDays=7\n"
                                            "Activity Level=6\n"));
+}
+
+// 82 kg, as 180 lb show, keep their maintenance; whole kilograms are lost.
+void WeightPlanDlgTest::kilogramsProjectInKilograms()
+{
+    const auto dialog = OpenWith<CWeightPlanDlg>("[Settings]\nMetric Units=1\n");
+    QCOMPARE(Status(*dialog), Words("82 5 2520 60"));
+    Act(*dialog, QStringLiteral("+monday.fg3"));
+    QCOMPARE(Projection(*dialog), Texts("1 2020 35 LOSE 0.5 2.1 6.4 78"));
+    ClickSpin(dialog->Item<CSpinButton>(IDC_SPINWEIGHT), true, 1);
+    // 83 kg are 183 lb: 2562 kcal keep them.
+    QCOMPARE(Status(*dialog), Words("83 5 2562 60"));
+    QCOMPARE(Projection(*dialog), Texts("1 2020 35 LOSE 0.5 2.3 6.9 79"));
+    QStringList labels;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* unit : {"kg", "kg per week.", "kg per month.", "kg per quarter.", "kg in"})
+        QVERIFY2(labels.contains(QLatin1String(unit)), unit);
+    QVERIFY(!labels.join(u' ').contains(QLatin1String("lbs.")));
+    CloseWithOk(*dialog);
+    QCOMPARE(m_settings.Int("Weight Control Plan", "Current Weight"), 183);
+    QCOMPARE(m_settings.Int("Weight Control Plan", "Current Weight (kg)"), 83);
 }
 
 void WeightPlanDlgTest::escWritesNothing()

@@ -34,6 +34,7 @@ private slots:
     void initTestCase();
     void linesAndColumns_data();
     void linesAndColumns();
+    void kilogramsPrintAsKilograms();
     void takesTheFontTheAnalysisLeft();
     void alwaysOnePage();
     void withoutDefaultPrinterTheUserIsAsked_data();
@@ -117,6 +118,24 @@ void WeightPlanPrintoutTest::linesAndColumns()
              QList<int>({kX0, kTop + L, 2160, kTop + L + L / 4}));
     QCOMPARE(QList<int>({shapes[1].kind, shapes[1].y, shapes[2].y}),
              QList<int>({CCanvasCall::Rule, kTop + 4 * L, kTop + 9 * L}));
+}
+
+void WeightPlanPrintoutTest::kilogramsPrintAsKilograms()
+{
+    CRecordingCanvas canvas = PageCanvas(2850, 0);
+    CWeightPlanPrintout plan = SamplePlan({"mon.fg3"});
+    plan.units = BodyUnits::metric;
+    plan.weight = 82;
+    plan.perWeek = 0.496;
+    plan.perMonth = 2.126;
+    plan.perQuarter = 6.379;
+    plan.target = 78;
+    DrawWeightPlan(canvas, plan, CPrintFontState());
+    for (const char* text : {"82 kg", "0.5 kg per week.", "2.1 kg per month.", "6.4 kg per quarter.",
+                             "In other words, you should weigh 78 kg in 60 days."})
+        QVERIFY2(canvas.FindText(text), text);
+    for (const CCanvasCall& call : canvas.TextsOnPage(0))
+        QVERIFY2(call.text.find("lbs.") == std::string::npos, call.text.c_str());
 }
 
 void WeightPlanPrintoutTest::takesTheFontTheAnalysisLeft()

@@ -12,6 +12,9 @@ function(figurel_test_environment index out)
   set(${out} HOME=${base}/home XDG_CONFIG_HOME=${base}/config XDG_DATA_HOME=${base}/data
     XDG_CACHE_HOME=${base}/cache XDG_STATE_HOME=${base}/state XDG_RUNTIME_DIR=${base}/run
     TMPDIR=${base}/tmp
+    # The caller's country would otherwise choose the units body measures
+    # are shown in; a test that wants a country sets LC_ALL.
+    LC_MEASUREMENT=C
     # Python would otherwise leave its compiled readers in the source tree.
     PYTHONDONTWRITEBYTECODE=1 PARENT_SCOPE)
 endfunction()
