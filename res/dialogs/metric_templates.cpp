@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "res/dialogs/ids/body_mass_index.h"
 #include "res/strings/translatable.h"
 
 namespace figurel::res {
@@ -26,6 +27,29 @@ constexpr MetricText kMetricTexts[] = {
     {"pound weight loss if repeated", FIGUREL_TEXT("dialogs", "kilogram weight loss if repeated")},
 };
 
+// Controls whose metric figure needs more room than the US one had.
+struct MetricPlace {
+    unsigned dialog;
+    std::uint16_t control;
+    std::int16_t x, y, cx, cy;
+};
+
+constexpr MetricPlace kMetricPlaces[] = {
+    // "168 cm" is wider than 5'6"; the spin begins at 88.
+    {ids::body_mass_index::IDD, ids::body_mass_index::IDC_TEXTHEIGHT, 58, 41, 28, 8},
+};
+
+void PlaceForMetric(unsigned dialog, ControlTemplate& control)
+{
+    for (const MetricPlace& place : kMetricPlaces)
+        if (place.dialog == dialog && place.control == control.id) {
+            control.x = place.x;
+            control.y = place.y;
+            control.cx = place.cx;
+            control.cy = place.cy;
+        }
+}
+
 const char* MetricTextOf(const char* text)
 {
     const auto* found = std::ranges::find(kMetricTexts, std::string_view(text), &MetricText::us);
@@ -40,8 +64,10 @@ public:
         m_controls.reserve(all.size());
         for (const DialogTemplate& dialog : all) {
             std::vector<ControlTemplate>& controls = m_controls.emplace_back(dialog.controls.begin(), dialog.controls.end());
-            for (ControlTemplate& control : controls)
+            for (ControlTemplate& control : controls) {
                 control.text = MetricTextOf(control.text);
+                PlaceForMetric(dialog.id, control);
+            }
             DialogTemplate& metric = m_dialogs.emplace_back(dialog);
             metric.controls = controls;
         }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog templates as they read in kilograms and centimetres: the same
-// controls in the same places, each label that names pounds naming
-// kilograms instead. Heights are shown with their unit, so no label names
-// inches.
+// controls, each label that names pounds naming kilograms instead. Heights
+// are shown with their unit, so no label names inches; where that needs
+// more room, the text is wider.
 #pragma once
 
 #include <span>

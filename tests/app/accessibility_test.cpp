@@ -516,30 +516,46 @@ void AccessibilityTest::spinsReportAndSetTheirValue_data()
     QTest::addColumn<int>("setting");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("unit");  // shown between the number and the spin
+    QTest::addColumn<bool>("metric");
     QTest::newRow("age") << "caloric-need" << int(caloric_need::IDC_SPINAGE) << int(caloric_need::IDC_TEXTAGE)
-                         << "Your age" << int(Setting::CaloricNeedAge) << 1 << QString();
+                         << "Your age" << int(Setting::CaloricNeedAge) << 1 << QString() << false;
     QTest::newRow("height, in feet and inches")
         << "desirable-weight" << int(desirable_weight::IDC_SPINHEIGHT) << int(desirable_weight::IDC_TEXTHEIGHT)
-        << "Your Height" << int(Setting::RecommendedHeight) << 1 << QString();
+        << "Your Height" << int(Setting::RecommendedHeight) << 1 << QString() << false;
     QTest::newRow("frame, in words") << "desirable-weight" << int(desirable_weight::IDC_SPINFRAME)
                                      << int(desirable_weight::IDC_TEXTFRAME) << "Frame"
-                                     << int(Setting::RecommendedFrame) << 1 << QString();
+                                     << int(Setting::RecommendedFrame) << 1 << QString() << false;
     QTest::newRow("ideal weight") << "caloric-need" << int(caloric_need::IDC_SPINWEIGHT)
                                   << int(caloric_need::IDC_TEXTWEIGHT) << "Ideal weight (lbs.)"
-                                  << int(Setting::CaloricNeedIdealWeight) << 1 << QString();
+                                  << int(Setting::CaloricNeedIdealWeight) << 1 << QString() << false;
     QTest::newRow("duration") << "caloric-expenditure" << int(caloric_expenditure::IDC_SPINDURATION)
                               << int(caloric_expenditure::IDC_TEXTDURATION) << "Duration (minutes)"
-                              << int(Setting::CalExpDuration) << 1 << QString();
+                              << int(Setting::CalExpDuration) << 1 << QString() << false;
     QTest::newRow("fat level") << "fat-warning" << int(fat_warning::IDC_SPINFAT) << int(fat_warning::IDC_TEXTFAT)
-                               << "Warn me when percentage of calories from fat exceeds" << int(Setting::FatWarningPercent) << 1 << QStringLiteral(" %.");
+                               << "Warn me when percentage of calories from fat exceeds" << int(Setting::FatWarningPercent) << 1 << QStringLiteral(" %.") << false;
     QTest::newRow("plan days") << "weight-control-plan" << int(weight_plan::IDC_SPINDAY)
-                               << int(weight_plan::IDC_TEXTDAYS) << "Days of the plan" << int(Setting::PlanDays) << 1 << QStringLiteral(" days.");
+                               << int(weight_plan::IDC_TEXTDAYS) << "Days of the plan" << int(Setting::PlanDays) << 1 << QStringLiteral(" days.") << false;
     QTest::newRow("plan weight") << "weight-control-plan" << int(weight_plan::IDC_SPINWEIGHT)
                                  << int(weight_plan::IDC_TEXTWEIGHT) << "Your weight"
-                                 << int(Setting::PlanCurrentWeight) << 1 << QStringLiteral(" lbs.");
+                                 << int(Setting::PlanCurrentWeight) << 1 << QStringLiteral(" lbs.") << false;
     QTest::newRow("bmi weight, in fives") << "body-mass-index" << int(body_mass_index::IDC_SPINWEIGHT)
                                           << int(body_mass_index::IDC_TEXTWEIGHT) << "Your weight"
-                                          << int(Setting::BmiWeight) << 5 << QStringLiteral(" lbs.");
+                                          << int(Setting::BmiWeight) << 5 << QStringLiteral(" lbs.") << false;
+    QTest::newRow("height, in centimetres")
+        << "desirable-weight" << int(desirable_weight::IDC_SPINHEIGHT) << int(desirable_weight::IDC_TEXTHEIGHT)
+        << "Your Height" << int(Setting::RecommendedHeight) << 1 << QString() << true;
+    QTest::newRow("ideal weight, in kilograms") << "caloric-need" << int(caloric_need::IDC_SPINWEIGHT)
+                                                << int(caloric_need::IDC_TEXTWEIGHT) << "Ideal weight (kg)"
+                                                << int(Setting::CaloricNeedIdealWeight) << 1 << QString() << true;
+    QTest::newRow("plan weight, in kilograms") << "weight-control-plan" << int(weight_plan::IDC_SPINWEIGHT)
+                                               << int(weight_plan::IDC_TEXTWEIGHT) << "Your weight"
+                                               << int(Setting::PlanCurrentWeight) << 1 << QStringLiteral(" kg") << true;
+    QTest::newRow("bmi weight, in twos") << "body-mass-index" << int(body_mass_index::IDC_SPINWEIGHT)
+                                         << int(body_mass_index::IDC_TEXTWEIGHT) << "Your weight"
+                                         << int(Setting::BmiWeight) << 2 << QStringLiteral(" kg") << true;
+    QTest::newRow("bmi height, in centimetres") << "body-mass-index" << int(body_mass_index::IDC_SPINHEIGHT)
+                                                << int(body_mass_index::IDC_TEXTHEIGHT) << "Your height"
+                                                << int(Setting::BmiHeight) << 1 << QString() << true;
 }
 
 void AccessibilityTest::spinsReportAndSetTheirValue()
@@ -551,7 +567,11 @@ void AccessibilityTest::spinsReportAndSetTheirValue()
     QFETCH(int, setting);
     QFETCH(int, step);
     QFETCH(QString, unit);
+    QFETCH(bool, metric);
     const ShellFolder folder;
+    const BodyUnits units = metric ? BodyUnits::metric : BodyUnits::us;
+    CProfileFile profile = ProgramProfile();
+    WriteBodyUnits(profile, units);
     const std::unique_ptr<CDialog> shown = MakeDialogByName(dialog);
     shown->InitDialog();
     shown->show();
@@ -560,7 +580,7 @@ void AccessibilityTest::spinsReportAndSetTheirValue()
     QCOMPARE(element->text(QAccessible::Name), name);
     QAccessibleValueInterface* value = element->valueInterface();
     QVERIFY(value);
-    const SettingBounds bounds = SettingRange(static_cast<Setting>(setting));
+    const SettingBounds bounds = SettingRange(static_cast<Setting>(setting), units);
     QCOMPARE(value->minimumValue().toInt(), bounds.low);
     QCOMPARE(value->maximumValue().toInt(), bounds.high);
     QCOMPARE(value->minimumStepSize().toInt(), step);

@@ -49,6 +49,12 @@ std::vector<NamedDialog> Dialogs()
         {"intake preference", [] { return std::unique_ptr<CDialog>(OpenDialog<CIntakePreferenceDlg>()); }},
         {"nutrient graph", [] { return std::unique_ptr<CDialog>(OpenDialog<CNutrientGraphDlg>(MealTotals{})); }},
         {"weight control plan", [] { return std::unique_ptr<CDialog>(OpenDialog<CWeightPlanDlg>()); }},
+        {"desirable weight, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CDesirableWeightDlg>()); }},
+        {"body mass index, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CBodyMassIndexDlg>()); }},
+        {"caloric need, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CCaloricNeedDlg>()); }},
+        {"caloric expenditure, metric",
+         [] { return std::unique_ptr<CDialog>(OpenInKilograms<CCaloricExpenditureDlg>()); }},
+        {"weight control plan, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CWeightPlanDlg>()); }},
     };
     static std::vector<QByteArray> names;
     for (const figurel::res::DialogTemplate& shape : figurel::res::AllDialogTemplates()) {

@@ -15,6 +15,8 @@
 
 #include "app/document_manager.h"
 #include "app/status_bar.h"
+#include "controls/body_units_choice.h"
+#include "data/settings.h"
 #include "data/format.h"
 #include "res/menus/commands.h"
 #include "res/menus/menus.h"
@@ -75,6 +77,7 @@ private slots:
     void caloricEquivalenceFollowsTheSelectedFood();
     void caloricEquivalenceIsRoutedPastTheDay();
     void toolbarAndStatusBarToggle();
+    void metricUnitsAreChosenAndRemembered();
     void windowCommandsArrangeTheDays();
     void windowMenuListsTheDays();
     void messageBoxesHaveTheDialogColours();
@@ -215,6 +218,27 @@ void MainFrameTest::theActiveViewIsAskedFirst()
     QVERIFY(!Frame().Router().Query(ID_GRAMS_QUICK_INPUT).checked);
     QVERIFY(Dispatch(ID_GRAMS_QUICK_INPUT));
     QVERIFY(Frame().Router().Query(ID_GRAMS_QUICK_INPUT).checked);
+}
+
+// The menu item starts checked where the desktop measures in kilograms, and
+// the choice, kept in the settings file, outweighs the desktop from then on.
+void MainFrameTest::metricUnitsAreChosenAndRemembered()
+{
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    Dispatch(ID_FILE_NEW);
+    QAction* action = Frame().Actions().Action(ID_METRIC_UNITS);
+    Frame().Actions().Update({action});
+    QVERIFY(action->isCheckable() && action->isChecked());
+    QVERIFY(Dispatch(ID_METRIC_UNITS));
+    Frame().Actions().Update({action});
+    QVERIFY(!action->isChecked());
+    QCOMPARE(ReadBodyUnits(ProgramProfile()), BodyUnits::us);
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QVERIFY(Dispatch(ID_METRIC_UNITS));
+    QCOMPARE(ChosenBodyUnits(), BodyUnits::metric);
+    QVERIFY(Frame().Router().Query(ID_METRIC_UNITS).checked);
+    qputenv("LC_ALL", before);
 }
 
 void MainFrameTest::toolsOpenModally_data()

@@ -146,6 +146,13 @@ const NamedDialog kPlans[] = {
              Act(*dialog, QString::fromLatin1(step));
          return std::unique_ptr<CDialog>(std::move(dialog));
      }},
+    {"a plan of two days in kilograms",
+     [] {
+         auto dialog = OpenInKilograms<CWeightPlanDlg>();
+         for (const char* step : {"+monday.fg3", "+feast.fg3"})
+             Act(*dialog, QString::fromLatin1(step));
+         return std::unique_ptr<CDialog>(std::move(dialog));
+     }},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "controls/dialog.h"
 #include "data/profile_file.h"
+#include "data/settings.h"
 
 class CSpinButton;
 
@@ -57,6 +58,15 @@ std::unique_ptr<Dialog> OpenDialog(Args&&... args)
     if (!QTest::qWaitForWindowExposed(dialog.get()))
         qWarning("dialog window not exposed");
     return dialog;
+}
+
+// The same with kilograms and centimetres chosen in the settings file.
+template <class Dialog, class... Args>
+std::unique_ptr<Dialog> OpenInKilograms(Args&&... args)
+{
+    CProfileFile profile = ProgramProfile();
+    WriteBodyUnits(profile, BodyUnits::metric);
+    return OpenDialog<Dialog>(std::forward<Args>(args)...);
 }
 
 // Clicks the half of a spin button that steps up or down: the upper or lower

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculators, their figures filled in, draw every text whole at every
-// desktop font from 8 to 16 points.
+// desktop font from 8 to 16 points, in pounds and inches and in kilograms and
+// centimetres.
 #include <QtTest>
 
 #include "tests/support/dialog_test_support.h"
@@ -17,6 +18,10 @@ const NamedDialog kTools[] = {
     {"body mass index", [] { return std::unique_ptr<CDialog>(OpenDialog<CBodyMassIndexDlg>()); }},
     {"caloric need", [] { return std::unique_ptr<CDialog>(OpenDialog<CCaloricNeedDlg>()); }},
     {"caloric expenditure", [] { return std::unique_ptr<CDialog>(OpenDialog<CCaloricExpenditureDlg>()); }},
+    {"desirable weight, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CDesirableWeightDlg>()); }},
+    {"body mass index, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CBodyMassIndexDlg>()); }},
+    {"caloric need, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CCaloricNeedDlg>()); }},
+    {"caloric expenditure, metric", [] { return std::unique_ptr<CDialog>(OpenInKilograms<CCaloricExpenditureDlg>()); }},
 };
 
 }  // namespace
