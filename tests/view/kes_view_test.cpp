@@ -529,6 +529,11 @@ void KesViewTest::firstRunAsksUntilEachAnswerIsStored_data()
         << QByteArray("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=1\n[NIP]\nF1=1800\n") << false
         << Templates({weight});
     QTest::newRow("everything answered") << kAnsweredSettings << false << Templates({});
+    // In kilograms the answers are stored as pounds all the same.
+    QTest::newRow("nothing stored, in kilograms")
+        << QByteArray("[Settings]\nMetric Units=1\n") << false << Templates({need, intake, weight});
+    QTest::newRow("Esc does not skip a question, in kilograms")
+        << QByteArray("[Settings]\nMetric Units=1\n") << true << Templates({need, need, intake, intake, weight, weight});
 }
 
 void KesViewTest::firstRunAsksUntilEachAnswerIsStored()
@@ -547,7 +552,7 @@ void KesViewTest::firstRunAsksUntilEachAnswerIsStored()
     const CProfileFile settings(Folder().SettingsPath().toStdString());
     QVERIFY(settings.GetProfileInt("Caloric Need", "Age", 0) != 0);
     QVERIFY(!settings.GetProfileString("NIP", "F1").empty());
-    QVERIFY(settings.GetProfileInt("CalExp", "Current Weight", -1) != -1);
+    QVERIFY(settings.GetProfileInt("CalExp", "Current Weight", -1) >= 100);
     // The bars are coloured by what is stored and judged by the answers.
     QCOMPARE(GetPreferredIntakeBounds(), ReadIntakeBounds(settings, IntakeBoundsReader::kDayView));
     QCOMPARE(day.view->PanelState().reference,
