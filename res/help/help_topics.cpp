@@ -27,6 +27,7 @@ constexpr const char* kBodyMassIndex = "body-mass-index.html";
 constexpr const char* kCaloricNeed = "caloric-need.html";
 constexpr const char* kCaloricExpenditure = "caloric-expenditure.html";
 constexpr const char* kWeightPlan = "weight-plan.html";
+constexpr const char* kUnits = "units.html";
 constexpr const char* kFatWarning = "fat-warning.html";
 constexpr const char* kIntakePreference = "intake-preference.html";
 constexpr const char* kCaloricAnalysis = "graphs.html#caloric-analysis";
@@ -92,7 +93,7 @@ constexpr CommandTopic kCommandTopics[] = {
     {ID_INTAKE_PREFERENCE, ID_INTAKE_PREFERENCE, kIntakePreference},
     {ID_GRAMS_QUICK_INPUT, ID_GRAMS_QUICK_INPUT, kQuickInput},
     {ID_OUNCES_QUICK_INPUT, ID_OUNCES_QUICK_INPUT, kQuickInput},
-    {ID_METRIC_UNITS, ID_METRIC_UNITS, "units.html"},
+    {ID_METRIC_UNITS, ID_METRIC_UNITS, kUnits},
     {ID_WINDOW_ARRANGE, ID_WINDOW_ARRANGE, kWindows},
     {ID_WINDOW_CASCADE, ID_WINDOW_CASCADE, kWindows},
     {ID_WINDOW_TILE, ID_WINDOW_TILE, kWindows},
@@ -177,6 +178,7 @@ constexpr const char* kPages[] = {
     kCaloricNeed,
     kCaloricExpenditure,
     kWeightPlan,
+    kUnits,
     "graphs.html",
     "printing.html",
     "own-foods.html",
