@@ -21,29 +21,14 @@ using namespace figurel::res;
 
 namespace {
 
-// The text an action shows: its menu text, else its toolbar name.
-QString TextOf(int id)
+const MenuItem* MenuItemOf(int id)
 {
     for (unsigned menu : {kDayMenu, kNoDayMenu})
         for (const MenuPopup& popup : MenuBar(menu))
             for (const MenuItem& item : popup.items)
                 if (item.command == id)
-                    return QCoreApplication::translate(kMenusContext, item.text);
-    for (const ToolbarButton& button : ToolbarButtons())
-        if (button.command == id)
-            return QCoreApplication::translate(kMenusContext, button.tip);
-    return {};
-}
-
-// The key a menu item shows after its words, as the table writes it.
-QString EnglishKeyOf(int id)
-{
-    for (unsigned menu : {kDayMenu, kNoDayMenu})
-        for (const MenuPopup& popup : MenuBar(menu))
-            for (const MenuItem& item : popup.items)
-                if (item.command == id)
-                    return QString::fromUtf8(item.text).section(QLatin1Char('\t'), 1);
-    return {};
+                    return &item;
+    return nullptr;
 }
 
 const ToolbarButton* ButtonOf(int id)
@@ -52,6 +37,20 @@ const ToolbarButton* ButtonOf(int id)
         if (button.command == id)
             return &button;
     return nullptr;
+}
+
+// The text an action shows: its menu text, else its toolbar name.
+QString TextOf(const MenuItem* item, const ToolbarButton* button)
+{
+    if (item)
+        return QCoreApplication::translate(kMenusContext, item->text);
+    return button ? QCoreApplication::translate(kMenusContext, button->tip) : QString();
+}
+
+// The key a menu item shows after its words, as the table writes it.
+QString EnglishKeyOf(const MenuItem* item)
+{
+    return item ? QString::fromUtf8(item->text).section(QLatin1Char('\t'), 1) : QString();
 }
 
 }  // namespace
@@ -69,14 +68,16 @@ QAction* CCommandActions::Action(int id)
     // that the item reads as "New" with its key beside it, not as the tab.
     // The accelerators carry out the key; the shortcut only shows it. The
     // words are the translation's, the key the same in every language.
-    auto* action = new QAction(TextOf(id).section(QLatin1Char('\t'), 0, 0), &m_window);
-    if (const QString key = EnglishKeyOf(id); !key.isEmpty()) {
+    const MenuItem* item = MenuItemOf(id);
+    const ToolbarButton* button = ButtonOf(id);
+    auto* action = new QAction(TextOf(item, button).section(QLatin1Char('\t'), 0, 0), &m_window);
+    if (const QString key = EnglishKeyOf(item); !key.isEmpty()) {
         action->setShortcut(QKeySequence(key, QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetShortcut);
     }
     action->setData(id);
     action->setStatusTip(UiText(static_cast<unsigned>(id)));
-    if (const ToolbarButton* button = ButtonOf(id)) {
+    if (button) {
         action->setIcon(ToolbarIcon(id));
         action->setIconVisibleInMenu(false);
         action->setToolTip(QCoreApplication::translate(kMenusContext, button->tip));

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/body_units.h"
+
 // The calculators' flag for kilograms and centimetres.
 inline constexpr std::string_view kMetricFlag = "--metric";
 
@@ -41,6 +43,8 @@ struct Arguments {
     // The value of a value option; nullptr when it was not given.
     const std::string* Value(std::string_view option) const;
     bool Has(std::string_view option) const;
+    // Kilograms and centimetres when kMetricFlag was given.
+    BodyUnits Units() const { return Has(kMetricFlag) ? BodyUnits::metric : BodyUnits::us; }
 };
 
 // words are what follows the command's name; a misfit is a usage error.

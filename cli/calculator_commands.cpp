@@ -41,11 +41,6 @@ std::uint16_t ParseInRange(const std::string& text, const char* what, SettingBou
     throw CliError(std::string(what) + " " + text + ": " + message);
 }
 
-BodyUnits UnitsOf(const Arguments& arguments)
-{
-    return arguments.Has(kMetricFlag) ? BodyUnits::metric : BodyUnits::us;
-}
-
 const char* SexWord(Sex sex) { return sex == Sex::male ? "male" : "female"; }
 
 Sex ParseSex(const std::string& text)
@@ -70,7 +65,7 @@ int ParseFrame(const std::string& text)
 void ShowIntake(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const BodyUnits units = UnitsOf(arguments);
+    const BodyUnits units = arguments.Units();
     const std::uint16_t age = ParseInRange(args[0], "AGE", SettingRange(Setting::CaloricNeedAge));
     const std::uint16_t weight =
         ParseInRange(args[1], "IDEAL_WEIGHT", SettingRange(Setting::CaloricNeedIdealWeight, units));
@@ -83,7 +78,7 @@ void ShowIntake(const Arguments& arguments, std::ostream& out)
 void ShowDesirableWeight(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const BodyUnits units = UnitsOf(arguments);
+    const BodyUnits units = arguments.Units();
     const std::uint16_t height = ParseInRange(args[0], "HEIGHT", SettingRange(Setting::RecommendedHeight, units));
     const Sex sex = ParseSex(args[1]);
     const int frame = ParseFrame(args[2]);
@@ -95,7 +90,7 @@ void ShowDesirableWeight(const Arguments& arguments, std::ostream& out)
 void ShowBodyMassIndex(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const BodyUnits units = UnitsOf(arguments);
+    const BodyUnits units = arguments.Units();
     const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::BmiWeight, units));
     const std::uint16_t height = ParseInRange(args[1], "HEIGHT", SettingRange(Setting::BmiHeight, units));
     CTableWriter table(out, {"weight", "height", "bmi"});
@@ -105,7 +100,7 @@ void ShowBodyMassIndex(const Arguments& arguments, std::ostream& out)
 void ShowExpenditure(const Arguments& arguments, std::ostream& out)
 {
     const std::vector<std::string>& args = arguments.operands;
-    const BodyUnits units = UnitsOf(arguments);
+    const BodyUnits units = arguments.Units();
     const std::uint16_t weight = ParseInRange(args[0], "WEIGHT", SettingRange(Setting::CalExpCurrentWeight, units));
     const std::uint16_t minutes = ParseInRange(args[1], "MINUTES", SettingRange(Setting::CalExpDuration));
     const std::uint16_t activity = ParseInRange(args[2], "ACTIVITY", {0, kActivityCount - 1});

@@ -201,7 +201,7 @@ void ShowPlan(const Arguments& arguments, std::ostream& out)
             throw CliError(std::string("plan needs ") + option + " " + what, true);
         return static_cast<std::uint16_t>(ParseNumber(*value, what, low, high));
     };
-    const BodyUnits units = arguments.Has(kMetricFlag) ? BodyUnits::metric : BodyUnits::us;
+    const BodyUnits units = arguments.Units();
     const SettingBounds weights = SettingRange(Setting::PlanCurrentWeight, units);
     const std::uint16_t weight = number("--weight", "W", weights.low, weights.high);
     const std::uint16_t activity = number("--activity", "A", kMinPlanActivity, kMaxPlanActivity);

@@ -14,8 +14,8 @@
 
 #include "controls/body_units_choice.h"
 #include "controls/text_room.h"
-#include "res/dialogs/metric_templates.h"
 #include "controls/ui_text.h"
+#include "res/dialogs/metric_templates.h"
 
 namespace {
 

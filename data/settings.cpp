@@ -290,14 +290,29 @@ int ReadSetting(const CProfileFile& profile, Setting setting, BodyUnits units)
     return std::clamp(ShownFromStored(measure->measure, units, stored), range.low, range.high);
 }
 
+namespace {
+
+// What a metric value of a body measure stands for.
+struct StandsFor {
+    int stored;
+    bool asRead;  // the value reading gives: the file's own figure stands
+};
+
+StandsFor StandsForIn(const CProfileFile& profile, const MeasureEntry& measure, BodyUnits units, int shown)
+{
+    if (shown == ReadSetting(profile, measure.setting, units))
+        return {ReadSetting(profile, measure.setting), true};
+    return {StoredFromShown(measure.measure, units, shown), false};
+}
+
+}  // namespace
+
 int StoredValueFor(const CProfileFile& profile, Setting setting, BodyUnits units, int shown)
 {
     const MeasureEntry* measure = MeasureOf(setting);
     if (!measure || units == BodyUnits::us)
         return shown;
-    if (shown == ReadSetting(profile, setting, units))
-        return ReadSetting(profile, setting);
-    return StoredFromShown(measure->measure, units, shown);
+    return StandsForIn(profile, *measure, units, shown).stored;
 }
 
 bool WriteSetting(CProfileFile& profile, Setting setting, BodyUnits units, int shown)
@@ -305,9 +320,9 @@ bool WriteSetting(CProfileFile& profile, Setting setting, BodyUnits units, int s
     const MeasureEntry* measure = MeasureOf(setting);
     if (!measure || units == BodyUnits::us)
         return WriteSetting(profile, setting, shown);
-    const bool asRead = shown == ReadSetting(profile, setting, units);
-    const bool stored = WriteSetting(profile, setting, StoredValueFor(profile, setting, units, shown));
-    if (asRead)
+    const StandsFor value = StandsForIn(profile, *measure, units, shown);
+    const bool stored = WriteSetting(profile, setting, value.stored);
+    if (value.asRead)
         return stored;
     const std::string section = Resolve(EntryOf(kIntKeys, setting).key.section);
     const bool remembered = profile.WriteProfileInt(section, MetricKey(*measure), shown);
